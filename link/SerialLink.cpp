@@ -1,0 +1,106 @@
+#include "link/SerialLink.h"
+
+namespace talvimo {
+
+SerialLink::SerialLink(std::chrono::milliseconds silence, QObject *parent) : Link(parent)
+{
+    m_silence.setSingleShot(true);
+    m_silence.setTimerType(Qt::PreciseTimer); // a coarse timer may be 5 % late
+    m_silence.setInterval(silence);
+    connect(&m_silence, &QTimer::timeout, this, &SerialLink::endChunk);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::readAvailable);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialLink::portError);
+}
+
+SerialLink::~SerialLink()
+{
+    close();
+}
+
+bool SerialLink::open(const QString &name, QString *why)
+{
+    close();
+    m_port.setPortName(name);
+    m_port.setBaudRate(kBaudRate);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        if (why)
+            *why = m_port.errorString();
+        m_port.clearError();
+        return false;
+    }
+    m_port.clear(); // whatever the driver held from before
+    // A pseudo-terminal has no modem lines and answers "unsupported"; that is harmless.
+    // Any other failure to raise them means the port cannot be set up.
+    for (bool raised : {m_port.setDataTerminalReady(true), m_port.setRequestToSend(true)}) {
+        if (!raised && m_port.error() != QSerialPort::UnsupportedOperationError) {
+            if (why)
+                *why = m_port.errorString();
+            m_port.close();
+            m_port.clearError();
+            return false;
+        }
+        m_port.clearError();
+    }
+    return true;
+}
+
+void SerialLink::close()
+{
+    m_silence.stop();
+    m_partial.clear(); // an unfinished chunk is input not yet read
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+bool SerialLink::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+bool SerialLink::write(QByteArrayView bytes)
+{
+    if (!m_port.isOpen() || bytes.isEmpty())
+        return false;
+    return m_port.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+void SerialLink::readAvailable()
+{
+    m_partial += m_port.readAll();
+    while (m_partial.size() >= kMaxChunk) {
+        const QByteArray chunk = m_partial.left(kMaxChunk);
+        m_partial.remove(0, kMaxChunk);
+        deliverChunk(chunk);
+    }
+    if (m_partial.isEmpty())
+        m_silence.stop();
+    else
+        m_silence.start(); // restarts: the silence is counted from the latest byte
+}
+
+void SerialLink::endChunk()
+{
+    if (m_partial.isEmpty())
+        return;
+    const QByteArray chunk = m_partial;
+    m_partial.clear();
+    deliverChunk(chunk);
+}
+
+void SerialLink::portError(QSerialPort::SerialPortError error)
+{
+    // Line errors (framing, parity, overrun) are ignored: the checksum rejects what they
+    // spoil. A device that went away would otherwise keep waking the reader; stop it.
+    if (error == QSerialPort::ResourceError && m_port.isOpen()) {
+        m_silence.stop();
+        m_partial.clear();
+        m_port.close();
+        emit portLost();
+    }
+}
+
+} // namespace talvimo

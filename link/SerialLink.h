@@ -1,0 +1,47 @@
+#pragma once
+
+#include "link/Link.h"
+
+#include <QSerialPort>
+#include <QTimer>
+#include <chrono>
+
+namespace talvimo {
+
+// The serial port to the unit: 38400 baud, 8 data bits, no parity, 1 stop bit, no flow
+// control, DTR and RTS raised while open. Received bytes are cut into chunks of at most
+// 256 bytes; a chunk ends when 256 bytes have come or when the line has been silent for
+// `silence` after at least one byte.
+class SerialLink : public Link
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint32 kBaudRate = 38400;
+    static constexpr int kMaxChunk = 256;
+
+    explicit SerialLink(std::chrono::milliseconds silence = std::chrono::milliseconds(20),
+                        QObject *parent = nullptr);
+    ~SerialLink() override;
+
+    bool open(const QString &name, QString *why = nullptr) override;
+    void close() override;
+    bool isOpen() const override;
+    bool write(QByteArrayView bytes) override;
+
+signals:
+    // The device went away under an open port (unplugged, or the peer closed its end).
+    // Nothing more arrives and writes go nowhere until the port is closed and reopened.
+    void portLost();
+
+private:
+    void readAvailable();
+    void endChunk();
+    void portError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    QTimer m_silence;
+    QByteArray m_partial;
+};
+
+} // namespace talvimo

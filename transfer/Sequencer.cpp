@@ -1,0 +1,98 @@
+#include "transfer/Sequencer.h"
+
+#include "link/CommandSender.h"
+#include "settings/Conversion.h"
+#include "settings/SettingsImage.h"
+#include "transfer/Session.h"
+#include "transfer/TransferGeometry.h"
+
+#include <algorithm>
+
+namespace talvimo {
+
+using namespace geometry;
+
+Sequencer::Sequencer(CommandSender &sender, SettingsImage &image, FieldModel &fields,
+                     Session &session)
+    : m_sender(sender), m_image(image), m_fields(fields), m_session(session)
+{}
+
+void Sequencer::HandleReply(DeviceFrame frame)
+{
+    // A reply without data carries no status and counts as refused.
+    const bool accepted = frame.length > 0 && frame.status() == kAccepted;
+    const std::uint16_t address = frame.address;
+
+    switch (frame.command) {
+    case ConnectReply:
+        if (!accepted)
+            return; // the poll goes on
+        m_session.connectAccepted();
+        if (m_session.transferDirection() == Session::Download)
+            m_sender.SendBlockPrepare(0);
+        else
+            m_sender.SendReadRequest(0);
+        return;
+    case PrepareReply:
+        if (!accepted) {
+            m_sender.SendBlockPrepare(address);
+        } else if (isBlockStart(address)) {
+            PrepareWriteChunk(address, kChunkSize);
+            m_sender.SendFrame(m_txFrame);
+        }
+        return;
+    case WriteReply:
+        onWriteReply(frame, accepted);
+        return;
+    case ReadReply:
+        onReadReply(frame);
+        return;
+    default:
+        return; // not a reply the configurator acts on
+    }
+}
+
+void Sequencer::onWriteReply(const DeviceFrame &frame, bool accepted)
+{
+    const std::uint16_t address = frame.address;
+    if (!accepted) {
+        m_sender.SendFrame(m_txFrame);
+    } else if (inChunkRange(address)) {
+        PrepareWriteChunk(std::uint16_t(address + kChunkSize), kChunkSize);
+        m_sender.SendFrame(m_txFrame);
+    } else if (address == kLastChunk) {
+        m_session.reportSuccess(QStringLiteral("DownLoad Success"));
+    } else if (isBlockEnd(address)) {
+        m_sender.SendBlockPrepare(std::uint16_t(address + kChunkSize));
+    }
+    // A gap between blocks, or past the last chunk: nothing more to send.
+}
+
+void Sequencer::onReadReply(const DeviceFrame &frame)
+{
+    StoreReadChunk(frame);
+    if (frame.address < kLastChunk) {
+        m_sender.SendReadRequest(std::uint16_t(frame.address + kChunkSize));
+    } else if (frame.address == kLastChunk) {
+        ImageToForm(m_image, m_fields);
+        m_session.reportSuccess(QStringLiteral("UpLoad Success"));
+    }
+}
+
+void Sequencer::PrepareWriteChunk(std::uint16_t address, int count)
+{
+    m_txFrame.start = kFrameStart;
+    m_txFrame.command = WriteChunk;
+    m_txFrame.length = std::uint8_t(count);
+    m_txFrame.address = address;
+    const QByteArrayView bytes = m_image.bytes(address, count);
+    std::copy(bytes.begin(), bytes.end(), m_txFrame.data.begin());
+}
+
+void Sequencer::StoreReadChunk(const DeviceFrame &frame)
+{
+    m_image.store(frame.address,
+                  QByteArrayView(reinterpret_cast<const char *>(frame.data.data()), frame.length));
+}
+
+} // namespace talvimo

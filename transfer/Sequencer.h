@@ -1,0 +1,43 @@
+#pragma once
+
+#include "link/DeviceFrame.h"
+
+namespace talvimo {
+
+class CommandSender;
+class FieldModel;
+class Session;
+class SettingsImage;
+
+// Turns every verified reply into the next step of a transfer. It keeps no counter and
+// no expectation: each step follows from the reply alone (its command, status and
+// address) and, for a connect reply, the session's direction. So a reply is acted on
+// whenever it comes, and a reply that comes twice is acted on twice.
+class Sequencer
+{
+public:
+    Sequencer(CommandSender &sender, SettingsImage &image, FieldModel &fields, Session &session);
+
+    void HandleReply(DeviceFrame frame);
+
+    // Loads txFrame with a chunk write of `count` image bytes from `address`.
+    void PrepareWriteChunk(std::uint16_t address, int count);
+    // Copies a read reply's data into the image at its address; bytes that would fall
+    // past the end of the image are dropped.
+    void StoreReadChunk(const DeviceFrame &frame);
+
+    // The last chunk written; a refused write is answered by sending it again unchanged.
+    const DeviceFrame &txFrame() const { return m_txFrame; }
+
+private:
+    void onWriteReply(const DeviceFrame &frame, bool accepted);
+    void onReadReply(const DeviceFrame &frame);
+
+    CommandSender &m_sender;
+    SettingsImage &m_image;
+    FieldModel &m_fields;
+    Session &m_session;
+    DeviceFrame m_txFrame;
+};
+
+} // namespace talvimo

@@ -1,0 +1,125 @@
+#include "transfer/Session.h"
+
+#include "link/CommandSender.h"
+#include "link/DeviceFrame.h"
+#include "link/Link.h"
+#include "link/PortName.h"
+#include "settings/Conversion.h"
+#include "settings/FieldModel.h"
+#include "settings/SettingsImage.h"
+#include "transfer/SessionHost.h"
+
+namespace talvimo {
+namespace {
+
+// "Enable" leaves a running timer alone: its rhythm must not restart.
+void enable(QTimer &timer)
+{
+    if (!timer.isActive())
+        timer.start();
+}
+
+} // namespace
+
+Session::Session(SessionHost &host, Link &link, CommandSender &sender, SettingsImage &image,
+                 FieldModel &fields, const Timing &timing, QObject *parent)
+    : QObject(parent), m_host(host), m_link(link), m_sender(sender), m_image(image),
+      m_fields(fields)
+{
+    timer_tb.setInterval(timing.connectPoll);
+    timer_gb.setInterval(timing.closeAfterSuccess);
+    timer_tb.setTimerType(Qt::PreciseTimer);
+    timer_gb.setTimerType(Qt::PreciseTimer);
+    connect(&timer_tb, &QTimer::timeout, this, &Session::timer_tbTimer);
+    connect(&timer_gb, &QTimer::timeout, this, &Session::timer_gbTimer);
+}
+
+void Session::startDownload()
+{
+    start(Download);
+}
+
+void Session::startUpload()
+{
+    start(Upload);
+}
+
+bool Session::start(Direction direction)
+{
+    // A command still pending from the session before would otherwise be resent into
+    // this one and end it with "Command Over Time".
+    m_sender.stopRetry();
+    m_image.ClearImage();
+    if (direction == Download)
+        FormToImage(m_fields, m_image); // a partial encoding still goes out, as erased bytes
+    else
+        m_host.ShowStatus(QStringLiteral("UpLoading...."));
+    m_direction = direction;
+    if (!openSequence()) {
+        m_host.ShowStatus(QStringLiteral("Com Is Error"));
+        return false;
+    }
+    enable(timer_tb);
+    return true;
+}
+
+bool Session::openSequence()
+{
+    m_host.setLamp(Lamp::Port, kLampRed);
+    m_host.setLamp(Lamp::Activity, kLampRed);
+    m_link.close();
+    if (!m_link.open(portDeviceName(m_fields.portName())))
+        return false;
+    m_host.setLamp(Lamp::Port, kLampGreen);
+    return true;
+}
+
+void Session::closeSequence()
+{
+    m_host.setLamp(Lamp::Port, kLampRed);
+    m_host.setLamp(Lamp::Activity, kLampRed);
+    m_link.close();
+}
+
+void Session::stop()
+{
+    timer_tb.stop();
+    m_sender.stopRetry(); // Stop means no "Command Over Time" afterwards
+    closeSequence();
+    m_host.ShowStatus(QStringLiteral("Com Is Close"));
+}
+
+void Session::shutdown()
+{
+    timer_tb.stop();
+    timer_gb.stop();
+    m_sender.stopRetry();
+    m_link.close();
+}
+
+void Session::timer_tbTimer()
+{
+    toggleLamp(m_host, Lamp::Activity);
+    m_link.write(shortCommand(Connect, 0)); // not kept for resending: the poll repeats it
+    m_host.ShowStatus(QStringLiteral("Connecting device...."));
+}
+
+void Session::timer_gbTimer()
+{
+    closeSequence();
+    timer_gb.stop();
+}
+
+void Session::connectAccepted()
+{
+    timer_tb.stop();
+    m_host.ShowStatus(QString());
+}
+
+void Session::reportSuccess(const QString &message)
+{
+    m_host.ShowInformation(message);
+    enable(timer_gb);
+}
+
+} // namespace talvimo
