@@ -27,7 +27,7 @@ public:
     QString portName() const { return m_portName; }
 
     // By control name, for callers that think in the window's names; -1 names nothing.
-    QString text(QStringView name) const { return text(fieldIndex(name)); }
+    QString text(QAnyStringView name) const { return text(fieldIndex(name)); }
 
     void setText(int field, const QString &text);
     void setChecked(int field, bool on);

@@ -111,10 +111,10 @@ const std::array<FieldDescriptor, kFieldCount> &memoryMap()
     return kMemoryMap;
 }
 
-int fieldIndex(QStringView name)
+int fieldIndex(QAnyStringView name)
 {
     for (int i = 0; i < kFieldCount; ++i) {
-        if (name == QLatin1StringView(kMemoryMap[std::size_t(i)].name))
+        if (QAnyStringView::compare(name, QLatin1StringView(kMemoryMap[std::size_t(i)].name)) == 0)
             return i;
     }
     return -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringView>
+#include <QAnyStringView>
 #include <array>
 
 namespace talvimo {
@@ -44,6 +44,6 @@ constexpr int kFieldCount = 56;
 const std::array<FieldDescriptor, kFieldCount> &memoryMap();
 
 // Index in memoryMap() of the field with this control name, or -1.
-int fieldIndex(QStringView name);
+int fieldIndex(QAnyStringView name);
 
 } // namespace talvimo

@@ -42,6 +42,7 @@ public:
     std::uint8_t transferDirection() const { return m_direction; }
     bool polling() const { return timer_tb.isActive(); }
     bool closing() const { return timer_gb.isActive(); }
+    int pollRemainingTime() const { return timer_tb.remainingTime(); }
 
     // The unit answered the connect command: the poll ends and the status clears.
     void connectAccepted();
