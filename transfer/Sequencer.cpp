@@ -19,6 +19,12 @@ Sequencer::Sequencer(CommandSender &sender, SettingsImage &image, FieldModel &fi
 
 void Sequencer::HandleReply(DeviceFrame frame)
 {
+    // Until the unit has answered this session's connect command, any other reply is left
+    // over from before (the port was reopened under a command in flight). Acting on it
+    // would run the old transfer on with the new image, possibly to a success box while
+    // the unit holds half of the old settings.
+    if (m_session.polling() && frame.command != ConnectReply)
+        return;
     // A reply without data carries no status and counts as refused.
     const bool accepted = frame.length > 0 && frame.status() == kAccepted;
     const std::uint16_t address = frame.address;
@@ -28,6 +34,7 @@ void Sequencer::HandleReply(DeviceFrame frame)
         if (!accepted)
             return; // the poll goes on
         m_session.connectAccepted();
+        m_txFrame = DeviceFrame(); // no chunk of this transfer has been written yet
         if (m_session.transferDirection() == Session::Download)
             m_sender.SendBlockPrepare(0);
         else
@@ -56,7 +63,8 @@ void Sequencer::onWriteReply(const DeviceFrame &frame, bool accepted)
 {
     const std::uint16_t address = frame.address;
     if (!accepted) {
-        m_sender.SendFrame(m_txFrame);
+        if (m_txFrame.command == WriteChunk) // else there is no chunk of ours to repeat
+            m_sender.SendFrame(m_txFrame);
     } else if (inChunkRange(address)) {
         PrepareWriteChunk(std::uint16_t(address + kChunkSize), kChunkSize);
         m_sender.SendFrame(m_txFrame);

@@ -12,7 +12,8 @@ class SettingsImage;
 // Turns every verified reply into the next step of a transfer. It keeps no counter and
 // no expectation: each step follows from the reply alone (its command, status and
 // address) and, for a connect reply, the session's direction. So a reply is acted on
-// whenever it comes, and a reply that comes twice is acted on twice.
+// whenever it comes, and a reply that comes twice is acted on twice; only while the
+// connect command is still being polled are other replies left alone.
 class Sequencer
 {
 public:

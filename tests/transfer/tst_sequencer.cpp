@@ -47,6 +47,9 @@ class tst_Sequencer : public QObject
 private slots:
     void dispatchesEveryReply_data();
     void dispatchesEveryReply();
+    void leftoverRepliesWhileConnectingAreIgnored_data();
+    void leftoverRepliesWhileConnectingAreIgnored();
+    void refusedWriteWithoutChunkOfThisTransferSendsNothing();
     void storesReadRepliesInsideTheImageOnly_data();
     void storesReadRepliesInsideTheImageOnly();
     void uploadFillsFieldsOnlyAtTheLastChunk();
@@ -118,6 +121,7 @@ void tst_Sequencer::dispatchesEveryReply()
         engine.session().startDownload(); // sets the direction; fields overwrite block 0 etc.
     else
         engine.session().startUpload();
+    link.receive(reply(ConnectReply, 0, 1).encode()); // the transfer proper begins
     // The last chunk written, for the refusals: the write of block 2's first chunk.
     link.receive(reply(PrepareReply, 1024, 1).encode());
     link.written.clear();
@@ -142,9 +146,55 @@ void tst_Sequencer::dispatchesEveryReply()
     }
     const bool connected = command == ConnectReply && status == 1;
     QCOMPARE(host.status(), connected ? QString() : QStringLiteral("before"));
-    QCOMPARE(engine.session().polling(), !connected);
     QCOMPARE(engine.session().closing(), next.startsWith(u"box"));
     QCOMPARE(engine.sender().pending(), !next.isEmpty() && !next.startsWith(u"box"));
+}
+
+void tst_Sequencer::leftoverRepliesWhileConnectingAreIgnored_data()
+{
+    // The user pressed "Save Settings" again while the unit was answering the previous
+    // transfer: its reply arrives on the reopened port before the new connect reply.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("status");
+    QTest::newRow("write reply near the end") << int(WriteReply) << 3328 << 1;
+    QTest::newRow("last write reply") << int(WriteReply) << 3456 << 1;
+    QTest::newRow("write refused") << int(WriteReply) << 0 << 0;
+    QTest::newRow("prepare reply") << int(PrepareReply) << 512 << 1;
+    QTest::newRow("last read reply") << int(ReadReply) << 3456 << 0x40;
+}
+
+void tst_Sequencer::leftoverRepliesWhileConnectingAreIgnored()
+{
+    QFETCH(int, command);
+    QFETCH(int, address);
+    QFETCH(int, status);
+    FakeLink link;
+    HeadlessHost host;
+    Engine engine(host, link, Timing{10s, 10s, 10s});
+    engine.session().startDownload();
+    link.receive(reply(command, address, status, command == ReadReply ? 128 : -1).encode());
+    QVERIFY(link.written.isEmpty());
+    QVERIFY(host.informationShown().isEmpty());
+    QCOMPARE(engine.fields().text(u"edt_mm"), QStringLiteral("8062"));
+    QVERIFY(engine.session().polling());
+    // The unit's answer to this session's connect command starts the transfer afresh.
+    link.receive(reply(ConnectReply, 0, 1).encode());
+    QCOMPARE(describe(link.written.value(0)), QStringLiteral("prepare 0"));
+}
+
+void tst_Sequencer::refusedWriteWithoutChunkOfThisTransferSendsNothing()
+{
+    FakeLink link;
+    HeadlessHost host;
+    Engine engine(host, link, Timing{10s, 10s, 10s});
+    engine.session().startDownload();
+    link.receive(reply(ConnectReply, 0, 1).encode());
+    link.receive(reply(PrepareReply, 0, 1).encode());
+    link.receive(reply(ConnectReply, 0, 1).encode()); // the unit restarted: begin again
+    link.written.clear();
+    link.receive(reply(WriteReply, 0, 0).encode());
+    QVERIFY(link.written.isEmpty()); // no stale chunk, and never a frame of command 0
 }
 
 void tst_Sequencer::storesReadRepliesInsideTheImageOnly_data()
@@ -184,6 +234,7 @@ void tst_Sequencer::uploadFillsFieldsOnlyAtTheLastChunk()
     Engine engine(host, link, Timing{10s, 10s, 10s});
     link.open(QStringLiteral("fake"));
     engine.session().startUpload();
+    link.receive(reply(ConnectReply, 0, 1).encode());
     DeviceFrame first = reply(ReadReply, 0, -1, 128);
     first.data.fill(0);
     first.data[4] = 30; // an hour of 30
@@ -205,6 +256,8 @@ void tst_Sequencer::chunksArrivingDuringSuccessBoxWait()
     Engine engine(host, link, Timing{10s, 10s, 10s});
     link.open(QStringLiteral("fake"));
     engine.session().startDownload();
+    link.receive(reply(ConnectReply, 0, 1).encode());
+    link.written.clear();
     const QByteArray connected = QByteArray::fromHex("0B0801000001 03");
     int togglesDuringBox = 0;
     host.whileShown = [&](const QString &) {
