@@ -76,6 +76,10 @@ bool Session::openSequence()
 
 void Session::closeSequence()
 {
+    // Whatever is still pending is not answered through a closed port: without this, a
+    // command sent by a duplicate reply just before the close after a success would end
+    // in "Command Over Time" after "DownLoad Success".
+    m_sender.stopRetry();
     m_host.setLamp(Lamp::Port, kLampRed);
     m_host.setLamp(Lamp::Activity, kLampRed);
     m_link.close();
@@ -84,8 +88,7 @@ void Session::closeSequence()
 void Session::stop()
 {
     timer_tb.stop();
-    m_sender.stopRetry(); // Stop means no "Command Over Time" afterwards
-    closeSequence();
+    closeSequence(); // also ends a pending command: no "Command Over Time" after Stop
     m_host.ShowStatus(QStringLiteral("Com Is Close"));
 }
 

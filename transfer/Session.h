@@ -34,7 +34,7 @@ public:
     void startUpload();
     // "Stop": end the poll and any pending command, close the port.
     void stop();
-    // The close sequence: both lamps red, port closed.
+    // The close sequence: both lamps red, port closed, no command pending any more.
     void closeSequence();
     // The window goes: no timer may tick into what is left of it.
     void shutdown();

@@ -44,6 +44,7 @@ private slots:
     void failedRestartWhileConnectingKeepsPolling();
     void readWhileDownloadConnectingBecomesUpload();
     void successClosesThePortAfterTheBox();
+    void lateDuplicateAfterSuccessEndsQuietly();
     void silentUnitGivesUpAndClosesThePort();
 };
 
@@ -226,6 +227,22 @@ void tst_Session::successClosesThePortAfterTheBox()
     QCOMPARE(rig.port(), kLampRed);
     QCOMPARE(rig.activity(), kLampRed);
     QCOMPARE(rig.host.status(), QString());
+}
+
+void tst_Session::lateDuplicateAfterSuccessEndsQuietly()
+{
+    Rig rig(Timing{20ms, 5ms, 20ms});
+    rig.host.whileShown = [&](const QString &) {
+        // The unit answered a chunk twice; the second answer waits for the box.
+        rig.link.receive(QByteArray::fromHex("0B02010D0001 04")); // write 3328 accepted
+    };
+    rig.session().startDownload();
+    rig.link.receive(kConnected);
+    rig.link.receive(QByteArray::fromHex("0B02010D8001 84")); // last chunk written
+    QCOMPARE(rig.link.written.last().mid(1, 4), QByteArray::fromHex("01800D80")); // 3456 again
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.link.isOpen(), 2000);
+    QVERIFY(!rig.engine.sender().pending()); // so no "Command Over Time" follows
+    QCOMPARE(rig.host.informationShown(), QStringList{"DownLoad Success"});
 }
 
 void tst_Session::silentUnitGivesUpAndClosesThePort()
