@@ -35,8 +35,9 @@ bool SerialLink::open(const QString &name, QString *why)
     m_port.clear(); // whatever the driver held from before
     // A pseudo-terminal has no modem lines and answers "unsupported"; that is harmless.
     // Any other failure to raise them means the port cannot be set up.
-    for (bool raised : {m_port.setDataTerminalReady(true), m_port.setRequestToSend(true)}) {
-        if (!raised && m_port.error() != QSerialPort::UnsupportedOperationError) {
+    // Each line is raised and its error checked in turn: the error is cleared after each.
+    for (auto raise : {&QSerialPort::setDataTerminalReady, &QSerialPort::setRequestToSend}) {
+        if (!(m_port.*raise)(true) && m_port.error() != QSerialPort::UnsupportedOperationError) {
             if (why)
                 *why = m_port.errorString();
             m_port.close();
@@ -70,12 +71,26 @@ bool SerialLink::write(QByteArrayView bytes)
 
 void SerialLink::readAvailable()
 {
-    m_partial += m_port.readAll();
-    while (m_partial.size() >= kMaxChunk) {
-        const QByteArray chunk = m_partial.left(kMaxChunk);
-        m_partial.remove(0, kMaxChunk);
-        deliverChunk(chunk);
-    }
+    // A chunk handed over from here may be handled in a nested event loop (a modal box).
+    // Meanwhile the port reads on but does not signal readyRead again, so whatever it
+    // read is picked up here once the handler returns.
+    do {
+        m_partial += m_port.readAll();
+        // Every full chunk is cut before any is handed over: a handler may close the port,
+        // and chunks already read are still delivered after a close.
+        QByteArrayList ready;
+        while (m_partial.size() >= kMaxChunk) {
+            ready.append(m_partial.left(kMaxChunk));
+            m_partial.remove(0, kMaxChunk);
+        }
+        // Nor may the silence of earlier bytes end the remainder while these are handled:
+        // it would overtake them.
+        if (!ready.isEmpty())
+            m_silence.stop();
+        for (const QByteArray &chunk : std::as_const(ready))
+            deliverChunk(chunk);
+    } while (m_port.isOpen() && m_port.bytesAvailable() > 0);
+
     if (m_partial.isEmpty())
         m_silence.stop();
     else
@@ -95,7 +110,10 @@ void SerialLink::portError(QSerialPort::SerialPortError error)
 {
     // Line errors (framing, parity, overrun) are ignored: the checksum rejects what they
     // spoil. A device that went away would otherwise keep waking the reader; stop it.
-    if (error == QSerialPort::ResourceError && m_port.isOpen()) {
+    // After a hang-up a read returns nothing and QSerialPort names the error after a stale
+    // errno: ResourceError or ReadError, and on ReadError it keeps polling the device.
+    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) &&
+        m_port.isOpen()) {
         m_silence.stop();
         m_partial.clear();
         m_port.close();

@@ -18,14 +18,13 @@ QByteArray framed(const QByteArray &head)
     return head + char(xorChecksum(head.constData(), int(head.size())));
 }
 
-// Everything the parser makes happen, in order: "chunk" per chunk, "stop" just before
-// each verified frame, then the frame's bytes as hex.
+// Everything the parser makes happen, in order: "chunk" per chunk, then each verified
+// frame's bytes as hex.
 struct Recorder
 {
     explicit Recorder(FrameParser &parser)
     {
         QObject::connect(&parser, &FrameParser::chunkArrived, [this] { events << "chunk"; });
-        QObject::connect(&parser, &FrameParser::checksumPassed, [this] { events << "stop"; });
         QObject::connect(&parser, &FrameParser::frameReady, [this](const DeviceFrame &f) {
             events << QString::fromLatin1(f.encode().toHex(' '));
             frames << f;
@@ -90,16 +89,16 @@ void tst_FrameParser::parsesChunks_data()
     const QString writeHex = hexOf(writeReply);
 
     QTest::newRow("connect reply")
-        << QByteArrayList{connectReply} << QStringList{"chunk", "stop", connectHex};
+        << QByteArrayList{connectReply} << QStringList{"chunk", connectHex};
     QTest::newRow("bad checksum dropped")
         << QByteArrayList{hex("0B 08 01 00 00 01 02")} << QStringList{"chunk"};
     QTest::newRow("noise only, lamp still toggles")
         << QByteArrayList{hex("00 FF 12 34")} << QStringList{"chunk"};
     QTest::newRow("noise before a frame") << QByteArrayList{hex("00 FF 12") + connectReply}
-                                          << QStringList{"chunk", "stop", connectHex};
+                                          << QStringList{"chunk", connectHex};
     QTest::newRow("two frames in one chunk")
         << QByteArrayList{connectReply + writeReply}
-        << QStringList{"chunk", "stop", connectHex, "stop", writeHex};
+        << QStringList{"chunk", connectHex, writeHex};
 
     QByteArrayList bytewise;
     QStringList bytewiseEvents;
@@ -107,22 +106,22 @@ void tst_FrameParser::parsesChunks_data()
         bytewise << QByteArray(1, b);
         bytewiseEvents << "chunk";
     }
-    bytewiseEvents << "stop" << connectHex;
+    bytewiseEvents << connectHex;
     QTest::newRow("one byte per chunk") << bytewise << bytewiseEvents;
 
     // 0x0B as command, length, both address bytes and data: framed by position only.
     const QByteArray elevens = framed(hex("0B 0B 0B 0B 0B") + QByteArray(11, '\x0B'));
     QTest::newRow("0x0B inside a frame")
-        << QByteArrayList{elevens} << QStringList{"chunk", "stop", hexOf(elevens)};
+        << QByteArrayList{elevens} << QStringList{"chunk", hexOf(elevens)};
     const QByteArray checksumEleven = framed(hex("0B 04 01 00 00 05"));
     QCOMPARE(checksumEleven.back(), '\x0B');
     QTest::newRow("0x0B as checksum")
-        << QByteArrayList{checksumEleven} << QStringList{"chunk", "stop", hexOf(checksumEleven)};
+        << QByteArrayList{checksumEleven} << QStringList{"chunk", hexOf(checksumEleven)};
 
     const QByteArray noData = framed(hex("0B 02 00 01 80"));
     QTest::newRow("length 0 is six bytes")
         << QByteArrayList{noData + connectReply}
-        << QStringList{"chunk", "stop", hexOf(noData), "stop", connectHex};
+        << QStringList{"chunk", hexOf(noData), connectHex};
 
     QByteArray longest = hex("0B 04 FF 00 00");
     for (int i = 0; i < 255; ++i)
@@ -131,7 +130,7 @@ void tst_FrameParser::parsesChunks_data()
     QCOMPARE(longest.size(), 261);
     QTest::newRow("length 255 is 261 bytes")
         << QByteArrayList{longest.left(100), longest.mid(100)}
-        << QStringList{"chunk", "chunk", "stop", hexOf(longest)};
+        << QStringList{"chunk", "chunk", hexOf(longest)};
 
     // A write reply loses its status byte on the line: its checksum byte becomes the data,
     // the next frame's start byte its checksum. Both frames are lost; the third survives.
@@ -139,7 +138,7 @@ void tst_FrameParser::parsesChunks_data()
     const QByteArray third = framed(hex("0B 02 01 01 00 01"));
     QTest::newRow("a lost byte costs the following frame too")
         << QByteArrayList{damaged + writeReply + third}
-        << QStringList{"chunk", "stop", hexOf(third)};
+        << QStringList{"chunk", hexOf(third)};
 }
 
 void tst_FrameParser::parsesChunks()

@@ -1,0 +1,138 @@
+#include "SimOptions.h"
+
+#include <QCommandLineParser>
+
+namespace talvimo::unitsim {
+
+namespace {
+
+struct Count
+{
+    const char *name;
+    const char *valueName;
+    const char *help;
+    int *target;
+};
+
+} // namespace
+
+std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString *error)
+{
+    SimOptions options;
+    UnitFaults &f = options.faults;
+    int latencyMs = int(f.latency.count());
+    int splitPauseMs = int(f.splitPause.count());
+
+    // Every numeric option: its name, its sentence for --help, where its value goes.
+    const Count counts[] = {
+        {"baud", "BPS",
+         "Model a serial line at this many bits per second (10 bits a byte) in both "
+         "directions, e.g. 38400; 0 passes bytes at once.",
+         &options.baud},
+        {"latency", "MS",
+         "Wait this many milliseconds between a command's last byte and its reply.", &latencyMs},
+        {"ignore-connects", "N", "Give no answer at all to the first N connect commands.",
+         &f.ignoreConnects},
+        {"refuse-every", "N", "Refuse every Nth write or prepare command (reply status 0).",
+         &f.refuseEvery},
+        {"drop-every", "N", "Lose every Nth reply on the line.", &f.dropEvery},
+        {"corrupt-every", "N", "Invert one byte of every Nth reply, so its checksum fails.",
+         &f.corruptEvery},
+        {"duplicate-every", "N", "Send every Nth reply twice.", &f.duplicateEvery},
+        {"split-every", "N",
+         "Pause every Nth reply in the middle (see --split-after, --split-pause).", &f.splitEvery},
+        {"split-after", "BYTES", "Where a split reply pauses: after this many bytes (default 40).",
+         &f.splitAfter},
+        {"split-pause", "MS",
+         "How long a split reply pauses, in milliseconds (default 30, longer than "
+         "the 20 ms that ends a received chunk).",
+         &splitPauseMs},
+        {"silent-after", "N", "Answer nothing at all after N replies, as a unit that hangs.",
+         &f.silentAfter},
+        {"vanish-after", "N",
+         "After N replies, close the device when the next command comes (as "
+         "if the unit were unplugged) and exit.",
+         &f.vanishAfter},
+    };
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A simulated Talvimo unit behind a pseudo-terminal. Prints the device to "
+                       "open on the first line of its output, then answers the configurator's "
+                       "connect, prepare, write and read commands over a 3,584-byte settings "
+                       "memory until it is interrupted. The fault options count from 1; 0 "
+                       "switches a fault off."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("Also make a symbolic link to the device at PATH "
+                                                 "(removed on exit)."),
+                                  QStringLiteral("PATH"));
+    const QCommandLineOption memory(QStringLiteral("memory"),
+                                    QStringLiteral("Start the memory from FILE (at most 3584 "
+                                                   "bytes; the rest is filled as --fill says)."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption fill(QStringLiteral("fill"),
+                                  QStringLiteral("Fill the memory with BYTE at start, e.g. 0x00 "
+                                                 "(default 0xFF, the erased value)."),
+                                  QStringLiteral("BYTE"));
+    const QCommandLineOption dump(QStringLiteral("dump"),
+                                  QStringLiteral("Write the memory to FILE on exit, also when "
+                                                 "interrupted or terminated."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Print every command received and every reply "
+                                                "sent to standard error, in hex."));
+    parser.addOptions({link, memory, fill, dump, log});
+    for (const Count &count : counts)
+        parser.addOption(QCommandLineOption(QLatin1String(count.name), QLatin1String(count.help),
+                                            QLatin1String(count.valueName)));
+
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty()) {
+        *error =
+            QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());
+        return std::nullopt;
+    }
+
+    for (const Count &count : counts) {
+        const QString name = QLatin1String(count.name);
+        if (!parser.isSet(name))
+            continue;
+        bool ok = false;
+        const int value = parser.value(name).toInt(&ok);
+        if (!ok || value < 0) {
+            *error = QStringLiteral("--%1 wants a whole number of 0 or more, not \"%2\"")
+                         .arg(name, parser.value(name));
+            return std::nullopt;
+        }
+        *count.target = value;
+    }
+    f.latency = std::chrono::milliseconds(latencyMs);
+    f.splitPause = std::chrono::milliseconds(splitPauseMs);
+
+    if (parser.isSet(fill)) {
+        bool ok = false;
+        const uint value = parser.value(fill).toUInt(&ok, 0); // 0xFF, 255 and 0377 alike
+        if (!ok || value > 0xFF) {
+            *error = QStringLiteral("--fill wants a byte (0 to 255, or 0x00 to 0xFF), not \"%1\"")
+                         .arg(parser.value(fill));
+            return std::nullopt;
+        }
+        options.fill = char(value);
+    }
+    options.memoryFile = parser.value(memory);
+    options.dumpFile = parser.value(dump);
+    options.linkPath = parser.value(link);
+    options.log = parser.isSet(log);
+    return options;
+}
+
+} // namespace talvimo::unitsim

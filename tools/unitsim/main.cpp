@@ -1,0 +1,163 @@
+// talvimo-unit-sim: a simulated Talvimo unit on a pseudo-terminal, to try the configurator
+// and to test it without the hardware.
+
+#include "PtyUnit.h"
+#include "SimOptions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace talvimo::unitsim;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// A signal only writes a byte to a pipe; the event loop reads it and ends normally, so the
+// memory is still dumped and the link removed.
+bool quitOnSignals(QCoreApplication &app)
+{
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN); // a reader of --log that went away is no reason to die
+    return true;
+}
+
+void complain(const QString &text)
+{
+    std::fprintf(stderr, "talvimo-unit-sim: %s\n", qPrintable(text));
+}
+
+bool loadMemory(PtyUnit &unit, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        complain(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.read(UnitProtocol::kMemorySize + 1);
+    if (bytes.size() > UnitProtocol::kMemorySize) {
+        complain(QStringLiteral("%1 holds more than the unit's %2 bytes")
+                     .arg(path)
+                     .arg(UnitProtocol::kMemorySize));
+        return false;
+    }
+    unit.protocol().setMemory(bytes);
+    return true;
+}
+
+bool dumpMemory(const PtyUnit &unit, const QString &path)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(unit.protocol().memory()) >= 0 &&
+        file.commit())
+        return true;
+    complain(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return false;
+}
+
+// A link left by an earlier run that was killed is replaced; anything else is not touched.
+bool makeLink(const QString &path, const QString &target)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(target);
+    if (::symlink(to.constData(), from.constData()) == 0)
+        return true;
+    struct stat info = {};
+    if (errno == EEXIST && ::lstat(from.constData(), &info) == 0 && S_ISLNK(info.st_mode) &&
+        ::unlink(from.constData()) == 0 && ::symlink(to.constData(), from.constData()) == 0)
+        return true;
+    complain(QStringLiteral("cannot make the link %1: %2")
+                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    return false;
+}
+
+// Only our own link: another simulator may have taken the name over meanwhile.
+void removeLink(const QString &path, const QString &target)
+{
+    if (QFile::symLinkTarget(path) == target)
+        QFile::remove(path);
+}
+
+void logBytes(const char *direction, const QByteArray &bytes)
+{
+    std::fprintf(stderr, "%s %s\n", direction, bytes.toHex(' ').toUpper().constData());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("talvimo-unit-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALVIMO_VERSION));
+
+    QString error;
+    const std::optional<SimOptions> options = parseSimOptions(app.arguments(), &error);
+    if (!options) {
+        complain(error + QStringLiteral(" (see --help)"));
+        return 2;
+    }
+
+    PtyUnit unit(options->faults, options->fill);
+    unit.setBaudRate(options->baud);
+    if (!options->memoryFile.isEmpty() && !loadMemory(unit, options->memoryFile))
+        return 1;
+    if (!quitOnSignals(app)) {
+        complain(QStringLiteral("cannot catch signals: %1").arg(std::strerror(errno)));
+        return 1;
+    }
+    if (!unit.open(&error)) {
+        complain(QStringLiteral("cannot create a pseudo-terminal: %1").arg(error));
+        return 1;
+    }
+    if (!options->linkPath.isEmpty() && !makeLink(options->linkPath, unit.devicePath()))
+        return 1;
+
+    if (options->log) {
+        QObject::connect(
+            &unit, &PtyUnit::commandReceived, &unit,
+            [](const talvimo::DeviceFrame &command) { logBytes("<-", command.encode()); });
+        QObject::connect(&unit, &PtyUnit::sent, &unit,
+                         [](const QByteArray &bytes) { logBytes("->", bytes); });
+    }
+    QObject::connect(&unit, &PtyUnit::vanished, &app, [] {
+        complain(QStringLiteral("the device is gone"));
+        QCoreApplication::quit();
+    });
+
+    std::printf("%s\n", qPrintable(unit.devicePath()));
+    std::fflush(stdout);
+
+    app.exec();
+
+    if (!options->linkPath.isEmpty())
+        removeLink(options->linkPath, unit.devicePath());
+    if (!options->dumpFile.isEmpty() && !dumpMemory(unit, options->dumpFile))
+        return 1;
+    return 0;
+}
