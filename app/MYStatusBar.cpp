@@ -1,0 +1,87 @@
+#include "MYStatusBar.h"
+
+#include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
+
+TMYStatusBar::TMYStatusBar(QWidget *parent)
+    : QStatusBar(parent), m_panels{{QStringLiteral("Serial Port Status"), 140}, {QString(), 25},
+                                   {QStringLiteral("Communication"), 98},       {QString(), 25},
+                                   {QStringLiteral("Information"), 85},         {QString(), 50}}
+{
+    setSizeGripEnabled(false); // the window has a fixed size
+}
+
+void TMYStatusBar::setPanelText(int index, const QString &text)
+{
+    if (index < 0 || index >= panelCount() || m_panels[index].text == text)
+        return;
+    m_panels[index].text = text;
+    update(panelRect(index));
+}
+
+QString TMYStatusBar::panelText(int index) const
+{
+    return index >= 0 && index < panelCount() ? m_panels[index].text : QString();
+}
+
+QRect TMYStatusBar::panelRect(int index) const
+{
+    if (index < 0 || index >= panelCount())
+        return {};
+    int left = 0;
+    for (int i = 0; i < index; ++i)
+        left += m_panels[i].width;
+    // The last panel reaches the right edge whatever its stored width.
+    const int width =
+        index == panelCount() - 1 ? std::max(0, this->width() - left) : m_panels[index].width;
+    return {left, 0, width, height()};
+}
+
+void TMYStatusBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
+
+    const QColor line = palette().color(QPalette::Mid);
+    painter.setPen(line);
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int i = 0; i < panelCount(); ++i) {
+        const QRect r = panelRect(i);
+        if (i > 0) {
+            painter.setPen(line);
+            painter.drawLine(r.left(), 4, r.left(), r.bottom() - 3);
+            painter.setPen(palette().color(QPalette::WindowText));
+        }
+        const QRect textRect = r.adjusted(5, 1, -3, 0);
+        painter.drawText(
+            textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            fontMetrics().elidedText(m_panels[i].text, Qt::ElideRight, textRect.width()));
+    }
+}
+
+TLamp::TLamp(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TLamp::setFillColor(const QColor &color)
+{
+    if (color == m_fill)
+        return;
+    m_fill = color;
+    update();
+}
+
+void TLamp::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_fill.darker(140), 1));
+    painter.setBrush(m_fill);
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}

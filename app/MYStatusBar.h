@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QStatusBar>
+#include <QString>
+#include <QVector>
+
+// The status bar along the bottom of the window: six panels of fixed widths, left to
+// right, the last one reaching the right edge, and room for child controls (the lamps)
+// at places of their own. It draws its panels itself rather than laying out widgets, so
+// that a panel's text and width stay exactly as stored.
+class TMYStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit TMYStatusBar(QWidget *parent = nullptr);
+
+    int panelCount() const { return int(m_panels.size()); }
+    // Out-of-range indexes are ignored: a missing panel shows nothing and fails nothing.
+    void setPanelText(int index, const QString &text);
+    QString panelText(int index) const;
+    QRect panelRect(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Panel
+    {
+        QString text;
+        int width;
+    };
+    QVector<Panel> m_panels;
+};
+
+// A round indicator lamp: a filled circle and nothing else; it takes no input.
+class TLamp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TLamp(QWidget *parent = nullptr);
+
+    QColor fillColor() const { return m_fill; }
+    void setFillColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill = QColor(255, 0, 0);
+};
