@@ -65,7 +65,6 @@ bool FrameParser::takeByte(std::uint8_t b)
     if (!verified)
         return true;
     try {
-        emit checksumPassed();
         emit frameReady(frame);
     } catch (...) {
         return false;

@@ -28,10 +28,8 @@ public:
 signals:
     // Once per chunk, before any byte of it is looked at (the activity lamp toggles).
     void chunkArrived();
-    // A frame passed its checksum; emitted just before frameReady (the pending command is
-    // answered, so its resend timer stops).
-    void checksumPassed();
-    // The verified frame, a copy: the parser is idle again when this is emitted.
+    // A frame that passed its checksum, as a copy: the parser is idle again when this is
+    // emitted.
     void frameReady(const talvimo::DeviceFrame &frame);
 
 private:

@@ -19,6 +19,7 @@ class SessionHost;
 // fields and image, the receive parser, the resend of commands, the session and the
 // sequencer. A received chunk travels
 //   link -> parser (activity lamp; frame by position; checksum)
+//        -> [a repeat of the reply just acted on ends here]
 //        -> resend stopped -> sequencer -> next command -> link.
 // The window owns one, the command-line tool and the tests own theirs.
 class Engine : public QObject
@@ -40,6 +41,7 @@ public:
     void shutdown() { m_session.shutdown(); }
 
 private:
+    void frameReceived(const DeviceFrame &frame);
     void giveUp();
 
     SessionHost &m_host;

@@ -25,6 +25,7 @@ void Sequencer::HandleReply(DeviceFrame frame)
     // the unit holds half of the old settings.
     if (m_session.polling() && frame.command != ConnectReply)
         return;
+    m_lastReply = frame.encode();
     // A reply without data carries no status and counts as refused.
     const bool accepted = frame.length > 0 && frame.status() == kAccepted;
     const std::uint16_t address = frame.address;
@@ -57,6 +58,17 @@ void Sequencer::HandleReply(DeviceFrame frame)
     default:
         return; // not a reply the configurator acts on
     }
+}
+
+bool Sequencer::repeatsLastReply(const DeviceFrame &frame) const
+{
+    // A refusal is answered every time it comes: each asks for the command again.
+    const bool accepted = frame.command == ReadReply ||
+                          ((frame.command == WriteReply || frame.command == PrepareReply ||
+                            frame.command == ConnectReply) &&
+                           frame.length > 0 && frame.status() == kAccepted);
+    // While the connect command is polled, its reply is always this session's first.
+    return accepted && !m_session.polling() && frame.encode() == m_lastReply;
 }
 
 void Sequencer::onWriteReply(const DeviceFrame &frame, bool accepted)

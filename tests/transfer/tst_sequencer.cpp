@@ -50,6 +50,8 @@ private slots:
     void leftoverRepliesWhileConnectingAreIgnored_data();
     void leftoverRepliesWhileConnectingAreIgnored();
     void refusedWriteWithoutChunkOfThisTransferSendsNothing();
+    void repeatedReplyIsActedOnOnce_data();
+    void repeatedReplyIsActedOnOnce();
     void storesReadRepliesInsideTheImageOnly_data();
     void storesReadRepliesInsideTheImageOnly();
     void uploadFillsFieldsOnlyAtTheLastChunk();
@@ -195,6 +197,57 @@ void tst_Sequencer::refusedWriteWithoutChunkOfThisTransferSendsNothing()
     link.written.clear();
     link.receive(reply(WriteReply, 0, 0).encode());
     QVERIFY(link.written.isEmpty()); // no stale chunk, and never a frame of command 0
+}
+
+void tst_Sequencer::repeatedReplyIsActedOnOnce_data()
+{
+    // The unit answered a command and its resend, or the line doubled a reply.
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QByteArrayList>("replies");
+    QTest::addColumn<QString>("sent");
+    const auto bytes = [](int command, int address, int status) {
+        return reply(command, address, status, command == ReadReply ? 128 : -1).encode();
+    };
+    const QByteArray write0 = bytes(WriteReply, 0, 1);
+    const QByteArray refused = bytes(WriteReply, 0, 0);
+    QTest::newRow("write reply twice") << true << QByteArrayList{write0, write0} << "write 128";
+    QTest::newRow("write reply twice in one chunk")
+        << true << QByteArrayList{write0 + write0} << "write 128";
+    QTest::newRow("prepare reply twice")
+        << true << QByteArrayList{bytes(PrepareReply, 512, 1), bytes(PrepareReply, 512, 1)}
+        << "write 512";
+    QTest::newRow("read reply twice")
+        << false << QByteArrayList{bytes(ReadReply, 256, 0), bytes(ReadReply, 256, 0)}
+        << "read 384";
+    QTest::newRow("connect reply twice during a transfer")
+        << true << QByteArrayList{bytes(ConnectReply, 0, 1), bytes(ConnectReply, 0, 1)}
+        << "prepare 0";
+    QTest::newRow("a refusal asks again each time")
+        << true << QByteArrayList{refused, refused} << "write 0, write 0";
+    QTest::newRow("not in a row: acted on again")
+        << true << QByteArrayList{write0, bytes(WriteReply, 128, 1), write0}
+        << "write 128, write 256, write 128";
+}
+
+void tst_Sequencer::repeatedReplyIsActedOnOnce()
+{
+    QFETCH(bool, download);
+    QFETCH(QByteArrayList, replies);
+    QFETCH(QString, sent);
+    FakeLink link;
+    HeadlessHost host;
+    Engine engine(host, link, Timing{10s, 10s, 10s});
+    download ? engine.session().startDownload() : engine.session().startUpload();
+    link.receive(reply(ConnectReply, 0, 1).encode());
+    link.receive(reply(PrepareReply, 0, 1).encode()); // chunk 0 written and pending
+    link.written.clear();
+    for (const QByteArray &chunk : replies)
+        link.receive(chunk);
+    QStringList out;
+    for (const QByteArray &bytes : link.written)
+        out << describe(bytes);
+    QCOMPARE(out.join(QStringLiteral(", ")), sent);
+    QVERIFY(engine.sender().pending()); // the repeat left the resend of the next command on
 }
 
 void tst_Sequencer::storesReadRepliesInsideTheImageOnly_data()

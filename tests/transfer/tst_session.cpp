@@ -40,6 +40,7 @@ private slots:
     void stopWhileConnecting();
     void stopInIdle();
     void stopAndRestartEndThePendingCommand();
+    void restartAfterConnectTakesTheSameConnectReplyAgain();
     void restartKeepsThePollsRhythm();
     void failedRestartWhileConnectingKeepsPolling();
     void readWhileDownloadConnectingBecomesUpload();
@@ -171,6 +172,18 @@ void tst_Session::stopAndRestartEndThePendingCommand()
     rig.session().startUpload();
     QVERIFY(!rig.engine.sender().pending()); // nor after a new start
     QVERIFY(rig.session().polling());
+}
+
+void tst_Session::restartAfterConnectTakesTheSameConnectReplyAgain()
+{
+    Rig rig(Timing{20ms, 5ms, 10s});
+    rig.session().startDownload();
+    rig.link.receive(kConnected);
+    rig.session().startDownload(); // the same unit answers the new poll with the same bytes
+    rig.link.written.clear();
+    rig.link.receive(kConnected);
+    QVERIFY(!rig.session().polling());
+    QCOMPARE(rig.link.written.value(0), QByteArray::fromHex("0B05010000000F"));
 }
 
 void tst_Session::restartKeepsThePollsRhythm()
