@@ -144,17 +144,8 @@ bool writeProfile(const FieldModel &fields, const QString &fileName, QString *wh
         *why = QStringLiteral("The file is UTF-16 text, which a profile cannot be.");
         return false;
     }
-    for (const ProfileEntry &entry : kProfileTable) {
-        const QString value =
-            isPortSelector(entry) ? fields.portName() : fields.text(fieldOf(entry));
-        if (!ini.set(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key), value)) {
-            // A line break would end the line and the rest would read as keys of its own.
-            *why = QStringLiteral("The text of %1 holds a line break or a NUL character, "
-                                  "which a profile cannot keep.")
-                       .arg(QLatin1StringView(entry.control));
-            return false;
-        }
-    }
+    if (!storeProfile(fields, ini, why))
+        return false;
     const QByteArray bytes = ini.serialize();
 
     // QSaveFile writes a temporary file beside the target (through a symbolic link, beside
@@ -195,6 +186,38 @@ bool writeProfile(const FieldModel &fields, const QString &fileName, QString *wh
 
 } // namespace
 
+bool storeProfile(const FieldModel &fields, IniFile &ini, QString *why)
+{
+    for (const ProfileEntry &entry : kProfileTable) {
+        const QString value =
+            isPortSelector(entry) ? fields.portName() : fields.text(fieldOf(entry));
+        if (!ini.set(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key), value)) {
+            // A line break would end the line and the rest would read as keys of its own.
+            if (why) {
+                *why = QStringLiteral("The text of %1 holds a line break or a NUL character, "
+                                      "which a profile cannot keep.")
+                           .arg(QLatin1StringView(entry.control));
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+void applyProfile(FieldModel &fields, const IniFile &ini)
+{
+    // Value by value, so that each field's change rule has run before the next is read.
+    for (const ProfileEntry &entry : kProfileTable) {
+        const QString value =
+            ini.get(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key),
+                    QString::fromLatin1(entry.loadDefault));
+        if (isPortSelector(entry))
+            fields.setPortName(value);
+        else
+            fields.setText(fieldOf(entry), value);
+    }
+}
+
 const std::array<ProfileEntry, kProfileEntryCount> &profileTable()
 {
     return kProfileTable;
@@ -216,18 +239,7 @@ void LoadProfile(FieldModel &fields, const QString &fileName)
     QString ignored;
     if (!readProfileFile(QFileInfo(fileName), &bytes, &ignored))
         bytes.clear();
-    const IniFile ini = IniFile::parse(bytes);
-
-    // Value by value, so that each field's change rule has run before the next is read.
-    for (const ProfileEntry &entry : kProfileTable) {
-        const QString value =
-            ini.get(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key),
-                    QString::fromLatin1(entry.loadDefault));
-        if (isPortSelector(entry))
-            fields.setPortName(value);
-        else
-            fields.setText(fieldOf(entry), value);
-    }
+    applyProfile(fields, IniFile::parse(bytes));
 }
 
 } // namespace talvimo

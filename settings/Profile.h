@@ -6,6 +6,7 @@
 namespace talvimo {
 
 class FieldModel;
+class IniFile;
 
 // A profile: the port name and the text of every edit field (not the siren check boxes)
 // in a ".sf" file of INI form, eight sections, 54 keys.
@@ -22,6 +23,12 @@ bool SaveProfile(const FieldModel &fields, const QString &fileName, QString *why
 // the file, its section or its key is missing; a file that cannot be read whole, or is no
 // regular file, counts as missing. Change rules run as each value arrives.
 void LoadProfile(FieldModel &fields, const QString &fileName);
+
+// The two halves of the above without the file: set the 54 values into a profile
+// document (false, with a reason, for a text the file cannot keep), and read them from
+// one into the fields.
+bool storeProfile(const FieldModel &fields, IniFile &ini, QString *why = nullptr);
+void applyProfile(FieldModel &fields, const IniFile &ini);
 
 // One value of a profile.
 struct ProfileEntry
