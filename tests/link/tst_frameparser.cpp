@@ -94,11 +94,10 @@ void tst_FrameParser::parsesChunks_data()
         << QByteArrayList{hex("0B 08 01 00 00 01 02")} << QStringList{"chunk"};
     QTest::newRow("noise only, lamp still toggles")
         << QByteArrayList{hex("00 FF 12 34")} << QStringList{"chunk"};
-    QTest::newRow("noise before a frame") << QByteArrayList{hex("00 FF 12") + connectReply}
-                                          << QStringList{"chunk", connectHex};
+    QTest::newRow("noise before a frame")
+        << QByteArrayList{hex("00 FF 12") + connectReply} << QStringList{"chunk", connectHex};
     QTest::newRow("two frames in one chunk")
-        << QByteArrayList{connectReply + writeReply}
-        << QStringList{"chunk", connectHex, writeHex};
+        << QByteArrayList{connectReply + writeReply} << QStringList{"chunk", connectHex, writeHex};
 
     QByteArrayList bytewise;
     QStringList bytewiseEvents;
@@ -120,25 +119,22 @@ void tst_FrameParser::parsesChunks_data()
 
     const QByteArray noData = framed(hex("0B 02 00 01 80"));
     QTest::newRow("length 0 is six bytes")
-        << QByteArrayList{noData + connectReply}
-        << QStringList{"chunk", hexOf(noData), connectHex};
+        << QByteArrayList{noData + connectReply} << QStringList{"chunk", hexOf(noData), connectHex};
 
     QByteArray longest = hex("0B 04 FF 00 00");
     for (int i = 0; i < 255; ++i)
         longest.append(char(i));
     longest = framed(longest);
     QCOMPARE(longest.size(), 261);
-    QTest::newRow("length 255 is 261 bytes")
-        << QByteArrayList{longest.left(100), longest.mid(100)}
-        << QStringList{"chunk", "chunk", hexOf(longest)};
+    QTest::newRow("length 255 is 261 bytes") << QByteArrayList{longest.left(100), longest.mid(100)}
+                                             << QStringList{"chunk", "chunk", hexOf(longest)};
 
     // A write reply loses its status byte on the line: its checksum byte becomes the data,
     // the next frame's start byte its checksum. Both frames are lost; the third survives.
     const QByteArray damaged = framed(hex("0B 02 01 00 00 01")).remove(5, 1);
     const QByteArray third = framed(hex("0B 02 01 01 00 01"));
     QTest::newRow("a lost byte costs the following frame too")
-        << QByteArrayList{damaged + writeReply + third}
-        << QStringList{"chunk", hexOf(third)};
+        << QByteArrayList{damaged + writeReply + third} << QStringList{"chunk", hexOf(third)};
 }
 
 void tst_FrameParser::parsesChunks()

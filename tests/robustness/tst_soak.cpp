@@ -66,16 +66,18 @@ void tst_Soak::consecutiveTransfersThroughTheWindow()
         const bool download = i % 2 == 0;
         if (download) // each download carries other settings, which the next upload returns
             own->setText(QStringLiteral("+49301234%1").arg(i, 4, 10, QLatin1Char('0')));
-        window.findChild<QPushButton *>(download ? QStringLiteral("btn_down")
-                                                 : QStringLiteral("btn_load"))
+        window
+            .findChild<QPushButton *>(download ? QStringLiteral("btn_down")
+                                               : QStringLiteral("btn_load"))
             ->click();
-        const QString expected = download ? QStringLiteral("DownLoad Success")
-                                          : QStringLiteral("UpLoad Success");
+        const QString expected =
+            download ? QStringLiteral("DownLoad Success") : QStringLiteral("UpLoad Success");
         QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), i + 1, 15000);
         QCOMPARE(boxes.last(), expected);
         QTRY_COMPARE_WITH_TIMEOUT(window.lampColor(Lamp::Port), kLampRed, 2000); // port closed
         if (!download)
-            QCOMPARE(own->text(), QStringLiteral("+49301234%1").arg(i - 1, 4, 10, QLatin1Char('0')));
+            QCOMPARE(own->text(),
+                     QStringLiteral("+49301234%1").arg(i - 1, 4, 10, QLatin1Char('0')));
         if (i == 0)
             descriptorsAfterFirst = openDescriptors();
     }
