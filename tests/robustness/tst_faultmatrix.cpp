@@ -2,7 +2,9 @@
 // faults drawn at random from its own seed. Every run must end in one of two ways:
 // success with exactly the right data in the unit (download) or in the fields (upload),
 // or "Command Over Time" with the port closed. Never a success with wrong data, never a
-// crash, never a hang.
+// crash, never a hang. Two endless runs are the protocol's own and are counted apart: a
+// unit gone before it ever answered is called until Stop, and a unit that keeps refusing
+// is asked again.
 //
 //   TALVIMO_MATRIX_RUNS=5000 TALVIMO_MATRIX_SEED=random build/tests/robustness/tst_faultmatrix
 //   TALVIMO_MATRIX_SEED=<seed of a failed run> TALVIMO_MATRIX_RUNS=1 ...   repeats one run
@@ -184,8 +186,27 @@ Outcome run(quint64 seed, const Plan &plan)
     const auto goneWhileConnecting = [&] {
         return engine.session().polling() && (unit.vanished() || unit.silent());
     };
-    if (!waitUntil([&] { return !boxes.isEmpty() || goneWhileConnecting(); }, 20000))
+    // A unit that refuses is asked again without end, by the protocol's own rule: its
+    // refusals restart the resend count. With every-Nth faults a refusal can fall in step
+    // with a lost reply for ever (every accepted reply lost, every other one a refusal).
+    const auto askedWithoutEnd = [&] {
+        const QList<DeviceFrame> &heard = unit.commands();
+        constexpr int kInARow = 200; // a transfer that moves on never asks this often
+        if (heard.size() < kInARow)
+            return false;
+        const DeviceFrame &last = heard.last();
+        return std::all_of(heard.end() - kInARow, heard.end(), [&](const DeviceFrame &f) {
+            return f.command == last.command && f.address == last.address;
+        });
+    };
+    if (!waitUntil([&] { return !boxes.isEmpty() || goneWhileConnecting() || askedWithoutEnd(); },
+                   20000))
         return {QStringLiteral("hang"), QStringLiteral("no outcome within 20 s")};
+    if (boxes.isEmpty() && askedWithoutEnd()) {
+        return {QStringLiteral("asked again"), plan.faults.refuseEvery > 0
+                                                   ? QString()
+                                                   : QStringLiteral("no end without refusals")};
+    }
     if (boxes.isEmpty()) {
         return {QStringLiteral("still connecting"),
                 plan.mayGiveUp ? QString() : QStringLiteral("never connected")};
@@ -273,7 +294,7 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
 
     struct Tally
     {
-        int success = 0, overTime = 0, connecting = 0, failed = 0;
+        int success = 0, overTime = 0, connecting = 0, askedAgain = 0, failed = 0;
     };
     std::map<Kind, Tally> tally;
     QStringList failures;
@@ -300,6 +321,8 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
             ++t.overTime;
         } else if (outcome.box == u"still connecting") {
             ++t.connecting;
+        } else if (outcome.box == u"asked again") {
+            ++t.askedAgain;
         } else {
             ++t.success;
         }
