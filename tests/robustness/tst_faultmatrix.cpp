@@ -328,11 +328,11 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
         }
     }
 
-    qInfo("%-20s %8s %18s %17s %6s", "fault", "success", "Command Over Time", "gone before connect",
-          "wrong");
+    qInfo("%-20s %8s %18s %20s %20s %6s", "fault", "success", "Command Over Time",
+          "gone before connect", "refused without end", "wrong");
     for (const auto &[kind, t] : tally)
-        qInfo("%-20s %8d %18d %17d %6d", kindName(kind), t.success, t.overTime, t.connecting,
-              t.failed);
+        qInfo("%-20s %8d %18d %20d %20d %6d", kindName(kind), t.success, t.overTime, t.connecting,
+              t.askedAgain, t.failed);
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
