@@ -12,6 +12,16 @@ namespace talvimo {
 
 using namespace geometry;
 
+namespace {
+
+// The status of a write, prepare or connect reply; one without data counts as refused.
+bool statusAccepted(const DeviceFrame &frame)
+{
+    return frame.length > 0 && frame.status() == kAccepted;
+}
+
+} // namespace
+
 Sequencer::Sequencer(CommandSender &sender, SettingsImage &image, FieldModel &fields,
                      Session &session)
     : m_sender(sender), m_image(image), m_fields(fields), m_session(session)
@@ -26,8 +36,7 @@ void Sequencer::HandleReply(DeviceFrame frame)
     if (m_session.polling() && frame.command != ConnectReply)
         return;
     m_lastReply = frame.encode();
-    // A reply without data carries no status and counts as refused.
-    const bool accepted = frame.length > 0 && frame.status() == kAccepted;
+    const bool accepted = statusAccepted(frame);
     const std::uint16_t address = frame.address;
 
     switch (frame.command) {
@@ -66,7 +75,7 @@ bool Sequencer::repeatsLastReply(const DeviceFrame &frame) const
     const bool accepted = frame.command == ReadReply ||
                           ((frame.command == WriteReply || frame.command == PrepareReply ||
                             frame.command == ConnectReply) &&
-                           frame.length > 0 && frame.status() == kAccepted);
+                           statusAccepted(frame));
     // While the connect command is polled, its reply is always this session's first.
     return accepted && !m_session.polling() && frame.encode() == m_lastReply;
 }

@@ -14,7 +14,6 @@ bool FakeLink::open(const QString &name, QString *why)
 
 void FakeLink::close()
 {
-    ++closes;
     m_open = false;
 }
 

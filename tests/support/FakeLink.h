@@ -24,7 +24,6 @@ public:
 
     bool failOpen = false;
     QStringList opened;     // every name an open was tried with
-    int closes = 0;         // close calls, open or not
     QByteArrayList written; // every accepted write, in order
 
 signals:

@@ -38,6 +38,14 @@ QString describe(const QByteArray &bytes)
     }
 }
 
+// The engine on an in-memory link, with intervals that never tick within a test.
+struct Rig
+{
+    FakeLink link;
+    HeadlessHost host;
+    Engine engine{host, link, Timing{10s, 10s, 10s}};
+};
+
 } // namespace
 
 class tst_Sequencer : public QObject
@@ -112,44 +120,42 @@ void tst_Sequencer::dispatchesEveryReply()
     QFETCH(int, status);
     QFETCH(QString, next);
 
-    FakeLink link;
-    HeadlessHost host;
-    Engine engine(host, link, Timing{10s, 10s, 10s});
-    link.open(QStringLiteral("fake"));
-    engine.image().ClearImage();
+    Rig rig;
+    rig.link.open(QStringLiteral("fake"));
+    rig.engine.image().ClearImage();
     for (int a = 0; a < 3584; ++a)
-        engine.image().PutByte(std::uint8_t(a * 7), a);
+        rig.engine.image().PutByte(std::uint8_t(a * 7), a);
     if (direction == Session::Download)
-        engine.session().startDownload(); // sets the direction; fields overwrite block 0 etc.
+        rig.engine.session().startDownload(); // sets the direction; fields overwrite block 0 etc.
     else
-        engine.session().startUpload();
-    link.receive(reply(ConnectReply, 0, 1).encode()); // the transfer proper begins
+        rig.engine.session().startUpload();
+    rig.link.receive(reply(ConnectReply, 0, 1).encode()); // the transfer proper begins
     // The last chunk written, for the refusals: the write of block 2's first chunk.
-    link.receive(reply(PrepareReply, 1024, 1).encode());
-    link.written.clear();
-    host.ShowStatus(QStringLiteral("before"));
+    rig.link.receive(reply(PrepareReply, 1024, 1).encode());
+    rig.link.written.clear();
+    rig.host.ShowStatus(QStringLiteral("before"));
 
     const int length = command == ReadReply ? (status >= 0 ? 128 : 0) : -1;
-    link.receive(reply(command, address, status, length).encode()); // through the parser
+    rig.link.receive(reply(command, address, status, length).encode()); // through the parser
 
     QStringList sent;
-    for (const QByteArray &bytes : link.written)
+    for (const QByteArray &bytes : rig.link.written)
         sent << describe(bytes);
-    for (const QString &text : host.informationShown())
+    for (const QString &text : rig.host.informationShown())
         sent << QStringLiteral("box ") + text;
     QCOMPARE(sent.join(QStringLiteral(", ")), next);
 
     if (next.startsWith(u"write")) {
         // A chunk write carries the image bytes of its address.
-        const QByteArray bytes = link.written.first();
+        const QByteArray bytes = rig.link.written.first();
         const int at = describe(bytes).mid(6).toInt();
         QCOMPARE(bytes.size(), 134);
-        QCOMPARE(bytes.mid(5, 128), engine.image().bytes(at, 128).toByteArray());
+        QCOMPARE(bytes.mid(5, 128), rig.engine.image().bytes(at, 128).toByteArray());
     }
     const bool connected = command == ConnectReply && status == 1;
-    QCOMPARE(host.status(), connected ? QString() : QStringLiteral("before"));
-    QCOMPARE(engine.session().closing(), next.startsWith(u"box"));
-    QCOMPARE(engine.sender().pending(), !next.isEmpty() && !next.startsWith(u"box"));
+    QCOMPARE(rig.host.status(), connected ? QString() : QStringLiteral("before"));
+    QCOMPARE(rig.engine.session().closing(), next.startsWith(u"box"));
+    QCOMPARE(rig.engine.sender().pending(), !next.isEmpty() && !next.startsWith(u"box"));
 }
 
 void tst_Sequencer::leftoverRepliesWhileConnectingAreIgnored_data()
@@ -171,32 +177,28 @@ void tst_Sequencer::leftoverRepliesWhileConnectingAreIgnored()
     QFETCH(int, command);
     QFETCH(int, address);
     QFETCH(int, status);
-    FakeLink link;
-    HeadlessHost host;
-    Engine engine(host, link, Timing{10s, 10s, 10s});
-    engine.session().startDownload();
-    link.receive(reply(command, address, status, command == ReadReply ? 128 : -1).encode());
-    QVERIFY(link.written.isEmpty());
-    QVERIFY(host.informationShown().isEmpty());
-    QCOMPARE(engine.fields().text(u"edt_mm"), QStringLiteral("8062"));
-    QVERIFY(engine.session().polling());
+    Rig rig;
+    rig.engine.session().startDownload();
+    rig.link.receive(reply(command, address, status, command == ReadReply ? 128 : -1).encode());
+    QVERIFY(rig.link.written.isEmpty());
+    QVERIFY(rig.host.informationShown().isEmpty());
+    QCOMPARE(rig.engine.fields().text(u"edt_mm"), QStringLiteral("8062"));
+    QVERIFY(rig.engine.session().polling());
     // The unit's answer to this session's connect command starts the transfer afresh.
-    link.receive(reply(ConnectReply, 0, 1).encode());
-    QCOMPARE(describe(link.written.value(0)), QStringLiteral("prepare 0"));
+    rig.link.receive(reply(ConnectReply, 0, 1).encode());
+    QCOMPARE(describe(rig.link.written.value(0)), QStringLiteral("prepare 0"));
 }
 
 void tst_Sequencer::refusedWriteWithoutChunkOfThisTransferSendsNothing()
 {
-    FakeLink link;
-    HeadlessHost host;
-    Engine engine(host, link, Timing{10s, 10s, 10s});
-    engine.session().startDownload();
-    link.receive(reply(ConnectReply, 0, 1).encode());
-    link.receive(reply(PrepareReply, 0, 1).encode());
-    link.receive(reply(ConnectReply, 0, 1).encode()); // the unit restarted: begin again
-    link.written.clear();
-    link.receive(reply(WriteReply, 0, 0).encode());
-    QVERIFY(link.written.isEmpty()); // no stale chunk, and never a frame of command 0
+    Rig rig;
+    rig.engine.session().startDownload();
+    rig.link.receive(reply(ConnectReply, 0, 1).encode());
+    rig.link.receive(reply(PrepareReply, 0, 1).encode());
+    rig.link.receive(reply(ConnectReply, 0, 1).encode()); // the unit restarted: begin again
+    rig.link.written.clear();
+    rig.link.receive(reply(WriteReply, 0, 0).encode());
+    QVERIFY(rig.link.written.isEmpty()); // no stale chunk, and never a frame of command 0
 }
 
 void tst_Sequencer::repeatedReplyIsActedOnOnce_data()
@@ -234,20 +236,18 @@ void tst_Sequencer::repeatedReplyIsActedOnOnce()
     QFETCH(bool, download);
     QFETCH(QByteArrayList, replies);
     QFETCH(QString, sent);
-    FakeLink link;
-    HeadlessHost host;
-    Engine engine(host, link, Timing{10s, 10s, 10s});
-    download ? engine.session().startDownload() : engine.session().startUpload();
-    link.receive(reply(ConnectReply, 0, 1).encode());
-    link.receive(reply(PrepareReply, 0, 1).encode()); // chunk 0 written and pending
-    link.written.clear();
+    Rig rig;
+    download ? rig.engine.session().startDownload() : rig.engine.session().startUpload();
+    rig.link.receive(reply(ConnectReply, 0, 1).encode());
+    rig.link.receive(reply(PrepareReply, 0, 1).encode()); // chunk 0 written and pending
+    rig.link.written.clear();
     for (const QByteArray &chunk : replies)
-        link.receive(chunk);
+        rig.link.receive(chunk);
     QStringList out;
-    for (const QByteArray &bytes : link.written)
+    for (const QByteArray &bytes : rig.link.written)
         out << describe(bytes);
     QCOMPARE(out.join(QStringLiteral(", ")), sent);
-    QVERIFY(engine.sender().pending()); // the repeat left the resend of the next command on
+    QVERIFY(rig.engine.sender().pending()); // the repeat left the resend of the next command on
 }
 
 void tst_Sequencer::storesReadRepliesInsideTheImageOnly_data()
@@ -267,67 +267,61 @@ void tst_Sequencer::storesReadRepliesInsideTheImageOnly()
     QFETCH(int, address);
     QFETCH(int, length);
     QFETCH(int, stored);
-    FakeLink link;
-    HeadlessHost host;
-    Engine engine(host, link, Timing{10s, 10s, 10s});
-    engine.image().ClearImage();
+    Rig rig;
+    rig.engine.image().ClearImage();
     DeviceFrame frame = reply(ReadReply, address, -1, length);
     frame.data.fill(0x5A);
-    engine.sequencer().StoreReadChunk(frame);
-    const QByteArrayView all = engine.image().bytes(0, SettingsImage::kSize);
+    rig.engine.sequencer().StoreReadChunk(frame);
+    const QByteArrayView all = rig.engine.image().bytes(0, SettingsImage::kSize);
     QCOMPARE(int(std::count(all.begin(), all.end(), '\x5A')), stored);
     if (stored > 0)
-        QCOMPARE(engine.image().GetByte(address), std::uint8_t(0x5A));
+        QCOMPARE(rig.engine.image().GetByte(address), std::uint8_t(0x5A));
 }
 
 void tst_Sequencer::uploadFillsFieldsOnlyAtTheLastChunk()
 {
-    FakeLink link;
-    HeadlessHost host;
-    Engine engine(host, link, Timing{10s, 10s, 10s});
-    link.open(QStringLiteral("fake"));
-    engine.session().startUpload();
-    link.receive(reply(ConnectReply, 0, 1).encode());
+    Rig rig;
+    rig.link.open(QStringLiteral("fake"));
+    rig.engine.session().startUpload();
+    rig.link.receive(reply(ConnectReply, 0, 1).encode());
     DeviceFrame first = reply(ReadReply, 0, -1, 128);
     first.data.fill(0);
     first.data[4] = 30; // an hour of 30
-    engine.sequencer().HandleReply(first);
-    QCOMPARE(engine.fields().text(u"edt_gkh1"), QStringLiteral("00")); // untouched so far
-    QCOMPARE(engine.fields().text(u"edt_mm"), QStringLiteral("8062"));
-    engine.sequencer().HandleReply(reply(ReadReply, 3456, -1, 0));
-    QCOMPARE(engine.fields().text(u"edt_gkh1"), QStringLiteral("24"));
-    QCOMPARE(engine.fields().text(u"edt_mm"), QString());             // 0x00 reads empty
-    QCOMPARE(engine.fields().text(u"edt_xjsj"), QStringLiteral("0")); // 0x00 at 28
-    QCOMPARE(engine.fields().text(u"edt_own"), QString());            // erased 0xFF
-    QCOMPARE(host.informationShown(), QStringList{"UpLoad Success"});
+    rig.engine.sequencer().HandleReply(first);
+    QCOMPARE(rig.engine.fields().text(u"edt_gkh1"), QStringLiteral("00")); // untouched so far
+    QCOMPARE(rig.engine.fields().text(u"edt_mm"), QStringLiteral("8062"));
+    rig.engine.sequencer().HandleReply(reply(ReadReply, 3456, -1, 0));
+    QCOMPARE(rig.engine.fields().text(u"edt_gkh1"), QStringLiteral("24"));
+    QCOMPARE(rig.engine.fields().text(u"edt_mm"), QString());             // 0x00 reads empty
+    QCOMPARE(rig.engine.fields().text(u"edt_xjsj"), QStringLiteral("0")); // 0x00 at 28
+    QCOMPARE(rig.engine.fields().text(u"edt_own"), QString());            // erased 0xFF
+    QCOMPARE(rig.host.informationShown(), QStringList{"UpLoad Success"});
 }
 
 void tst_Sequencer::chunksArrivingDuringSuccessBoxWait()
 {
-    FakeLink link;
-    HeadlessHost host;
-    Engine engine(host, link, Timing{10s, 10s, 10s});
-    link.open(QStringLiteral("fake"));
-    engine.session().startDownload();
-    link.receive(reply(ConnectReply, 0, 1).encode());
-    link.written.clear();
+    Rig rig;
+    rig.link.open(QStringLiteral("fake"));
+    rig.engine.session().startDownload();
+    rig.link.receive(reply(ConnectReply, 0, 1).encode());
+    rig.link.written.clear();
     const QByteArray connected = QByteArray::fromHex("0B0801000001 03");
     int togglesDuringBox = 0;
-    host.whileShown = [&](const QString &) {
+    rig.host.whileShown = [&](const QString &) {
         // While the box is open a reply arrives: it must wait, unparsed, for the box.
-        const LampColor before = host.lampColor(Lamp::Activity);
-        link.receive(connected);
-        togglesDuringBox = host.lampColor(Lamp::Activity) != before;
-        QVERIFY(link.written.isEmpty());
-        QVERIFY(!engine.session().closing()); // the close waits for the box too
+        const LampColor before = rig.host.lampColor(Lamp::Activity);
+        rig.link.receive(connected);
+        togglesDuringBox = rig.host.lampColor(Lamp::Activity) != before;
+        QVERIFY(rig.link.written.isEmpty());
+        QVERIFY(!rig.engine.session().closing()); // the close waits for the box too
     };
-    link.receive(reply(WriteReply, 3456, 1).encode());
+    rig.link.receive(reply(WriteReply, 3456, 1).encode());
     QCOMPARE(togglesDuringBox, 0);
-    QCOMPARE(host.informationShown(), QStringList{"DownLoad Success"});
+    QCOMPARE(rig.host.informationShown(), QStringList{"DownLoad Success"});
     // After the box: the waiting reply was parsed, and the close is on its way.
-    QCOMPARE(link.written.size(), 1);
-    QCOMPARE(describe(link.written.first()), QStringLiteral("prepare 0"));
-    QVERIFY(engine.session().closing());
+    QCOMPARE(rig.link.written.size(), 1);
+    QCOMPARE(describe(rig.link.written.first()), QStringLiteral("prepare 0"));
+    QVERIFY(rig.engine.session().closing());
 }
 
 QTEST_GUILESS_MAIN(tst_Sequencer)
