@@ -1,6 +1,7 @@
 #include "umset.h"
 
 #include "CaptionFit.h"
+#include "ToolsMenu.h"
 #include "TypedInput.h"
 #include "WindowFont.h"
 #include "settings/InputRules.h"
@@ -67,6 +68,7 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
     connect(ui->btn_save, &QPushButton::clicked, this, &Tfrm_mset::btn_saveClick);
     connect(ui->btn_read, &QPushButton::clicked, this, &Tfrm_mset::btn_readClick);
     wireFields();
+    m_tools = new ToolsMenu(*this);
 
     FormCreate();
     fitCaptions(this);

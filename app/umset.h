@@ -15,6 +15,7 @@ class frm_mset;
 }
 
 class QCheckBox;
+class ToolsMenu;
 class QKeyEvent;
 class QLineEdit;
 
@@ -34,6 +35,7 @@ public:
     ~Tfrm_mset() override;
 
     talvimo::Engine &engine() { return m_engine; }
+    ToolsMenu &toolsMenu() { return *m_tools; }
 
     void ShowStatus(const QString &text) override;
     void setLamp(talvimo::Lamp lamp, talvimo::LampColor color) override;
@@ -85,4 +87,5 @@ private:
     std::array<QLineEdit *, talvimo::kFieldCount> m_edits{};
     std::array<QCheckBox *, talvimo::kFieldCount> m_checks{};
     QSet<const QObject *> m_keyFiltered;
+    ToolsMenu *m_tools = nullptr;
 };

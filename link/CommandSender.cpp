@@ -37,6 +37,8 @@ void CommandSender::send(const QByteArray &bytes)
     retryLength = int(bytes.size());
     std::copy(bytes.begin(), bytes.end(), retryBuffer.begin());
     timer_cf.start(); // stopped first, so the next tick is a full interval after this send
+    emit commandSent(std::uint8_t(bytes.at(1)),
+                     std::uint16_t((std::uint8_t(bytes.at(3)) << 8) | std::uint8_t(bytes.at(4))));
 }
 
 void CommandSender::timer_cfTimer()

@@ -39,6 +39,8 @@ public:
     int retries() const { return retryCount; }
 
 signals:
+    // A command went out for the first time (not a resend).
+    void commandSent(std::uint8_t command, std::uint16_t address);
     // No verified frame came back after the third resend. The timer is already stopped.
     void gaveUp();
 

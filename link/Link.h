@@ -34,6 +34,9 @@ public:
 
 signals:
     void chunkReceived(const QByteArray &chunk);
+    // The device went away under an open port (unplugged, or the peer closed its end).
+    // Nothing more arrives and writes go nowhere until the port is closed and reopened.
+    void portLost();
 
 protected:
     // Queues a chunk and delivers everything queued, unless a delivery is already under

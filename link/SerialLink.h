@@ -29,11 +29,6 @@ public:
     bool isOpen() const override;
     bool write(QByteArrayView bytes) override;
 
-signals:
-    // The device went away under an open port (unplugged, or the peer closed its end).
-    // Nothing more arrives and writes go nowhere until the port is closed and reopened.
-    void portLost();
-
 private:
     void readAvailable();
     void endChunk();

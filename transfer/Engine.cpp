@@ -1,12 +1,16 @@
 #include "transfer/Engine.h"
 
 #include "link/Link.h"
+#include "link/PortName.h"
 #include "transfer/SessionHost.h"
+#include "transfer/TransferGeometry.h"
+
+#include <algorithm>
 
 namespace talvimo {
 
 Engine::Engine(SessionHost &host, Link &link, const Timing &timing, QObject *parent)
-    : QObject(parent), m_host(host), m_sender(link, timing.resend),
+    : QObject(parent), m_host(host), m_link(link), m_sender(link, timing.resend),
       m_session(host, link, m_sender, m_image, m_fields, timing),
       m_sequencer(m_sender, m_image, m_fields, m_session)
 {
@@ -16,11 +20,34 @@ Engine::Engine(SessionHost &host, Link &link, const Timing &timing, QObject *par
             [this] { toggleLamp(m_host, Lamp::Activity); });
     connect(&m_parser, &FrameParser::frameReady, this, &Engine::frameReceived);
     connect(&m_sender, &CommandSender::gaveUp, this, &Engine::giveUp);
+
+    connect(&m_session, &Session::started, this, &Engine::begin);
+    connect(&m_session, &Session::startFailed, this,
+            [this](Session::Direction direction, const QString &why) {
+                begin(direction);
+                end(Outcome::PortError, why);
+            });
+    connect(&m_session, &Session::stopped, this, [this] { end(Outcome::Stopped); });
+    connect(&m_session, &Session::succeeded, this, [this] { end(Outcome::Success); });
+    connect(&link, &Link::portLost, this, [this] {
+        if (m_active)
+            m_active->portLost = true;
+    });
+    connect(&m_sender, &CommandSender::commandSent, this, [this](std::uint8_t command) {
+        if (m_active && command == WriteChunk)
+            m_active->chunkWritten = true;
+    });
 }
 
 Engine::~Engine()
 {
     shutdown();
+}
+
+void Engine::abandon(const QString &detail)
+{
+    m_session.shutdown();
+    end(Outcome::Stopped, detail);
 }
 
 void Engine::frameReceived(const DeviceFrame &frame)
@@ -31,13 +58,79 @@ void Engine::frameReceived(const DeviceFrame &frame)
     if (m_sequencer.repeatsLastReply(frame))
         return;
     m_sender.stopRetry(); // the pending command is answered
+    const bool wasPolling = m_session.polling();
+    if (!wasPolling)
+        noteProgress(frame); // before the success that the last acknowledgement brings
     m_sequencer.HandleReply(frame);
+    if (wasPolling && !m_session.polling())
+        noteProgress(frame); // the connect reply: the transfer begins at 0
+}
+
+void Engine::noteProgress(const DeviceFrame &frame)
+{
+    using namespace geometry;
+    if (!m_active)
+        return;
+    int acknowledged = -1;
+    if (frame.command == ConnectReply && frame.length > 0 && frame.status() == kAccepted)
+        acknowledged = 0; // the transfer (re)starts at address 0
+    else if ((frame.command == WriteReply && frame.length > 0 && frame.status() == kAccepted) ||
+             frame.command == ReadReply)
+        acknowledged = frame.address < kTransferSize ? frame.address + kChunkSize : -1;
+    if (acknowledged < 0 || acknowledged == m_active->bytesAcknowledged)
+        return;
+    m_active->bytesAcknowledged = std::min(acknowledged, kTransferSize);
+    emit progressChanged(m_active->bytesAcknowledged, kTransferSize);
 }
 
 void Engine::giveUp()
 {
     m_session.closeSequence();
+    end(Outcome::GaveUp);
     m_host.ShowInformation(QStringLiteral("Command Over Time"));
+}
+
+void Engine::begin(Session::Direction direction)
+{
+    end(Outcome::Stopped, QStringLiteral("a new session started"));
+    SessionReport report;
+    report.direction = SessionReport::Direction(direction);
+    report.port = m_fields.portName();
+    report.device = portDeviceName(report.port);
+    report.started = QDateTime::currentDateTime();
+    m_active = report;
+    emit sessionStarted(*m_active);
+}
+
+void Engine::end(Outcome outcome, const QString &detail)
+{
+    if (!m_active)
+        return;
+    SessionReport report = *m_active;
+    m_active.reset();
+    report.outcome = outcome;
+    report.detail = detail;
+    report.ended = QDateTime::currentDateTime();
+    if (outcome == Outcome::Success) {
+        report.bytesAcknowledged = geometry::kTransferSize;
+        report.image = m_image.bytes(0, geometry::kTransferSize).toByteArray();
+    }
+    emit sessionEnded(report);
+}
+
+QString outcomeText(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Success:
+        return QStringLiteral("success");
+    case Outcome::GaveUp:
+        return QStringLiteral("Command Over Time");
+    case Outcome::PortError:
+        return QStringLiteral("port error");
+    case Outcome::Stopped:
+        return QStringLiteral("stopped");
+    }
+    return {};
 }
 
 } // namespace talvimo

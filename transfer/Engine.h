@@ -6,9 +6,11 @@
 #include "settings/SettingsImage.h"
 #include "transfer/Sequencer.h"
 #include "transfer/Session.h"
+#include "transfer/SessionReport.h"
 #include "transfer/Timing.h"
 
 #include <QObject>
+#include <optional>
 
 namespace talvimo {
 
@@ -22,6 +24,9 @@ class SessionHost;
 //        -> [a repeat of the reply just acted on ends here]
 //        -> resend stopped -> sequencer -> next command -> link.
 // The window owns one, the command-line tool and the tests own theirs.
+//
+// Beside what the host shows, the engine reports each session as a value: when it
+// starts, how far the unit has acknowledged it, and how it ended.
 class Engine : public QObject
 {
     Q_OBJECT
@@ -36,21 +41,40 @@ public:
     CommandSender &sender() { return m_sender; }
     Session &session() { return m_session; }
     Sequencer &sequencer() { return m_sequencer; }
+    Link &link() { return m_link; }
 
-    // Stops the three timers and closes the port.
-    void shutdown() { m_session.shutdown(); }
+    // The session under way, if any: started and not yet ended.
+    const std::optional<SessionReport> &activeSession() const { return m_active; }
+
+    // Stops the three timers and closes the port; a session under way ends as stopped,
+    // for the reason `detail` gives.
+    void abandon(const QString &detail);
+    void shutdown() { abandon(QStringLiteral("the program closed")); }
+
+signals:
+    void sessionStarted(const talvimo::SessionReport &report);
+    // The unit has acknowledged the settings up to `bytes` of `total` (3,584).
+    void progressChanged(int bytes, int total);
+    // Emitted once per session, on the thread's own stack: a receiver must not start a
+    // session from inside it (queue that instead).
+    void sessionEnded(const talvimo::SessionReport &report);
 
 private:
     void frameReceived(const DeviceFrame &frame);
     void giveUp();
+    void begin(Session::Direction direction);
+    void end(Outcome outcome, const QString &detail = {});
+    void noteProgress(const DeviceFrame &frame);
 
     SessionHost &m_host;
+    Link &m_link;
     FieldModel m_fields;
     SettingsImage m_image;
     FrameParser m_parser;
     CommandSender m_sender;
     Session m_session;
     Sequencer m_sequencer;
+    std::optional<SessionReport> m_active;
 };
 
 } // namespace talvimo

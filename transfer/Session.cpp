@@ -55,20 +55,23 @@ bool Session::start(Direction direction)
     else
         m_host.ShowStatus(QStringLiteral("UpLoading...."));
     m_direction = direction;
-    if (!openSequence()) {
+    QString why;
+    if (!openSequence(&why)) {
         m_host.ShowStatus(QStringLiteral("Com Is Error"));
+        emit startFailed(direction, why);
         return false;
     }
     enable(timer_tb);
+    emit started(direction);
     return true;
 }
 
-bool Session::openSequence()
+bool Session::openSequence(QString *why)
 {
     m_host.setLamp(Lamp::Port, kLampRed);
     m_host.setLamp(Lamp::Activity, kLampRed);
     m_link.close();
-    if (!m_link.open(portDeviceName(m_fields.portName())))
+    if (!m_link.open(portDeviceName(m_fields.portName()), why))
         return false;
     m_host.setLamp(Lamp::Port, kLampGreen);
     return true;
@@ -90,6 +93,7 @@ void Session::stop()
     timer_tb.stop();
     closeSequence(); // also ends a pending command: no "Command Over Time" after Stop
     m_host.ShowStatus(QStringLiteral("Com Is Close"));
+    emit stopped();
 }
 
 void Session::shutdown()
@@ -121,6 +125,7 @@ void Session::connectAccepted()
 
 void Session::reportSuccess(const QString &message)
 {
+    emit succeeded();
     m_host.ShowInformation(message);
     enable(timer_gb);
 }

@@ -49,9 +49,19 @@ public:
     // The last chunk is through: tell the user, then close the port soon after.
     void reportSuccess(const QString &message);
 
+signals:
+    // The port opened and the poll runs (also when this start ends a session before it).
+    void started(talvimo::Session::Direction direction);
+    // The port did not open; `why` is the system's reason.
+    void startFailed(talvimo::Session::Direction direction, const QString &why);
+    // "Stop" was pressed.
+    void stopped();
+    // The transfer is complete, just before the success box opens.
+    void succeeded();
+
 private:
     bool start(Direction direction);
-    bool openSequence();
+    bool openSequence(QString *why);
     void timer_tbTimer();
     void timer_gbTimer();
 

@@ -158,13 +158,13 @@ template<typename Predicate> bool waitUntil(Predicate done, int timeoutMs)
     return done();
 }
 
-struct Outcome
+struct RunOutcome
 {
     QString box;   // the first information box, or "hang"
     QString fault; // what was wrong with it, empty when all is well
 };
 
-Outcome run(quint64 seed, const Plan &plan)
+RunOutcome run(quint64 seed, const Plan &plan)
 {
     UnitProtocol unit(plan.faults);
     if (!plan.download)
@@ -212,7 +212,7 @@ Outcome run(quint64 seed, const Plan &plan)
                 plan.mayGiveUp ? QString() : QStringLiteral("never connected")};
     }
     const QString box = boxes.first().first().toString();
-    Outcome outcome{box, {}};
+    RunOutcome outcome{box, {}};
     if (!waitUntil([&] { return !line.isOpen(); }, 2000))
         outcome.fault = QStringLiteral("port still open after the end");
     if (box == u"Command Over Time") {
@@ -303,7 +303,7 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
         const Plan plan = draw(seed);
         QElapsedTimer clock;
         clock.start();
-        const Outcome outcome = run(seed, plan);
+        const RunOutcome outcome = run(seed, plan);
         if (qEnvironmentVariableIsSet("TALVIMO_MATRIX_VERBOSE"))
             qInfo("seed %llu %s %s [%s]: %s %s (%lld ms)", seed, kindName(plan.kind),
                   plan.download ? "download" : "upload", qPrintable(describe(plan.faults)),

@@ -1,0 +1,41 @@
+#include "ToolsMenu.h"
+
+#include "AboutBox.h"
+#include "umset.h"
+
+#include <QMenu>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+// Right of the banner (which ends at x = 801) and above the buttons' row (y = 48).
+constexpr QRect kButtonPlace(808, 6, 84, 23);
+
+} // namespace
+
+ToolsMenu::ToolsMenu(Tfrm_mset &window)
+    : QObject(&window), m_window(window), m_button(new QToolButton(&window)),
+      m_menu(new QMenu(m_button))
+{
+    m_button->setObjectName(QStringLiteral("btn_tools"));
+    m_button->setText(QStringLiteral("Tools \u25BE"));
+    m_button->setToolTip(QStringLiteral("More commands (F10)"));
+    m_button->setGeometry(kButtonPlace);
+    m_button->setFocusPolicy(Qt::NoFocus); // the window's tab order stays as it is
+    m_button->setPopupMode(QToolButton::InstantPopup);
+    m_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_button->setMenu(m_menu);
+    m_menu->setObjectName(QStringLiteral("menu_tools"));
+
+    m_menu->addAction(QStringLiteral("About Talvimo Configurator"), &window,
+                      [this] { showAbout(&m_window); });
+
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_T)})
+        connect(new QShortcut(keys, &window), &QShortcut::activated, this, &ToolsMenu::popUp);
+}
+
+void ToolsMenu::popUp()
+{
+    m_button->showMenu();
+}

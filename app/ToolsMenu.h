@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QMenu;
+class QToolButton;
+class Tfrm_mset;
+
+// The window's one way to the commands beyond its own buttons: a small "Tools ▾" button
+// in the free corner right of the banner, so the window keeps its size and every control
+// its place. It takes no place in the tab order; F10 or Alt+T opens it.
+class ToolsMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ToolsMenu(Tfrm_mset &window);
+
+    QToolButton *button() const { return m_button; }
+    QMenu *menu() const { return m_menu; }
+
+    // Opens the menu under its button, as F10 and Alt+T do.
+    void popUp();
+
+private:
+    Tfrm_mset &m_window;
+    QToolButton *m_button;
+    QMenu *m_menu;
+};

@@ -1,0 +1,129 @@
+#include "Cli.h"
+
+#include "transfer/Engine.h"
+#include "transfer/HeadlessHost.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+
+namespace talvimo::cli {
+
+void say(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void print(const QString &text)
+{
+    std::fprintf(stdout, "%s\n", text.toLocal8Bit().constData());
+}
+
+bool parseArguments(QCommandLineParser &parser, const QString &command,
+                    const QStringList &arguments)
+{
+    parser.addHelpOption();
+    if (!parser.parse(arguments)) {
+        say(QStringLiteral("talvimo %1: %2").arg(command, parser.errorText()));
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fprintf(stdout, "%s", parser.helpText().toLocal8Bit().constData());
+        std::exit(Success);
+    }
+    return true;
+}
+
+std::optional<int> integerOption(const QCommandLineParser &parser, const QCommandLineOption &option,
+                                 int min, int max)
+{
+    const QString text = parser.value(option);
+    bool ok = !text.isEmpty();
+    for (QChar c : text)
+        ok = ok && c >= u'0' && c <= u'9';
+    const qlonglong value = ok && text.size() <= 12 ? text.toLongLong(&ok) : -1;
+    if (!ok || value < min || value > max) {
+        say(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                .arg(option.names().constFirst())
+                .arg(min)
+                .arg(max)
+                .arg(text));
+        return std::nullopt;
+    }
+    return int(value);
+}
+
+std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineParser &parser,
+                                                             const QString &command) const
+{
+    if (!parser.isSet(port)) {
+        say(QStringLiteral("talvimo %1 needs --port.").arg(command));
+        return std::nullopt;
+    }
+    // A day is more than any unit needs to be switched on, and fits a timer.
+    const auto timeout = integerOption(parser, connectTimeout, 0, 24 * 3600);
+    if (!timeout)
+        return std::nullopt;
+    return Values{parser.value(port), *timeout};
+}
+
+TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
+                           int connectTimeoutSeconds)
+{
+    TransferResult result;
+    bool ended = false;
+    QEventLoop loop;
+    auto finish = [&](ExitCode code, const SessionReport &report) {
+        if (ended)
+            return;
+        ended = true;
+        result = {code, report};
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    };
+
+    QString lastStatus;
+    QObject::connect(&host, &HeadlessHost::statusShown, &loop, [&](const QString &text) {
+        if (!text.isEmpty() && text != lastStatus) // the poll repeats its text five times a second
+            say(text);
+        lastStatus = text;
+    });
+    QObject::connect(&host, &HeadlessHost::informationOpened, &loop, &say);
+    QObject::connect(&engine, &Engine::sessionEnded, &loop, [&](const SessionReport &report) {
+        switch (report.outcome) {
+        case Outcome::Success:
+            return finish(Success, report);
+        case Outcome::GaveUp:
+            return finish(OverTime, report);
+        case Outcome::PortError:
+            if (!report.detail.isEmpty())
+                say(QStringLiteral("%1: %2").arg(report.device, report.detail));
+            return finish(PortError, report);
+        case Outcome::Stopped:
+            return finish(NoAnswer, report);
+        }
+    });
+
+    QTimer noAnswer;
+    noAnswer.setSingleShot(true);
+    QObject::connect(&noAnswer, &QTimer::timeout, &loop, [&] {
+        if (engine.session().polling()) {
+            say(QStringLiteral("The unit did not answer. Is it connected and switched on?"));
+            engine.abandon(QStringLiteral("the unit never answered"));
+        }
+    });
+    if (connectTimeoutSeconds > 0)
+        noAnswer.start(std::chrono::seconds(connectTimeoutSeconds));
+
+    QTimer::singleShot(0, &loop, [&] {
+        if (direction == SessionReport::Download)
+            engine.session().startDownload();
+        else
+            engine.session().startUpload();
+    });
+    loop.exec();
+    engine.shutdown(); // the port closes now rather than 20 ms after the success
+    return result;
+}
+
+} // namespace talvimo::cli

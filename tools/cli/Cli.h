@@ -1,0 +1,86 @@
+#pragma once
+
+#include "transfer/SessionReport.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace talvimo {
+class Engine;
+class HeadlessHost;
+} // namespace talvimo
+
+// What the commands of the talvimo tool share: exit codes, messages, option checking and
+// running a transfer to its end.
+namespace talvimo::cli {
+
+enum ExitCode {
+    Success = 0,
+    Usage = 1,        // a malformed command line
+    PortError = 2,    // "Com Is Error": the port did not open
+    OverTime = 3,     // "Command Over Time"
+    NoAnswer = 4,     // the unit never answered the connect command
+    ProfileError = 5, // "Profile Not Saved"
+};
+
+// One command of the tool: `talvimo NAME ...` runs `run` with the arguments after NAME
+// (NAME first, as a program name would stand).
+struct Command
+{
+    const char *name;
+    const char *summary; // one line for the tool's --help
+    int (*run)(const QStringList &arguments);
+};
+
+// A line on standard error: progress, outcomes and every complaint.
+void say(const QString &text);
+// A line on standard output: the result a command was asked for.
+void print(const QString &text);
+
+// Parses `arguments` for `command`; --help prints and exits. False, after saying why, on
+// anything malformed: the caller exits with Usage.
+bool parseArguments(QCommandLineParser &parser, const QString &command,
+                    const QStringList &arguments);
+
+// The value of an integer option within [min, max]: whole decimal digits only, so "abc",
+// "1.5" and a value too large for a timer are refused with a message naming the option.
+std::optional<int> integerOption(const QCommandLineParser &parser, const QCommandLineOption &option,
+                                 int min, int max);
+
+// The options every transfer command takes.
+struct TransferOptions
+{
+    QCommandLineOption port{QStringLiteral("port"),
+                            QStringLiteral("Serial port: com1..com5, or a device path."),
+                            QStringLiteral("device")};
+    QCommandLineOption connectTimeout{
+        QStringLiteral("connect-timeout"),
+        QStringLiteral("Give up when the unit has not answered the connect command after this "
+                       "many seconds (0: wait for ever; default 60)."),
+        QStringLiteral("seconds"), QStringLiteral("60")};
+
+    void addTo(QCommandLineParser &parser) const { parser.addOptions({port, connectTimeout}); }
+    // The port (required) and the timeout, checked; nullopt after saying what is wrong.
+    struct Values
+    {
+        QString port;
+        int connectTimeoutSeconds = 60;
+    };
+    std::optional<Values> read(const QCommandLineParser &parser, const QString &command) const;
+};
+
+// Runs the engine's session to its end and says how it went. A download or upload that
+// has not got past the connect poll after `connectTimeoutSeconds` (0: never) ends as
+// NoAnswer. The port is closed when this returns.
+struct TransferResult
+{
+    ExitCode exitCode = Success;
+    SessionReport report;
+};
+TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
+                           int connectTimeoutSeconds);
+
+} // namespace talvimo::cli

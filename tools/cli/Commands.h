@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// The commands of the talvimo tool, one file each. Each takes its arguments with the
+// command's name first and returns the tool's exit code.
+namespace talvimo::cli {
+
+int runDownload(const QStringList &arguments);
+int runUpload(const QStringList &arguments);
+int runImage(const QStringList &arguments);
+
+} // namespace talvimo::cli

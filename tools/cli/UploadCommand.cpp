@@ -1,0 +1,64 @@
+// talvimo upload --port DEVICE [--profile FILE]: reads a unit's settings, prints them or
+// saves them as a profile.
+#include "Cli.h"
+#include "Commands.h"
+#include "link/SerialLink.h"
+#include "settings/Profile.h"
+#include "transfer/Engine.h"
+#include "transfer/HeadlessHost.h"
+
+namespace talvimo::cli {
+
+namespace {
+
+void printFields(const FieldModel &fields)
+{
+    for (int i = 0; i < kFieldCount; ++i) {
+        const FieldDescriptor &field = memoryMap()[std::size_t(i)];
+        const QString value =
+            field.kind() == FieldKind::Flag ? QString::number(fields.checked(i)) : fields.text(i);
+        print(QStringLiteral("%1=%2").arg(QLatin1StringView(field.name), value));
+    }
+}
+
+} // namespace
+
+int runUpload(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Reads the unit's settings and prints them, or saves them as a profile."));
+    parser.addPositionalArgument(QStringLiteral("upload"), QString());
+    const TransferOptions transfer;
+    transfer.addTo(parser);
+    const QCommandLineOption profile(QStringLiteral("profile"),
+                                     QStringLiteral("Save what was read into this profile (.sf)."),
+                                     QStringLiteral("file"));
+    parser.addOption(profile);
+    if (!parseArguments(parser, QStringLiteral("upload"), arguments))
+        return Usage;
+    const auto options = transfer.read(parser, QStringLiteral("upload"));
+    if (!options)
+        return Usage;
+
+    HeadlessHost host;
+    SerialLink link;
+    Engine engine(host, link);
+    engine.fields().setPortName(options->port);
+    const TransferResult result =
+        runTransfer(engine, host, SessionReport::Upload, options->connectTimeoutSeconds);
+    if (result.exitCode != Success)
+        return result.exitCode;
+    if (!parser.isSet(profile)) {
+        printFields(engine.fields());
+        return Success;
+    }
+    QString why;
+    if (!SaveProfile(engine.fields(), parser.value(profile), &why)) {
+        say(QStringLiteral("Profile Not Saved: %1").arg(why));
+        return ProfileError;
+    }
+    return Success;
+}
+
+} // namespace talvimo::cli

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace talvimo {
+
+// How a session ended. Everything that acts on the end of a transfer (the command-line
+// tool's exit code, the journal, backups, verify, the batch) reads this value, never the
+// wording of a status text or a box.
+enum class Outcome {
+    Success,   // "DownLoad Success" or "UpLoad Success"
+    GaveUp,    // "Command Over Time": no answer after the resends, or refused without end
+    PortError, // "Com Is Error": the port did not open
+    Stopped,   // Stop, a new session started over this one, or the program closing
+};
+
+// The outcome as the journal and the command-line tool spell it.
+QString outcomeText(Outcome outcome);
+
+// One session, from its start to its end, as the engine saw it.
+struct SessionReport
+{
+    enum Direction : std::uint8_t { Upload = 0, Download = 1 };
+
+    Direction direction = Upload;
+    QString port;   // the port selector's text as the session took it
+    QString device; // the device that name maps to
+    QDateTime started;
+    QDateTime ended;
+    Outcome outcome = Outcome::Stopped;
+    QString detail;            // why, where there is more to say (the system's open error...)
+    bool portLost = false;     // the device went away under the open port
+    bool chunkWritten = false; // a download sent at least one chunk of settings
+    int bytesAcknowledged = 0; // of the 3,584, as the unit's replies acknowledged them
+    QByteArray image;          // on success: the 3,584 bytes sent or read
+
+    bool isDownload() const { return direction == Download; }
+    // A download that began writing and did not finish: the unit holds part of the new
+    // settings and part of the old, and must be written again.
+    bool leftUnitHalfWritten() const
+    {
+        return isDownload() && outcome != Outcome::Success && chunkWritten;
+    }
+};
+
+} // namespace talvimo
