@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // Ties the window to its desktop entry: the icon and name on Wayland, where a window
     // has no icon of its own.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.talvimo.Configurator"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.talvimo.configurator"));
     commandLine.process(application);
     Tfrm_mset frm_mset;
     frm_mset.show();
