@@ -318,10 +318,14 @@ void tst_Package::manualListsEveryCommand()
 
 void tst_Package::udevRuleGivesTheSeatAccessOnly()
 {
-    QFile file(installed(QStringLiteral("usr/lib/udev/rules.d/70-talvimo-usb-serial.rules")));
+    const QDir rules(installed(QStringLiteral("usr/lib/udev/rules.d")));
+    const QStringList names = rules.entryList(QDir::Files);
+    QCOMPARE(names, QStringList{QStringLiteral("70-talvimo-usb-serial.rules")});
+    // udev reads the rules in the order of their names, and turns the uaccess tag into
+    // access in 73-seat-late.rules: a tag set after that counts for nothing.
+    QVERIFY(names.front() < QStringLiteral("73-seat-late.rules"));
+    QFile file(rules.filePath(names.front()));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    // uaccess takes effect in 73-seat-late.rules: the rule must be read before it.
-    QVERIFY(QStringLiteral("70-talvimo-usb-serial.rules") < QStringLiteral("73-seat-late.rules"));
     int grants = 0;
     for (const QByteArray &raw : file.readAll().split('\n')) {
         const QByteArray line = raw.trimmed();
