@@ -1,10 +1,28 @@
+#include "CommandLine.h"
+#include "core/AppPaths.h"
 #include "umset.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("talvimo-configurator"));
+    QCoreApplication::setApplicationVersion(talvimo::programVersion());
+
+    CommandLine commandLine;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (commandLine.asksForInformation(arguments)) {
+        QCoreApplication terminal(argc, argv); // no window, so no display needed
+        commandLine.answer(terminal);
+    }
+
     QApplication application(argc, argv);
+    // Ties the window to its desktop entry: the icon and name on Wayland, where a window
+    // has no icon of its own.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.talvimo.configurator"));
+    commandLine.process(application);
     Tfrm_mset frm_mset;
     frm_mset.show();
     return application.exec();

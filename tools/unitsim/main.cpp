@@ -3,6 +3,7 @@
 
 #include "PtyUnit.h"
 #include "SimOptions.h"
+#include "core/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -114,7 +115,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("talvimo-unit-sim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TALVIMO_VERSION));
+    QCoreApplication::setApplicationVersion(talvimo::programVersion());
 
     QString error;
     const std::optional<SimOptions> options = parseSimOptions(app.arguments(), &error);
