@@ -65,7 +65,8 @@ struct TransferOptions
     QCommandLineOption trace{
         QStringLiteral("trace"),
         QStringLiteral("Also write the trace of the serial line to this file (every session's "
-                       "trace is kept in the traces folder anyway)."),
+                       "trace is kept in the traces folder anyway). A trace that cannot be "
+                       "written ends the command with status 1."),
         QStringLiteral("file")};
 
     void addTo(QCommandLineParser &parser) const
