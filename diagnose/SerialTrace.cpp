@@ -176,28 +176,30 @@ void SerialTrace::sessionEnded(const SessionReport &report)
 
 void SerialTrace::portClosed(const char *what, const char *detail)
 {
-    if (!recording())
-        return;
-    line(what, detail);
+    if (recording())
+        line(what, detail);
     if (m_tail)
         finish();
 }
 
 void SerialTrace::chunkCut(const QByteArray &chunk, bool bySilence)
 {
-    if (!recording())
-        return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%lld bytes, %s", static_cast<long long>(chunk.size()),
-                  bySilence ? "ended by silence" : "full");
-    line("chunk", text);
-    // The same bytes, in the same order, as the engine's own parser takes them: the frames
-    // found here are the ones the engine acts on, and they are written before it does.
+    if (recording()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%lld bytes, %s", static_cast<long long>(chunk.size()),
+                      bySilence ? "ended by silence" : "full");
+        line("chunk", text);
+    }
+    // The same bytes, in the same order, as the engine's own parser takes them (traced or
+    // not, so that both stand at the same place in the stream): the frames found here are
+    // the ones the engine acts on, and they are written before it acts.
     m_parser->mycomReceiveData(chunk);
 }
 
 void SerialTrace::frameAccepted(const DeviceFrame &frame)
 {
+    if (!recording())
+        return;
     QByteArray text = describe(frame.command, frame.address, frame.length);
     if (isAnswer(frame) && frame.length > 0) {
         char status[24];
@@ -212,6 +214,8 @@ void SerialTrace::frameAccepted(const DeviceFrame &frame)
 
 void SerialTrace::checksumFailed(const DeviceFrame &frame, std::uint8_t expected)
 {
+    if (!recording())
+        return;
     char sums[48];
     std::snprintf(sums, sizeof sums, "; checksum %02x, expected %02x", frame.checksum, expected);
     line("checksum",

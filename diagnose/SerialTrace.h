@@ -73,7 +73,8 @@ private:
     void checksumFailed(const DeviceFrame &frame, std::uint8_t expected);
     void resending(int count);
 
-    bool recording() const { return m_active || m_tail; }
+    // A session's events are being written somewhere.
+    bool recording() const { return (m_active || m_tail) && !m_sinks.empty(); }
     // One event; `micros` since the session started, or now if negative.
     void line(const char *what, const QByteArray &detail, qint64 micros = -1);
     void comment(const QString &text);
