@@ -53,8 +53,8 @@ void DiagnoseDialog::check()
         diagnosis.opens
             ? QStringLiteral("Port \"%1\" opens.").arg(m_port)
             : QStringLiteral("Port \"%1\" does not open: %2").arg(m_port, diagnosis.reason));
-    // Wide enough for the report's lines; the widget wraps what is wider still.
-    m_report->setPlainText(diagnosis.reportText(100));
+    // Unwrapped: the text box wraps the lines at its own width.
+    m_report->setPlainText(diagnosis.reportText(1 << 20));
 }
 
 void showDiagnoseDialog(const QString &port, QWidget *parent)
