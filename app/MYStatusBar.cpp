@@ -1,7 +1,9 @@
 #include "MYStatusBar.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QToolTip>
 #include <algorithm>
 
 TMYStatusBar::TMYStatusBar(QWidget *parent)
@@ -10,6 +12,7 @@ TMYStatusBar::TMYStatusBar(QWidget *parent)
                                    {QStringLiteral("Information"), 85},         {QString(), 50}}
 {
     setSizeGripEnabled(false); // the window has a fixed size
+    m_toolTips.resize(m_panels.size());
 }
 
 void TMYStatusBar::setPanelText(int index, const QString &text)
@@ -17,7 +20,39 @@ void TMYStatusBar::setPanelText(int index, const QString &text)
     if (index < 0 || index >= panelCount() || m_panels[index].text == text)
         return;
     m_panels[index].text = text;
+    m_toolTips[index].clear(); // it explained the text before
     update(panelRect(index));
+}
+
+void TMYStatusBar::setPanelToolTip(int index, const QString &text)
+{
+    if (index >= 0 && index < panelCount())
+        m_toolTips[index] = text;
+}
+
+QString TMYStatusBar::panelToolTip(int index) const
+{
+    return index >= 0 && index < panelCount() ? m_toolTips[index] : QString();
+}
+
+bool TMYStatusBar::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStatusBar::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    for (int i = 0; i < panelCount(); ++i) {
+        const QRect r = panelRect(i);
+        if (r.contains(help->pos()) && !m_toolTips[i].isEmpty()) {
+            // As rich text, so that a long explanation wraps.
+            QToolTip::showText(help->globalPos(),
+                               QStringLiteral("<p>%1</p>").arg(m_toolTips[i].toHtmlEscaped()), this,
+                               r);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 QString TMYStatusBar::panelText(int index) const

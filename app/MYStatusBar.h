@@ -21,8 +21,12 @@ public:
     void setPanelText(int index, const QString &text);
     QString panelText(int index) const;
     QRect panelRect(int index) const;
+    // What the mouse resting on a panel shows: more about its text. A new text clears it.
+    void setPanelToolTip(int index, const QString &text);
+    QString panelToolTip(int index) const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -32,6 +36,7 @@ private:
         int width;
     };
     QVector<Panel> m_panels;
+    QVector<QString> m_toolTips; // one per panel
 };
 
 // A round indicator lamp: a filled circle and nothing else; it takes no input.

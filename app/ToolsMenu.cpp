@@ -1,11 +1,15 @@
 #include "ToolsMenu.h"
 
 #include "AboutBox.h"
+#include "DiagnoseDialog.h"
+#include "diagnose/TraceFolder.h"
 #include "umset.h"
 
+#include <QDesktopServices>
 #include <QMenu>
 #include <QShortcut>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -28,6 +32,12 @@ ToolsMenu::ToolsMenu(Tfrm_mset &window)
     m_button->setMenu(m_menu);
     m_menu->setObjectName(QStringLiteral("menu_tools"));
 
+    m_menu->addAction(QStringLiteral("Diagnose Port\u2026"), &window, [this] {
+        showDiagnoseDialog(m_window.engine().fields().portName(), &m_window);
+    });
+    m_menu->addAction(QStringLiteral("Open Traces Folder"), &window, [] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(talvimo::traceDirectory()));
+    });
     m_menu->addAction(QStringLiteral("About Talvimo Configurator"), &window,
                       [this] { showAbout(&m_window); });
 

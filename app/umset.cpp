@@ -1,6 +1,7 @@
 #include "umset.h"
 
 #include "CaptionFit.h"
+#include "PortSupport.h"
 #include "ToolsMenu.h"
 #include "TypedInput.h"
 #include "WindowFont.h"
@@ -69,6 +70,7 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
     connect(ui->btn_read, &QPushButton::clicked, this, &Tfrm_mset::btn_readClick);
     wireFields();
     m_tools = new ToolsMenu(*this);
+    m_ports = new PortSupport(m_engine, *ui->MYSbar, kStatusPanel, this);
 
     FormCreate();
     fitCaptions(this);

@@ -14,6 +14,7 @@ namespace Ui {
 class frm_mset;
 }
 
+class PortSupport;
 class QCheckBox;
 class ToolsMenu;
 class QKeyEvent;
@@ -36,6 +37,7 @@ public:
 
     talvimo::Engine &engine() { return m_engine; }
     ToolsMenu &toolsMenu() { return *m_tools; }
+    PortSupport &portSupport() { return *m_ports; }
 
     void ShowStatus(const QString &text) override;
     void setLamp(talvimo::Lamp lamp, talvimo::LampColor color) override;
@@ -88,4 +90,5 @@ private:
     std::array<QCheckBox *, talvimo::kFieldCount> m_checks{};
     QSet<const QObject *> m_keyFiltered;
     ToolsMenu *m_tools = nullptr;
+    PortSupport *m_ports = nullptr;
 };

@@ -2,12 +2,13 @@
 // serial link and a pseudo-terminal, against the simulated unit with the line modelled at
 // 38400 baud, each measured against the time the line itself needs.
 //
-//   talvimo-transfer-bench [--runs N] [--sim PATH] [--in-process] [--details]
+//   talvimo-transfer-bench [--runs N] [--sim PATH] [--in-process] [--details] [--trace]
 
 #include "PtyUnit.h"
 #include "SimProcess.h"
 #include "Stats.h"
 #include "TransferProbe.h"
+#include "diagnose/SerialTrace.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 #include "transfer/TransferGeometry.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -45,6 +47,9 @@ struct Transfer
 // The transfer under way, to which the unit reports the replies it has written.
 TransferProbe *currentProbe = nullptr;
 
+// With --trace: each transfer traced into this folder, as the window traces every session.
+QString traceFolder;
+
 void replyWritten()
 {
     if (currentProbe)
@@ -60,6 +65,11 @@ Transfer runTransfer(bool download, const QString &device)
     engine.fields().setPortName(device);
     TransferProbe probe(engine, link, host);
     currentProbe = &probe;
+    std::unique_ptr<SerialTrace> trace;
+    if (!traceFolder.isEmpty()) {
+        trace = std::make_unique<SerialTrace>(engine);
+        trace->setFolder(traceFolder);
+    }
 
     QEventLoop loop;
     QObject::connect(&host, &HeadlessHost::informationOpened, &loop, &QEventLoop::quit);
@@ -156,7 +166,10 @@ int main(int argc, char *argv[])
         QStringLiteral("details"),
         QStringLiteral("Show, for the median run, where the time over the bound went. The unit "
                        "reports each reply it writes (talvimo-unit-sim through --log)."));
-    parser.addOptions({runsOption, simOption, inProcess, details});
+    const QCommandLineOption traced(
+        QStringLiteral("trace"),
+        QStringLiteral("Trace every transfer into a temporary folder, as the window does."));
+    parser.addOptions({runsOption, simOption, inProcess, details, traced});
     parser.process(app);
     bool ok = false;
     const int runs = parser.value(runsOption).toInt(&ok);
@@ -164,6 +177,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "talvimo-transfer-bench: --runs wants a number of 1 or more\n");
         return 2;
     }
+
+    QTemporaryDir traces;
+    if (parser.isSet(traced))
+        traceFolder = traces.path();
 
     QString why;
     SimProcess sim;
@@ -200,6 +217,7 @@ int main(int argc, char *argv[])
                                       .arg(sim.processId())),
                 qPrintable(device),
                 QAbstractEventDispatcher::instance()->metaObject()->className());
+    std::printf("tracing: %s\n", traceFolder.isEmpty() ? "off" : qPrintable(traceFolder));
     std::printf("window: first connect reply handled -> last reply handled\n"
                 "bound:  (bytes written + bytes received in the window) x 10 bit / %d baud\n"
                 "        + 20 ms for each received chunk in the window that a silence ended\n\n",

@@ -48,6 +48,7 @@ void CommandSender::timer_cfTimer()
         emit gaveUp();
         return;
     }
+    emit resending(retryCount); // sent retryCount times so far, so this resend is that number
     m_link.write(QByteArrayView(retryBuffer.data(), retryLength));
     ++retryCount;
 }

@@ -41,6 +41,9 @@ public:
 signals:
     // A command went out for the first time (not a resend).
     void commandSent(std::uint8_t command, std::uint16_t address);
+    // The pending command is about to go out again (retryBytes()); `count` is the
+    // resend's number, 1 to 3.
+    void resending(int count);
     // No verified frame came back after the third resend. The timer is already stopped.
     void gaveUp();
 

@@ -59,11 +59,14 @@ bool FrameParser::takeByte(std::uint8_t b)
     // The checksum position. The parser is idle again before the frame is handed on, so
     // whatever its receivers do (or fail to do) leaves a clean state for the next byte.
     const bool verified = (b == m_checksum);
+    const std::uint8_t expected = m_checksum;
     DeviceFrame frame = m_frame;
     frame.checksum = b;
     idle();
-    if (!verified)
+    if (!verified) {
+        emit checksumFailed(frame, expected);
         return true;
+    }
     try {
         emit frameReady(frame);
     } catch (...) {

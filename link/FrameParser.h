@@ -9,7 +9,7 @@ namespace talvimo {
 
 // Turns the received byte stream, in chunks of any size, into checksum-verified frames.
 // It frames by position only: a 0x0B inside a frame is data, and it never looks at the
-// command or the address. A bad checksum drops the frame without a trace.
+// command or the address. A frame whose checksum fails is dropped (and reported).
 class FrameParser : public QObject
 {
     Q_OBJECT
@@ -31,6 +31,9 @@ signals:
     // A frame that passed its checksum, as a copy: the parser is idle again when this is
     // emitted.
     void frameReady(const talvimo::DeviceFrame &frame);
+    // A frame came whole but its checksum did not match: `frame` as received (its checksum
+    // byte included), `expected` what the checksum should have been. It is dropped.
+    void checksumFailed(const talvimo::DeviceFrame &frame, std::uint8_t expected);
 
 private:
     void idle();

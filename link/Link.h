@@ -38,6 +38,19 @@ signals:
     // Nothing more arrives and writes go nowhere until the port is closed and reopened.
     void portLost();
 
+    // What passes through the link, for whoever keeps a trace of the line. Nothing in the
+    // link depends on who listens.
+    // The port opened; `device` is the device itself, every symbolic link resolved.
+    void opened(const QString &device);
+    // The port closed (by close(), not by going away: that is portLost).
+    void closed();
+    // Bytes accepted for sending, in order.
+    void bytesSent(const QByteArray &bytes);
+    // Bytes as they were read from the device, before they are cut into chunks.
+    void bytesRead(const QByteArray &bytes);
+    // A chunk was cut and queued for chunkReceived: full, or ended by the line's silence.
+    void chunkCut(const QByteArray &chunk, bool bySilence);
+
 protected:
     // Queues a chunk and delivers everything queued, unless a delivery is already under
     // way further up the stack, in which case that delivery picks it up.

@@ -25,4 +25,16 @@ QString portDeviceName(const QString &selectorText)
     return name;
 }
 
+QString portSystemLocation(const QString &deviceName)
+{
+#ifdef Q_OS_WIN
+    return deviceName;
+#else
+    if (deviceName.startsWith(u'/') || deviceName.startsWith(QLatin1String("./")) ||
+        deviceName.startsWith(QLatin1String("../")))
+        return deviceName;
+    return QStringLiteral("/dev/") + deviceName;
+#endif
+}
+
 } // namespace talvimo

@@ -9,4 +9,8 @@ namespace talvimo {
 // (COM1.. on Windows, /dev/ttyS0.. elsewhere); any other name or path as it stands.
 QString portDeviceName(const QString &selectorText);
 
+// The path the port is opened at: a device name without a directory ("ttyUSB0") is
+// looked for in /dev, as the serial port itself does; a path stands as it is.
+QString portSystemLocation(const QString &deviceName);
+
 } // namespace talvimo

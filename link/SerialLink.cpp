@@ -1,5 +1,7 @@
 #include "link/SerialLink.h"
 
+#include "link/PortName.h"
+
 namespace talvimo {
 
 SerialLink::SerialLink(std::chrono::milliseconds silence, QObject *parent) : Link(parent)
@@ -10,6 +12,7 @@ SerialLink::SerialLink(std::chrono::milliseconds silence, QObject *parent) : Lin
     connect(&m_silence, &QTimer::timeout, this, &SerialLink::endChunk);
     connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::readAvailable);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialLink::portError);
+    connect(&m_port, &ObservedSerialPort::queued, this, &Link::bytesSent);
 }
 
 SerialLink::~SerialLink()
@@ -20,6 +23,10 @@ SerialLink::~SerialLink()
 bool SerialLink::open(const QString &name, QString *why)
 {
     close();
+    // The device is taken before the port opens: opening it sets the line up and clears
+    // its buffers, which would spoil a transfer already running on it.
+    if (!m_lock.acquire(portSystemLocation(name), why))
+        return false;
     m_port.setPortName(name);
     m_port.setBaudRate(kBaudRate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -30,6 +37,7 @@ bool SerialLink::open(const QString &name, QString *why)
         if (why)
             *why = m_port.errorString();
         m_port.clearError();
+        m_lock.release();
         return false;
     }
     m_port.clear(); // whatever the driver held from before
@@ -42,10 +50,12 @@ bool SerialLink::open(const QString &name, QString *why)
                 *why = m_port.errorString();
             m_port.close();
             m_port.clearError();
+            m_lock.release();
             return false;
         }
         m_port.clearError();
     }
+    emit opened(m_lock.device());
     return true;
 }
 
@@ -53,8 +63,11 @@ void SerialLink::close()
 {
     m_silence.stop();
     m_partial.clear(); // an unfinished chunk is input not yet read
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
         m_port.close();
+        m_lock.release();
+        emit closed();
+    }
 }
 
 bool SerialLink::isOpen() const
@@ -75,7 +88,10 @@ void SerialLink::readAvailable()
     // Meanwhile the port reads on but does not signal readyRead again, so whatever it
     // read is picked up here once the handler returns.
     do {
-        m_partial += m_port.readAll();
+        const QByteArray bytes = m_port.readAll();
+        if (!bytes.isEmpty())
+            emit bytesRead(bytes);
+        m_partial += bytes;
         // Every full chunk is cut before any is handed over: a handler may close the port,
         // and chunks already read are still delivered after a close.
         QByteArrayList ready;
@@ -87,8 +103,10 @@ void SerialLink::readAvailable()
         // it would overtake them.
         if (!ready.isEmpty())
             m_silence.stop();
-        for (const QByteArray &chunk : std::as_const(ready))
+        for (const QByteArray &chunk : std::as_const(ready)) {
+            emit chunkCut(chunk, false);
             deliverChunk(chunk);
+        }
     } while (m_port.isOpen() && m_port.bytesAvailable() > 0);
 
     if (m_partial.isEmpty())
@@ -103,6 +121,7 @@ void SerialLink::endChunk()
         return;
     const QByteArray chunk = m_partial;
     m_partial.clear();
+    emit chunkCut(chunk, true);
     deliverChunk(chunk);
 }
 
@@ -117,6 +136,7 @@ void SerialLink::portError(QSerialPort::SerialPortError error)
         m_silence.stop();
         m_partial.clear();
         m_port.close();
+        m_lock.release();
         emit portLost();
     }
 }

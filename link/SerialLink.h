@@ -1,8 +1,9 @@
 #pragma once
 
+#include "link/DeviceLock.h"
 #include "link/Link.h"
+#include "link/ObservedSerialPort.h"
 
-#include <QSerialPort>
 #include <QTimer>
 #include <chrono>
 
@@ -11,7 +12,8 @@ namespace talvimo {
 // The serial port to the unit: 38400 baud, 8 data bits, no parity, 1 stop bit, no flow
 // control, DTR and RTS raised while open. Received bytes are cut into chunks of at most
 // 256 bytes; a chunk ends when 256 bytes have come or when the line has been silent for
-// `silence` after at least one byte.
+// `silence` after at least one byte. While open it holds a lock on the device itself, so
+// no other port (under any name, in any process, root's included) opens it meanwhile.
 class SerialLink : public Link
 {
     Q_OBJECT
@@ -34,7 +36,8 @@ private:
     void endChunk();
     void portError(QSerialPort::SerialPortError error);
 
-    QSerialPort m_port;
+    ObservedSerialPort m_port;
+    DeviceLock m_lock;
     QTimer m_silence;
     QByteArray m_partial;
 };

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,7 +124,7 @@ void TestWindowLayout::storedLayout_data()
     row("Label53", "QLabel", "frm_mset", {48, 256, 662, 13}, "answer the  calling. if any Alarm Dial Number answered it, the unit will create two way voice communication and not call the others  any more.", -1, false, ChangeRule::None);
     row("Label54", "QLabel", "frm_mset", {32, 272, 658, 13}, "2. The Self-Checking Report SMS and External power status condition  SMS will only send to the SMS Alert No.1,  will not dial any numbers.", -1, false, ChangeRule::None);
     row("Label29", "QLabel", "frm_mset", {8, 576, 509, 13}, "Wireless Siren(Optional Function) : Please ensure your product can support this function  before you setup it.", -1, false, ChangeRule::None);
-    row("cbox_com", "QComboBox", "GroupBox1", {56, 13, 49, 21}, "com1", -1, false, ChangeRule::None);
+    row("cbox_com", "PortSelector", "GroupBox1", {56, 13, 49, 21}, "com1", -1, false, ChangeRule::None);
     row("btn_closec", "QPushButton", "GroupBox1", {72, 101, 57, 25}, "Close", -1, false, ChangeRule::None);
     row("Label1", "QLabel", "GroupBox1", {7, 16, 50, 17}, "Com Port", -1, false, ChangeRule::None);
     row("edt_own", "QLineEdit", "GroupBox6", {274, 13, 97, 21}, "", 20, true, ChangeRule::None);
@@ -404,11 +405,15 @@ void TestWindowLayout::portSelector()
     auto *combo = m_window->findChild<QComboBox *>(QStringLiteral("cbox_com"));
     QVERIFY(combo);
     QVERIFY(combo->isEditable());
+    // The specified five first; after them, once the list has opened, the machine's ports.
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    QCOMPARE(items, QStringList({"com1", "com2", "com3", "com4", "com5"}));
+    QCOMPARE(items.mid(0, 5), QStringList({"com1", "com2", "com3", "com4", "com5"}));
+    for (const QString &item : items.mid(5))
+        QVERIFY2(QFileInfo::exists(item), qPrintable(item));
     QCOMPARE(combo->currentText(), QStringLiteral("com1"));
+    const int listed = combo->count();
 
     // Any typed name is taken, and the list stays as it is.
     combo->lineEdit()->selectAll();
@@ -416,7 +421,7 @@ void TestWindowLayout::portSelector()
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyUSB7"));
     QCOMPARE(m_window->engine().fields().portName(), QStringLiteral("/dev/ttyUSB7"));
-    QCOMPARE(combo->count(), 5);
+    QCOMPARE(combo->count(), listed);
 
     // A name set by the engine (a loaded profile) shows as it is.
     m_window->engine().fields().setPortName(QStringLiteral(" com7 "));

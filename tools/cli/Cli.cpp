@@ -1,5 +1,8 @@
 #include "Cli.h"
 
+#include "diagnose/PortDoctor.h"
+#include "diagnose/SerialTrace.h"
+#include "diagnose/TraceFolder.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 
@@ -65,13 +68,21 @@ std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineP
     const auto timeout = integerOption(parser, connectTimeout, 0, 24 * 3600);
     if (!timeout)
         return std::nullopt;
-    return Values{parser.value(port), *timeout};
+    return Values{parser.value(port), *timeout, parser.value(trace)};
 }
 
 TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
-                           int connectTimeoutSeconds)
+                           const TransferOptions::Values &options)
 {
     TransferResult result;
+    SerialTrace trace(engine);
+    trace.setFolder(traceDirectory());
+    QString why;
+    if (!options.traceFile.isEmpty() && !trace.setFile(options.traceFile, &why)) {
+        say(QStringLiteral("Cannot write the trace to %1: %2").arg(options.traceFile, why));
+        result.exitCode = Usage;
+        return result;
+    }
     bool ended = false;
     QEventLoop loop;
     auto finish = [&](ExitCode code, const SessionReport &report) {
@@ -96,8 +107,7 @@ TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Di
         case Outcome::GaveUp:
             return finish(OverTime, report);
         case Outcome::PortError:
-            if (!report.detail.isEmpty())
-                say(QStringLiteral("%1: %2").arg(report.device, report.detail));
+            say(explainOpenFailure(report.port, report.detail).reason);
             return finish(PortError, report);
         case Outcome::Stopped:
             return finish(NoAnswer, report);
@@ -112,8 +122,8 @@ TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Di
             engine.abandon(QStringLiteral("the unit never answered"));
         }
     });
-    if (connectTimeoutSeconds > 0)
-        noAnswer.start(std::chrono::seconds(connectTimeoutSeconds));
+    if (options.connectTimeoutSeconds > 0)
+        noAnswer.start(std::chrono::seconds(options.connectTimeoutSeconds));
 
     QTimer::singleShot(0, &loop, [&] {
         if (direction == SessionReport::Download)
@@ -123,6 +133,11 @@ TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Di
     });
     loop.exec();
     engine.shutdown(); // the port closes now rather than 20 ms after the success
+    if (!trace.closeFile(&why)) {
+        say(QStringLiteral("The trace was not written: %1").arg(why));
+        if (result.exitCode == Success)
+            result.exitCode = Usage;
+    }
     return result;
 }
 

@@ -62,25 +62,38 @@ struct TransferOptions
                        "many seconds (0: wait for ever; default 60)."),
         QStringLiteral("seconds"), QStringLiteral("60")};
 
-    void addTo(QCommandLineParser &parser) const { parser.addOptions({port, connectTimeout}); }
+    QCommandLineOption trace{
+        QStringLiteral("trace"),
+        QStringLiteral("Also write the trace of the serial line to this file (every session's "
+                       "trace is kept in the traces folder anyway). A trace that cannot be "
+                       "written ends the command with status 1."),
+        QStringLiteral("file")};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.addOptions({port, connectTimeout, trace});
+    }
     // The port (required) and the timeout, checked; nullopt after saying what is wrong.
     struct Values
     {
         QString port;
         int connectTimeoutSeconds = 60;
+        QString traceFile; // empty: the traces folder only
     };
     std::optional<Values> read(const QCommandLineParser &parser, const QString &command) const;
 };
 
 // Runs the engine's session to its end and says how it went. A download or upload that
-// has not got past the connect poll after `connectTimeoutSeconds` (0: never) ends as
-// NoAnswer. The port is closed when this returns.
+// has not got past the connect poll after the connect timeout (0: never) ends as
+// NoAnswer. A port that does not open is explained by the port doctor. The session is
+// traced into the traces folder, and into the trace file if one is given (a trace file
+// that cannot be written ends it as Usage). The port is closed when this returns.
 struct TransferResult
 {
     ExitCode exitCode = Success;
     SessionReport report;
 };
 TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
-                           int connectTimeoutSeconds);
+                           const TransferOptions::Values &options);
 
 } // namespace talvimo::cli

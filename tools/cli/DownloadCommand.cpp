@@ -32,8 +32,7 @@ int runDownload(const QStringList &arguments)
     if (parser.isSet(profile))
         LoadProfile(engine.fields(), parser.value(profile));
     engine.fields().setPortName(options->port);
-    return runTransfer(engine, host, SessionReport::Download, options->connectTimeoutSeconds)
-        .exitCode;
+    return runTransfer(engine, host, SessionReport::Download, *options).exitCode;
 }
 
 } // namespace talvimo::cli

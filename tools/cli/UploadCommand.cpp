@@ -45,8 +45,7 @@ int runUpload(const QStringList &arguments)
     SerialLink link;
     Engine engine(host, link);
     engine.fields().setPortName(options->port);
-    const TransferResult result =
-        runTransfer(engine, host, SessionReport::Upload, options->connectTimeoutSeconds);
+    const TransferResult result = runTransfer(engine, host, SessionReport::Upload, *options);
     if (result.exitCode != Success)
         return result.exitCode;
     if (!parser.isSet(profile)) {

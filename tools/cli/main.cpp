@@ -17,6 +17,8 @@ const Command kCommands[] = {
     {"download", "write settings (fresh defaults, or --profile) into a unit", &runDownload},
     {"upload", "read a unit's settings and print them, or save them with --profile", &runUpload},
     {"image", "print the 3,584 bytes a download sends (or write them to --output)", &runImage},
+    {"ports", "list this machine's serial ports and whether you can open them", &runPorts},
+    {"doctor", "check why a port does not open (talvimo doctor PORT)", &runDoctor},
 };
 
 QString usage()
@@ -31,7 +33,10 @@ QString usage()
                     .arg(QString::fromLatin1(command.summary));
     text += QStringLiteral(
         "\nExit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped\n"
-        "answering, 4 the unit never answered, 5 the profile was not saved.");
+        "answering, 4 the unit never answered, 5 the profile was not saved.\n\n"
+        "Every download and upload leaves a trace of the serial line in the traces folder\n"
+        "of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR moves it), the newest 20\n"
+        "kept; --trace FILE writes one where you want it.");
     return text;
 }
 

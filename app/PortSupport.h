@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class TMYStatusBar;
+
+namespace talvimo {
+class Engine;
+class SerialTrace;
+struct SessionReport;
+} // namespace talvimo
+
+// What the window does for its port beyond the specified behaviour (the selector lists the
+// machine's ports by itself): the last port a transfer succeeded with selected at start,
+// the reason a port did not open one tooltip away on the status panel, and a trace of
+// every session.
+class PortSupport : public QObject
+{
+    Q_OBJECT
+
+public:
+    PortSupport(talvimo::Engine &engine, TMYStatusBar &statusBar, int statusPanel,
+                QObject *parent = nullptr);
+
+    talvimo::SerialTrace &trace() { return *m_trace; }
+
+private:
+    void sessionEnded(const talvimo::SessionReport &report);
+
+    TMYStatusBar &m_statusBar;
+    int m_statusPanel;
+    talvimo::SerialTrace *m_trace;
+};

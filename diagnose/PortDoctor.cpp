@@ -1,0 +1,258 @@
+#include "diagnose/PortDoctor.h"
+
+#include "diagnose/DeviceAccess.h"
+#include "diagnose/ModemManager.h"
+#include "diagnose/PortHolders.h"
+#include "diagnose/PortList.h"
+#include "link/PortName.h"
+#include "link/SerialLink.h"
+
+#include <QFileInfo>
+
+namespace talvimo {
+
+namespace {
+
+QString listOf(const QList<PortHolder> &holders)
+{
+    QStringList names;
+    for (const PortHolder &holder : holders)
+        names << holder.text();
+    return names.join(QStringLiteral(", "));
+}
+
+QString machineDevices()
+{
+    QStringList devices;
+    for (const PortEntry &port : machinePorts()) {
+        devices << (port.description.isEmpty()
+                        ? port.device
+                        : QStringLiteral("%1 (%2)").arg(port.device, port.description));
+    }
+    if (devices.isEmpty())
+        return QStringLiteral("This machine shows no serial devices: is the adapter plugged in?");
+    return QStringLiteral("The serial devices this machine has: %1.")
+        .arg(devices.join(QStringLiteral(", ")));
+}
+
+class Examination
+{
+public:
+    explicit Examination(PortDiagnosis &d) : d(d) {}
+
+    // Every check that does not open the port; true if it may be opened to see.
+    bool run()
+    {
+        d.device = portSystemLocation(portDeviceName(d.name));
+        if (d.device != d.name.trimmed())
+            note(QStringLiteral("port"), QStringLiteral("%1 names %2").arg(d.name, d.device));
+        const bool found = device();
+        if (found)
+            holders();
+        modemManager();
+        return found && d.problem != PortProblem::InUse;
+    }
+
+    void blame(PortProblem problem, const QString &reason)
+    {
+        if (d.problem != PortProblem::None)
+            return; // the first cause found is the one to mend first
+        d.problem = problem;
+        d.reason = reason;
+    }
+
+    void note(const QString &check, const QString &text) { d.findings.append({check, text}); }
+
+    // A failure to open that the checks did not explain.
+    void unexplained(const QString &message)
+    {
+        if (message.startsWith(QLatin1String("in use")) ||
+            message.contains(QLatin1String("Device or resource busy"))) {
+            QString reason = message.startsWith(QLatin1String("in use"))
+                                 ? message
+                                 : QStringLiteral("in use: %1 (%2)").arg(d.device, message);
+            if (!m_openers.isEmpty())
+                reason += QStringLiteral(". It is open in %1.").arg(listOf(m_openers));
+            blame(PortProblem::InUse, reason);
+        } else {
+            blame(PortProblem::Other,
+                  QStringLiteral("%1 does not open: %2").arg(d.device, message));
+        }
+    }
+
+private:
+    bool device()
+    {
+        const QFileInfo info(d.device);
+        const QString target = info.isSymLink() ? info.symLinkTarget() : QString();
+        const DeviceAccess access = deviceAccess(d.device);
+        if (!access.exists) {
+            QString reason = QStringLiteral("no such device: %1").arg(d.device);
+            if (!target.isEmpty())
+                reason += QStringLiteral(" is a link to %1, which does not exist").arg(target);
+            reason += QStringLiteral(". ") + machineDevices();
+            note(QStringLiteral("device"), QStringLiteral("missing"));
+            blame(PortProblem::Missing, reason);
+            return false;
+        }
+        d.canonical = QFileInfo(d.device).canonicalFilePath();
+        if (d.canonical != d.device)
+            note(QStringLiteral("device"),
+                 QStringLiteral("%1, through the link %2").arg(d.canonical, d.device));
+        else
+            note(QStringLiteral("device"), d.device);
+        note(QStringLiteral("kind"),
+             QStringLiteral("%1, %2 %3:%4")
+                 .arg(access.characterDevice ? QStringLiteral("a character device")
+                      : access.directory     ? QStringLiteral("a folder")
+                                             : QStringLiteral("a file"),
+                      access.modeText, access.owner, access.group));
+        if (!access.characterDevice) {
+            blame(PortProblem::NotSerial,
+                  QStringLiteral("not a serial device: %1 is %2.")
+                      .arg(d.device, access.directory ? QStringLiteral("a folder")
+                                                      : QStringLiteral("a file")));
+        }
+        const GroupMembership membership = groupMembership(access.groupId);
+        if (access.mayOpen) {
+            note(QStringLiteral("access"),
+                 access.root ? QStringLiteral("root may open any device")
+                             : QStringLiteral("%1 may read and write it").arg(membership.user));
+        } else {
+            note(QStringLiteral("access"),
+                 QStringLiteral("%1 may not read and write it; member of %2: %3 the group "
+                                "database, %4 this program's groups")
+                     .arg(membership.user, access.group,
+                          membership.inDatabase ? QStringLiteral("in") : QStringLiteral("not in"),
+                          membership.inProcess ? QStringLiteral("in") : QStringLiteral("not in")));
+            blame(PortProblem::Permission,
+                  permissionAdvice(d.device, access, membership, isUsbSerial(d.canonical),
+                                   installedUdevRule()));
+        }
+        return true;
+    }
+
+    void holders()
+    {
+        const PortHolder locker = deviceLockHolder(d.canonical);
+        QList<PortHolder> locks;
+        if (locker.pid > 0)
+            locks << locker;
+        locks << lockFileHolders({d.device, d.canonical});
+        if (locks.isEmpty()) {
+            note(QStringLiteral("locks"), QStringLiteral("none"));
+        } else {
+            QStringList texts;
+            for (const PortHolder &holder : std::as_const(locks))
+                texts << QStringLiteral("%1 %2").arg(holder.text(), holder.how);
+            note(QStringLiteral("locks"), texts.join(QStringLiteral("; ")));
+            const PortHolder &first = locks.first();
+            blame(PortProblem::InUse,
+                  first.us ? QStringLiteral("in use: %1: this program is using it (a transfer "
+                                            "is under way).")
+                                 .arg(d.device)
+                           : QStringLiteral("in use: %1: %2 %3. Let it finish, or close it, "
+                                            "then try again.")
+                                 .arg(d.device, first.text(), first.how));
+        }
+
+        int hidden = 0;
+        m_openers = processesWithOpen(d.canonical, &hidden);
+        QString open = m_openers.isEmpty() ? QStringLiteral("no other program") : listOf(m_openers);
+        if (hidden > 0)
+            open += QStringLiteral(" (%1 processes of other users not visible)").arg(hidden);
+        note(QStringLiteral("open in"), open);
+    }
+
+    void modemManager()
+    {
+#ifdef Q_OS_LINUX
+        note(QStringLiteral("ModemManager"),
+             modemManagerRunning()
+                 ? QStringLiteral("running: it probes a newly plugged adapter with AT commands "
+                                  "and holds it for some seconds; wait a little after plugging "
+                                  "in, or stop it (sudo systemctl stop ModemManager)")
+                 : QStringLiteral("not running"));
+#endif
+    }
+
+    PortDiagnosis &d;
+    QList<PortHolder> m_openers;
+};
+
+} // namespace
+
+QString PortDiagnosis::reportText(int width) const
+{
+    QString text;
+    for (const Finding &finding : findings) {
+        const QString head = QStringLiteral("%1  ").arg(finding.check, -12);
+        text += head +
+                wrapText(finding.text, width - int(head.size()), QString(head.size(), u' ')) +
+                u'\n';
+    }
+    if (opens)
+        text += QStringLiteral("\nThe port opens.\n");
+    else if (!reason.isEmpty())
+        text +=
+            u'\n' + wrapText(QStringLiteral("The port does not open: ") + reason, width) + u'\n';
+    return text;
+}
+
+QString wrapText(const QString &text, int width, const QString &indent)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    QString out;
+    int column = 0;
+    for (const QString &word : words) {
+        if (column > 0 && column + 1 + word.size() > width) {
+            out += u'\n' + indent;
+            column = 0;
+        } else if (column > 0) {
+            out += u' ';
+            ++column;
+        }
+        out += word;
+        column += int(word.size());
+    }
+    return out;
+}
+
+PortDiagnosis explainOpenFailure(const QString &name, const QString &systemMessage)
+{
+    PortDiagnosis d;
+    d.name = name;
+    Examination examination(d);
+    examination.run();
+    if (d.problem == PortProblem::None)
+        examination.unexplained(systemMessage);
+    return d;
+}
+
+PortDiagnosis diagnosePort(const QString &name)
+{
+    PortDiagnosis d;
+    d.name = name;
+    Examination examination(d);
+    if (!examination.run()) {
+        examination.note(QStringLiteral("open"), QStringLiteral("not tried"));
+        return d;
+    }
+    // Exactly as a transfer opens it, device lock included; closed again at once.
+    SerialLink link;
+    QString why;
+    d.tried = true;
+    d.opens = link.open(portDeviceName(name), &why);
+    link.close();
+    if (d.opens) {
+        examination.note(QStringLiteral("open"), QStringLiteral("yes"));
+        d.problem = PortProblem::None; // whatever the checks feared, the port opens
+        d.reason.clear();
+    } else {
+        examination.note(QStringLiteral("open"), QStringLiteral("no: %1").arg(why));
+        examination.unexplained(why);
+    }
+    return d;
+}
+
+} // namespace talvimo

@@ -1,0 +1,308 @@
+#include "diagnose/SerialTrace.h"
+
+#include "core/AppPaths.h"
+#include "diagnose/TraceFolder.h"
+#include "link/CommandSender.h"
+#include "link/FrameParser.h"
+#include "link/Link.h"
+#include "transfer/Engine.h"
+#include "transfer/SessionReport.h"
+#include "transfer/TransferGeometry.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace talvimo {
+
+namespace {
+
+const char *commandName(std::uint8_t command)
+{
+    switch (command) {
+    case WriteChunk:
+        return "write chunk";
+    case WriteReply:
+        return "write reply";
+    case ReadRequest:
+        return "read request";
+    case ReadReply:
+        return "read reply";
+    case PrepareBlock:
+        return "prepare";
+    case PrepareReply:
+        return "prepare reply";
+    case Connect:
+        return "connect";
+    case ConnectReply:
+        return "connect reply";
+    }
+    return "unknown command";
+}
+
+QByteArray describe(std::uint8_t command, std::uint16_t address, int length)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%s (%02x), address 0x%04x, %d data byte%s",
+                  commandName(command), command, address, length, length == 1 ? "" : "s");
+    return text;
+}
+
+// A reply that carries the unit's yes or no; without data it counts as a no.
+bool isAnswer(const DeviceFrame &frame)
+{
+    return frame.command == WriteReply || frame.command == PrepareReply ||
+           frame.command == ConnectReply;
+}
+
+bool refused(const DeviceFrame &frame)
+{
+    return isAnswer(frame) && !(frame.length > 0 && frame.status() == geometry::kAccepted);
+}
+
+} // namespace
+
+SerialTrace::SerialTrace(Engine &engine, QObject *parent)
+    : QObject(parent), m_engine(engine), m_parser(new FrameParser(this))
+{
+    Link &link = engine.link();
+    connect(&engine, &Engine::sessionStarted, this, &SerialTrace::sessionStarted);
+    connect(&engine, &Engine::sessionEnded, this, &SerialTrace::sessionEnded);
+    connect(&link, &Link::opened, this, &SerialTrace::portOpened);
+    connect(&link, &Link::closed, this, [this] { portClosed("closed", "port closed"); });
+    connect(&link, &Link::portLost, this,
+            [this] { portClosed("lost", "port lost: the device went away"); });
+    connect(&link, &Link::bytesSent, this, [this](const QByteArray &bytes) {
+        if (recording())
+            line("tx", bytes.toHex(' '));
+    });
+    connect(&link, &Link::bytesRead, this, [this](const QByteArray &bytes) {
+        if (recording())
+            line("rx", bytes.toHex(' '));
+    });
+    connect(&link, &Link::chunkCut, this, &SerialTrace::chunkCut);
+    connect(m_parser, &FrameParser::frameReady, this, &SerialTrace::frameAccepted);
+    connect(m_parser, &FrameParser::checksumFailed, this, &SerialTrace::checksumFailed);
+    connect(&engine.sender(), &CommandSender::resending, this, &SerialTrace::resending);
+}
+
+SerialTrace::~SerialTrace()
+{
+    finish();
+}
+
+bool SerialTrace::setFile(const QString &path, QString *why)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        if (why)
+            *why = file->errorString();
+        return false;
+    }
+    m_sinks.erase(std::remove_if(m_sinks.begin(), m_sinks.end(),
+                                 [](const Sink &sink) { return !sink.perSession; }),
+                  m_sinks.end());
+    m_sinks.push_back({std::move(file), false});
+    return true;
+}
+
+void SerialTrace::portOpened(const QString &device)
+{
+    // The session this open belongs to starts right after it; its clock starts here.
+    m_openedAt.start();
+    m_openedDevice = device;
+}
+
+void SerialTrace::sessionStarted(const SessionReport &report)
+{
+    finish(); // the session before, if its port is still open
+    if (!m_folder.isEmpty() && QDir().mkpath(m_folder)) {
+        // Another program may take the same name between the look and the open: then the
+        // next one.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const QString path = newTracePath(m_folder, report.started, report.isDownload());
+            auto file = std::make_unique<QFile>(path);
+            if (path.isEmpty() || !file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                continue;
+            m_lastFolderFile = path;
+            m_sinks.push_back({std::move(file), true});
+            pruneTraces(m_folder, kKept);
+            break;
+        }
+    }
+
+    m_active = true;
+    const bool opened = m_openedAt.isValid();
+    if (opened)
+        m_clock = m_openedAt;
+    else
+        m_clock.start();
+    m_openedAt.invalidate();
+
+    comment(QStringLiteral("Talvimo Configurator %1: serial trace").arg(programVersion()));
+    comment(QStringLiteral("%1 on port \"%2\" (%3), started %4")
+                .arg(report.isDownload() ? QStringLiteral("download") : QStringLiteral("upload"),
+                     report.port, report.device, report.started.toString(Qt::ISODateWithMs)));
+    comment(QStringLiteral("time in microseconds since the port opened; tx: to the unit, "
+                           "rx: from the unit, bytes in hex"));
+    if (opened)
+        line("open", "port opened: " + m_openedDevice.toLocal8Bit(), 0);
+    m_openedDevice.clear();
+}
+
+void SerialTrace::sessionEnded(const SessionReport &report)
+{
+    if (!m_active)
+        return;
+    if (report.outcome == Outcome::GaveUp)
+        line("give-up", "no verified reply after the third resend");
+    else if (report.outcome == Outcome::PortError)
+        line("open", "the port did not open: " + report.detail.toLocal8Bit());
+    QString end = QStringLiteral("ended: %1").arg(outcomeText(report.outcome));
+    if (!report.detail.isEmpty() && report.outcome != Outcome::PortError)
+        end += QStringLiteral(" (%1)").arg(report.detail);
+    if (report.leftUnitHalfWritten())
+        end += QStringLiteral("; the unit holds part of the new settings");
+    comment(end);
+    m_active = false;
+    if (m_engine.link().isOpen()) {
+        // Whatever still comes before the port closes belongs to this session.
+        m_tail = true;
+        flush();
+    } else {
+        finish();
+    }
+}
+
+void SerialTrace::portClosed(const char *what, const char *detail)
+{
+    if (recording())
+        line(what, detail);
+    if (m_tail)
+        finish();
+}
+
+void SerialTrace::chunkCut(const QByteArray &chunk, bool bySilence)
+{
+    if (recording()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%lld bytes, %s", static_cast<long long>(chunk.size()),
+                      bySilence ? "ended by silence" : "full");
+        line("chunk", text);
+    }
+    // The same bytes, in the same order, as the engine's own parser takes them (traced or
+    // not, so that both stand at the same place in the stream): the frames found here are
+    // the ones the engine acts on, and they are written before it acts.
+    m_parser->mycomReceiveData(chunk);
+}
+
+void SerialTrace::frameAccepted(const DeviceFrame &frame)
+{
+    if (!recording())
+        return;
+    QByteArray text = describe(frame.command, frame.address, frame.length);
+    if (isAnswer(frame) && frame.length > 0) {
+        char status[24];
+        std::snprintf(status, sizeof status, ", status %u", frame.status());
+        text += status;
+    }
+    if (refused(frame))
+        line("refusal", text + ": the unit said no");
+    else
+        line("frame", "accepted: " + text);
+}
+
+void SerialTrace::checksumFailed(const DeviceFrame &frame, std::uint8_t expected)
+{
+    if (!recording())
+        return;
+    char sums[48];
+    std::snprintf(sums, sizeof sums, "; checksum %02x, expected %02x", frame.checksum, expected);
+    line("checksum",
+         "failure, frame dropped: " + describe(frame.command, frame.address, frame.length) + sums);
+}
+
+void SerialTrace::resending(int count)
+{
+    if (!recording())
+        return;
+    const QByteArray bytes = m_engine.sender().retryBytes();
+    if (bytes.size() < 5)
+        return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d of %d: ", count, CommandSender::kMaxSends - 1);
+    line("resend",
+         text + describe(std::uint8_t(bytes.at(1)),
+                         std::uint16_t(std::uint8_t(bytes.at(3)) << 8 | std::uint8_t(bytes.at(4))),
+                         std::uint8_t(bytes.at(2))));
+}
+
+void SerialTrace::line(const char *what, const QByteArray &detail, qint64 micros)
+{
+    if (micros < 0)
+        micros = m_clock.nsecsElapsed() / 1000;
+    char head[40];
+    const int n =
+        std::snprintf(head, sizeof head, "%10lld  %-9s ", static_cast<long long>(micros), what);
+    m_line.clear();
+    m_line.append(head, n).append(detail).append('\n');
+    put(m_line);
+}
+
+void SerialTrace::comment(const QString &text)
+{
+    put("# " + text.toUtf8() + '\n');
+}
+
+void SerialTrace::put(const QByteArray &text)
+{
+    for (Sink &sink : m_sinks) {
+        if (sink.file->write(text) != text.size())
+            noteError(sink);
+    }
+}
+
+void SerialTrace::flush()
+{
+    for (Sink &sink : m_sinks) {
+        if (!sink.file->flush())
+            noteError(sink);
+    }
+}
+
+void SerialTrace::finish()
+{
+    m_active = false;
+    m_tail = false;
+    flush();
+    // The folder's file of a session is complete; the one file goes on.
+    m_sinks.erase(std::remove_if(m_sinks.begin(), m_sinks.end(),
+                                 [](const Sink &sink) { return sink.perSession; }),
+                  m_sinks.end());
+}
+
+void SerialTrace::noteError(const Sink &sink)
+{
+    if (!sink.perSession && m_fileError.isEmpty())
+        m_fileError = QStringLiteral("%1: %2").arg(sink.file->fileName(), sink.file->errorString());
+}
+
+bool SerialTrace::closeFile(QString *why)
+{
+    for (auto sink = m_sinks.begin(); sink != m_sinks.end(); ++sink) {
+        if (sink->perSession)
+            continue;
+        if (!sink->file->flush())
+            noteError(*sink);
+        sink->file->close();
+        if (sink->file->error() != QFileDevice::NoError)
+            noteError(*sink);
+        m_sinks.erase(sink);
+        break;
+    }
+    if (why)
+        *why = m_fileError;
+    return m_fileError.isEmpty();
+}
+
+} // namespace talvimo

@@ -1,0 +1,64 @@
+#include "diagnose/TraceFolder.h"
+
+#include "core/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace talvimo {
+
+namespace {
+
+const QRegularExpression &traceName()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\d{8}-\\d{6}-\\d{3}-\\d-(download|upload)\\.trace$"));
+    return pattern;
+}
+
+} // namespace
+
+QString traceDirectory()
+{
+    const QString cache = cacheDirectory();
+    if (cache.isEmpty())
+        return {};
+    const QString folder = cache + QStringLiteral("/traces");
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+QStringList traceFiles(const QString &folder)
+{
+    QStringList names =
+        QDir(folder).entryList({QStringLiteral("*.trace")}, QDir::Files, QDir::Name);
+    names.removeIf([](const QString &name) { return !traceName().match(name).hasMatch(); });
+    QStringList paths;
+    for (const QString &name : std::as_const(names))
+        paths << QDir(folder).filePath(name);
+    return paths;
+}
+
+QString newTracePath(const QString &folder, const QDateTime &started, bool download)
+{
+    const QDir dir(folder);
+    const QString stamp = started.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    for (int n = 1; n <= 9; ++n) {
+        const QString prefix = QStringLiteral("%1-%2-").arg(stamp).arg(n);
+        if (dir.exists(prefix + QStringLiteral("download.trace")) ||
+            dir.exists(prefix + QStringLiteral("upload.trace")))
+            continue;
+        return dir.filePath(prefix + (download ? QStringLiteral("download.trace")
+                                               : QStringLiteral("upload.trace")));
+    }
+    return {};
+}
+
+void pruneTraces(const QString &folder, int keep)
+{
+    const QStringList files = traceFiles(folder);
+    for (qsizetype i = 0; i < files.size() - keep; ++i)
+        QFile::remove(files.at(i));
+}
+
+} // namespace talvimo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace talvimo {
+
+// Where the serial traces are kept: "traces" in the program's cache folder
+// (core/AppPaths.h; TALVIMO_CACHE_DIR moves it). Created when missing; the empty text if
+// there is no cache folder.
+QString traceDirectory();
+
+// The traces kept in `folder`, oldest first. Only files this program names are counted,
+// so nothing else that may lie there is ever removed.
+QStringList traceFiles(const QString &folder);
+
+// A path in `folder` for the trace of a session that started at `started` that no trace
+// has yet, e.g. ".../20240501-140322-123-1-download.trace": the time to the millisecond,
+// then 1, or 2 and on for further sessions in the same millisecond, so that the names
+// sort as the sessions started. Empty if nine already did.
+QString newTracePath(const QString &folder, const QDateTime &started, bool download);
+
+// Removes the oldest traces in `folder` until at most `keep` are left.
+void pruneTraces(const QString &folder, int keep);
+
+} // namespace talvimo

@@ -1,0 +1,280 @@
+// The serial trace of a session: everything that went over the line, and every event of a
+// faulty transfer, readable afterwards; one file per session, the newest 20 kept.
+
+#include "PtyUnit.h"
+#include "diagnose/SerialTrace.h"
+#include "diagnose/TraceFolder.h"
+#include "link/SerialLink.h"
+#include "transfer/Engine.h"
+#include "transfer/HeadlessHost.h"
+
+#include <QtTest>
+
+using namespace talvimo;
+using namespace talvimo::unitsim;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(talvimo::unitsim::UnitFaults)
+
+namespace {
+
+// A trace read back: its event lines by kind, and its comment lines.
+struct TraceLines
+{
+    QList<qint64> times;
+    QStringList kinds;
+    QStringList details;
+    QStringList comments;
+
+    explicit TraceLines(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.startsWith(u'#')) {
+                comments << line;
+                continue;
+            }
+            const QStringList fields = line.simplified().split(u' ');
+            if (fields.size() < 2)
+                continue;
+            times << fields.at(0).toLongLong();
+            kinds << fields.at(1);
+            details << fields.mid(2).join(u' ');
+        }
+    }
+    int count(const char *kind) const { return int(kinds.count(QLatin1String(kind))); }
+    QStringList of(const char *kind) const
+    {
+        QStringList out;
+        for (qsizetype i = 0; i < kinds.size(); ++i) {
+            if (kinds.at(i) == QLatin1String(kind))
+                out << details.at(i);
+        }
+        return out;
+    }
+    // The bytes of every tx or rx line, one after another.
+    QByteArray bytes(const char *kind) const
+    {
+        QByteArray out;
+        for (const QString &hex : of(kind))
+            out += QByteArray::fromHex(hex.toLatin1());
+        return out;
+    }
+};
+
+// The engine on the serial link against the simulated unit, traced into a folder.
+struct Rig
+{
+    explicit Rig(const UnitFaults &faults = {}, Timing timing = Timing{50ms, 20ms, 150ms})
+        : unit(faults), engine(host, link, timing), trace(engine)
+    {
+        QVERIFY2(unit.open(&why), qPrintable(why));
+        QVERIFY(folder.isValid());
+        trace.setFolder(folder.path());
+        engine.fields().setPortName(unit.devicePath());
+        QObject::connect(&unit, &PtyUnit::sent, &unit,
+                         [this](const QByteArray &bytes) { unitSent += bytes; });
+    }
+
+    // Runs one session to its end and waits for the port to close after it.
+    SessionReport run(bool download)
+    {
+        QSignalSpy ended(&engine, &Engine::sessionEnded);
+        download ? engine.session().startDownload() : engine.session().startUpload();
+        if (ended.isEmpty() && !ended.wait(60000)) // a port that does not open ends at once
+            return {};
+        if (!QTest::qWaitFor([this] { return !link.isOpen(); }, 5000))
+            return {};
+        return ended.first().first().value<SessionReport>();
+    }
+
+    QString why;
+    QTemporaryDir folder;
+    PtyUnit unit;
+    SerialLink link;
+    HeadlessHost host;
+    Engine engine;
+    SerialTrace trace;
+    QByteArray unitSent; // every byte the unit put on the line
+};
+
+// The unit's replies as they went out, split into frames: whether each checksum holds is
+// computed here from the bytes, not by the configurator's parser.
+struct SentReplies
+{
+    int badChecksums = 0;
+    int refusals = 0;
+
+    explicit SentReplies(const QByteArray &bytes)
+    {
+        for (qsizetype at = 0; at + 6 <= bytes.size();) {
+            const int length = std::uint8_t(bytes.at(at + 2));
+            const qsizetype size = length + 6;
+            const QByteArray frame = bytes.mid(at, size);
+            at += size;
+            if (frame.size() < size)
+                break;
+            if (xorChecksum(frame.constData(), int(size - 1)) != std::uint8_t(frame.back())) {
+                ++badChecksums;
+                continue;
+            }
+            const int command = frame.at(1);
+            if ((command == WriteReply || command == PrepareReply) &&
+                !(length > 0 && frame.at(5) == 1))
+                ++refusals;
+        }
+    }
+};
+
+} // namespace
+
+class tst_SerialTrace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faultyTransferLeavesEveryEventReadable_data();
+    void faultyTransferLeavesEveryEventReadable();
+    void giveUpIsOnDiskWhenTheSessionEnds();
+    void portThatDoesNotOpenIsTracedToo();
+    void theNewestTwentyAreKept();
+};
+
+void tst_SerialTrace::faultyTransferLeavesEveryEventReadable_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<UnitFaults>("faults");
+    UnitFaults faults;
+    faults.dropEvery = 5;
+    faults.corruptEvery = 7;
+    faults.refuseEvery = 4;
+    faults.splitEvery = 3;
+    QTest::newRow("download") << true << faults;
+    QTest::newRow("upload") << false << faults;
+}
+
+void tst_SerialTrace::faultyTransferLeavesEveryEventReadable()
+{
+    QFETCH(bool, download);
+    QFETCH(UnitFaults, faults);
+    Rig rig(faults);
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("asked-for.trace"));
+    QVERIFY(rig.trace.setFile(copy));
+    const SessionReport report = rig.run(download);
+    QCOMPARE(report.outcome, Outcome::Success);
+    QVERIFY(rig.trace.closeFile());
+
+    const QStringList files = traceFiles(rig.folder.path());
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first(), rig.trace.lastFolderFile());
+    QVERIFY(files.first().endsWith(download ? u"-download.trace" : u"-upload.trace"));
+    const TraceLines trace(files.first());
+
+    // Every byte, both ways, in order.
+    QCOMPARE(trace.bytes("tx").toHex(), rig.unit.received().toHex());
+    QCOMPARE(trace.bytes("rx").toHex(), rig.unitSent.toHex());
+
+    // Every checksum failure and refusal that came over the line.
+    const SentReplies sent(rig.unitSent);
+    QVERIFY(sent.badChecksums > 0);
+    QCOMPARE(trace.count("checksum"), sent.badChecksums);
+    for (const QString &failure : trace.of("checksum"))
+        QVERIFY2(failure.contains(QLatin1String("expected")), qPrintable(failure));
+    QCOMPARE(trace.count("refusal"), sent.refusals);
+    if (download)
+        QVERIFY(sent.refusals > 0);
+
+    // Every resend: the unit heard each command once, again for each refusal, and once
+    // more for each resend; each resend carries its number, counting from 1 per command.
+    int commands = 0;
+    for (const DeviceFrame &frame : rig.unit.protocol().commands())
+        commands += frame.command != Connect;
+    const int resends = commands - (download ? 35 : 28) - sent.refusals;
+    QVERIFY(resends > 0);
+    QCOMPARE(trace.count("resend"), resends);
+    for (const QString &resend : trace.of("resend"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^[1-3] of 3: ")).match(resend).hasMatch(),
+                 qPrintable(resend));
+
+    // Chunks: the split replies paused longer than the silence that ends a chunk.
+    QVERIFY(trace.of("chunk").filter(QStringLiteral("ended by silence")).size() > commands);
+
+    // The session from the port opening to its closing, in time order.
+    QCOMPARE(trace.kinds.first(), QStringLiteral("open"));
+    QCOMPARE(trace.details.first(), QStringLiteral("port opened: ") + rig.unit.devicePath());
+    QCOMPARE(trace.kinds.last(), QStringLiteral("closed"));
+    QVERIFY(std::is_sorted(trace.times.begin(), trace.times.end()));
+    QVERIFY(trace.comments.join(u'\n').contains(QLatin1String("# ended: success")));
+
+    // The file asked for holds the same.
+    QFile folderFile(files.first());
+    QFile askedFor(copy);
+    QVERIFY(folderFile.open(QIODevice::ReadOnly) && askedFor.open(QIODevice::ReadOnly));
+    QCOMPARE(askedFor.readAll(), folderFile.readAll());
+}
+
+void tst_SerialTrace::giveUpIsOnDiskWhenTheSessionEnds()
+{
+    UnitFaults faults;
+    faults.silentAfter = 3; // connect, prepare 0 and write 0 answered; write 128 never
+    Rig rig(faults, Timing{50ms, 20ms, 100ms});
+    QString onDisk;
+    // Connected after the trace: runs once the trace has handled the end of the session.
+    connect(&rig.engine, &Engine::sessionEnded, this, [&] {
+        QFile file(rig.trace.lastFolderFile());
+        if (file.open(QIODevice::ReadOnly))
+            onDisk = QString::fromUtf8(file.readAll());
+    });
+    const SessionReport report = rig.run(true);
+    QCOMPARE(report.outcome, Outcome::GaveUp);
+    QVERIFY2(onDisk.contains(QLatin1String("give-up")), qPrintable(onDisk));
+    QVERIFY(onDisk.contains(QLatin1String("# ended: Command Over Time")));
+    QVERIFY(onDisk.contains(QLatin1String("the unit holds part of the new settings")));
+
+    const TraceLines trace(rig.trace.lastFolderFile());
+    QCOMPARE(
+        trace.of("resend"),
+        QStringList({QStringLiteral("1 of 3: write chunk (01), address 0x0080, 128 data bytes"),
+                     QStringLiteral("2 of 3: write chunk (01), address 0x0080, 128 data bytes"),
+                     QStringLiteral("3 of 3: write chunk (01), address 0x0080, 128 data bytes")}));
+}
+
+void tst_SerialTrace::portThatDoesNotOpenIsTracedToo()
+{
+    Rig rig;
+    rig.engine.fields().setPortName(rig.folder.filePath(QStringLiteral("no-such-port")));
+    const SessionReport report = rig.run(true);
+    QCOMPARE(report.outcome, Outcome::PortError);
+    const TraceLines trace(rig.trace.lastFolderFile());
+    QCOMPARE(trace.kinds, QStringList{QStringLiteral("open")});
+    QVERIFY2(trace.details.first().startsWith(QLatin1String("the port did not open: ")),
+             qPrintable(trace.details.first()));
+    QVERIFY(trace.comments.last().contains(QLatin1String("ended: port error")));
+}
+
+void tst_SerialTrace::theNewestTwentyAreKept()
+{
+    Rig rig;
+    const QString folder = rig.folder.path();
+    // What else lies in the folder is never touched.
+    for (const char *name : {"notes.txt", "old.trace"}) {
+        QFile file(QDir(folder).filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    rig.engine.fields().setPortName(QDir(folder).filePath(QStringLiteral("no-such-port")));
+    QStringList written;
+    for (int session = 0; session < SerialTrace::kKept + 3; ++session) {
+        QCOMPARE(rig.run(session % 2 == 0).outcome, Outcome::PortError);
+        written << rig.trace.lastFolderFile();
+    }
+    QCOMPARE(QSet<QString>(written.begin(), written.end()).size(), written.size()); // each its own
+    QCOMPARE(traceFiles(folder), written.mid(3));
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("notes.txt"))));
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("old.trace"))));
+}
+
+QTEST_GUILESS_MAIN(tst_SerialTrace)
+#include "tst_serialtrace.moc"
