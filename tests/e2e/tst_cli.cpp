@@ -1,4 +1,5 @@
 #include "PtyUnit.h"
+#include "TestHome.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
@@ -47,6 +48,9 @@ private slots:
     void downloadsAProfileAndReadsItBack();
     void reportsAPortThatWillNotOpen();
     void printsTheImageAProfileWouldSend();
+
+private:
+    TestHome m_home; // the backups and journal of the transfers
 };
 
 void tst_Cli::downloadsAProfileAndReadsItBack()
@@ -81,8 +85,8 @@ void tst_Cli::downloadsAProfileAndReadsItBack()
 
     const Run printed = runTool({"upload", "--port", unit.devicePath()});
     QCOMPARE(printed.exitCode, 0);
-    QVERIFY(printed.out.contains("edt_call1=+4930123456\n"));
-    QVERIFY(printed.out.contains("CheckBox1=0\n"));
+    QVERIFY(printed.out.contains("  call1   \"+4930123456\"\n"));
+    QVERIFY(printed.out.contains("  siren1  off\n"));
 }
 
 void tst_Cli::reportsAPortThatWillNotOpen()

@@ -71,6 +71,20 @@ std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineP
 TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
                            int connectTimeoutSeconds)
 {
+    return runSession(
+        engine, host,
+        [&] {
+            if (direction == SessionReport::Download)
+                engine.session().startDownload();
+            else
+                engine.session().startUpload();
+        },
+        connectTimeoutSeconds);
+}
+
+TransferResult runSession(Engine &engine, HeadlessHost &host, const std::function<void()> &start,
+                          int connectTimeoutSeconds)
+{
     TransferResult result;
     bool ended = false;
     QEventLoop loop;
@@ -115,12 +129,7 @@ TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Di
     if (connectTimeoutSeconds > 0)
         noAnswer.start(std::chrono::seconds(connectTimeoutSeconds));
 
-    QTimer::singleShot(0, &loop, [&] {
-        if (direction == SessionReport::Download)
-            engine.session().startDownload();
-        else
-            engine.session().startUpload();
-    });
+    QTimer::singleShot(0, &loop, start);
     loop.exec();
     engine.shutdown(); // the port closes now rather than 20 ms after the success
     return result;

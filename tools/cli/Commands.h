@@ -9,5 +9,7 @@ namespace talvimo::cli {
 int runDownload(const QStringList &arguments);
 int runUpload(const QStringList &arguments);
 int runImage(const QStringList &arguments);
+int runShow(const QStringList &arguments);
+int runDiff(const QStringList &arguments);
 
 } // namespace talvimo::cli

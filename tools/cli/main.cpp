@@ -17,6 +17,8 @@ const Command kCommands[] = {
     {"download", "write settings (fresh defaults, or --profile) into a unit", &runDownload},
     {"upload", "read a unit's settings and print them, or save them with --profile", &runUpload},
     {"image", "print the 3,584 bytes a download sends (or write them to --output)", &runImage},
+    {"show", "print every setting of a profile, an image file or a unit (port:DEVICE)", &runShow},
+    {"diff", "print the settings in which two profiles, image files or units differ", &runDiff},
 };
 
 QString usage()
@@ -31,7 +33,14 @@ QString usage()
                     .arg(QString::fromLatin1(command.summary));
     text += QStringLiteral(
         "\nExit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped\n"
-        "answering, 4 the unit never answered, 5 the profile was not saved.");
+        "answering, 4 the unit never answered, 5 the profile (or the backup before a\n"
+        "download) was not saved, 6 the settings differ (diff, download --verify), 8 an\n"
+        "input file is missing, unreadable, or neither a profile nor a 3,584-byte image.\n"
+        "\nRecords: every transfer adds a line to journal.csv, and every successful one\n"
+        "keeps a backup of the unit's settings (NAME.bin, the 3,584 bytes, and NAME.sf, a\n"
+        "profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;\n"
+        "TALVIMO_DATA_DIR moves the data folder). The newest 1000 backups are kept.\n"
+        "--no-backup and --no-journal turn them off for one run.");
     return text;
 }
 
