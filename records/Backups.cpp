@@ -2,13 +2,12 @@
 
 #include "core/AppPaths.h"
 #include "records/AtomicFile.h"
+#include "records/ImageBytes.h"
 #include "settings/Charset.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/MemoryMap.h"
 #include "settings/Profile.h"
-#include "settings/SettingsImage.h"
-#include "transfer/TransferGeometry.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,15 +42,6 @@ QString fileNamePart(const QString &text)
     return part;
 }
 
-SettingsImage imageOf(const QByteArray &bytes)
-{
-    SettingsImage image;
-    image.ClearImage();
-    image.store(
-        0, QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), geometry::kTransferSize)));
-    return image;
-}
-
 } // namespace
 
 BackupStore::BackupStore(const QString &folder, int keep) : m_folder(folder), m_keep(keep) {}
@@ -79,7 +69,7 @@ QString BackupStore::write(const QByteArray &image, const QDateTime &when, const
     if (!writeFileAtomically(imagePath, image, why))
         return {};
     FieldModel fields;
-    ImageToForm(imageOf(image), fields);
+    ImageToForm(imageFromBytes(image), fields);
     fields.setPortName(port);
     QString reason;
     if (!SaveProfile(fields, profilePath, &reason))
@@ -135,7 +125,7 @@ QString backupsDirectory()
 QString simNumberOf(const QByteArray &image)
 {
     const FieldDescriptor &own = memoryMap()[std::size_t(fieldIndex(u"edt_own"))];
-    return charset::decode(imageOf(image).GetText(own.address, own.slotLength));
+    return charset::decode(imageFromBytes(image).GetText(own.address, own.slotLength));
 }
 
 } // namespace talvimo

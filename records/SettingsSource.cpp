@@ -1,10 +1,9 @@
 #include "records/SettingsSource.h"
 
-#include "settings/Conversion.h"
+#include "records/ImageBytes.h"
 #include "settings/FieldModel.h"
 #include "settings/IniFile.h"
 #include "settings/Profile.h"
-#include "settings/SettingsImage.h"
 #include "transfer/TransferGeometry.h"
 
 #include <QFile>
@@ -36,10 +35,7 @@ LoadedSettings fromProfile(const IniFile &ini)
     loaded.kind = LoadedSettings::Profile;
     FieldModel fields;
     applyProfile(fields, ini);
-    SettingsImage image;
-    image.ClearImage();
-    FormToImage(fields, image);
-    loaded.image = image.bytes(0, kTransferSize).toByteArray();
+    loaded.image = downloadImage(fields);
     // The values as the file holds them, before any change rule: what a user wrote.
     for (const ProfileEntry &entry : profileTable()) {
         const int field = fieldIndex(QLatin1StringView(entry.control));

@@ -2,10 +2,10 @@
 
 #include "records/Comparison.h"
 #include "records/FieldNames.h"
+#include "records/ImageBytes.h"
 #include "settings/Charset.h"
 #include "settings/MemoryMap.h"
 #include "settings/SettingsImage.h"
-#include "transfer/TransferGeometry.h"
 
 #include <algorithm>
 
@@ -15,14 +15,6 @@ namespace {
 
 // Labels longer than this (two of the SMS texts) push their own line's columns only.
 constexpr int kMaxLabelColumn = 42;
-
-SettingsImage imageOf(QByteArrayView bytes)
-{
-    SettingsImage image;
-    image.ClearImage();
-    image.store(0, bytes.first(std::min<qsizetype>(bytes.size(), geometry::kTransferSize)));
-    return image;
-}
 
 QString valueOf(int field, const SettingsImage &image)
 {
@@ -90,12 +82,12 @@ QString fieldValueText(int field, QByteArrayView image)
 {
     if (field < 0 || field >= kFieldCount)
         return {};
-    return valueOf(field, imageOf(image));
+    return valueOf(field, imageFromBytes(image));
 }
 
 QStringList settingsListing(QByteArrayView bytes)
 {
-    const SettingsImage image = imageOf(bytes);
+    const SettingsImage image = imageFromBytes(bytes);
     QStringList lines;
     for (int i = 0; i < kFieldCount; ++i)
         lines.append(line(fieldLabel(i), fieldKey(i), valueOf(i, image)));

@@ -1,5 +1,6 @@
 #include "PtyUnit.h"
 #include "TestHome.h"
+#include "ToolRun.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
@@ -9,36 +10,6 @@
 #include <QtTest>
 
 using namespace talvimo;
-
-namespace {
-
-// Runs the command-line tool while this process's event loop serves the simulated unit.
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TALVIMO_CLI), arguments);
-    Run run;
-    if (!process.waitForStarted(5000))
-        return run;
-    QSignalSpy finished(&process, &QProcess::finished);
-    if (!finished.wait(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-} // namespace
 
 class tst_Cli : public QObject
 {

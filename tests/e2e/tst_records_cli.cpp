@@ -2,12 +2,13 @@
 // --verify and --backup-first, show, diff, the backups and journal every transfer leaves,
 // and the refusal of bad input.
 #include "PtyUnit.h"
+#include "TestFiles.h"
 #include "TestHome.h"
+#include "ToolRun.h"
+#include "records/ImageBytes.h"
 #include "records/Journal.h"
-#include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
-#include "settings/SettingsImage.h"
 
 #include <QtTest>
 #include <sys/stat.h>
@@ -17,51 +18,6 @@ using namespace talvimo;
 Q_DECLARE_METATYPE(talvimo::unitsim::UnitFaults)
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-    QList<QByteArray> lines() const
-    {
-        QList<QByteArray> all = out.split('\n');
-        all.removeAll(QByteArray());
-        return all;
-    }
-};
-
-// Runs the command-line tool while this process's event loop serves the simulated unit.
-Run runTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TALVIMO_CLI), arguments);
-    Run run;
-    if (!process.waitForStarted(5000))
-        return run;
-    QSignalSpy finished(&process, &QProcess::finished);
-    if (!finished.wait(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray pattern()
 {
@@ -81,14 +37,6 @@ std::unique_ptr<FieldModel> grandma()
     fields->setText(fieldIndex(u"edt_dsh1"), QStringLiteral("7"));
     fields->setText(fieldIndex(u"edt_mm"), QStringLiteral("1234"));
     return fields;
-}
-
-QByteArray imageOf(const FieldModel &fields)
-{
-    SettingsImage image;
-    image.ClearImage();
-    FormToImage(fields, image);
-    return image.bytes(0, 3584).toByteArray();
 }
 
 // The keys the lines of a diff name: the word after the label column.
@@ -192,7 +140,7 @@ void tst_RecordsCli::verify()
     const QStringList backups =
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
     QCOMPARE(backups.size(), exitCode == 0 ? 1 : 2);
-    QCOMPARE(contents(m_home->backupsDir() + u'/' + backups.last()), unit.protocol().memory());
+    QCOMPARE(readFile(m_home->backupsDir() + u'/' + backups.last()), unit.protocol().memory());
 }
 
 void tst_RecordsCli::backupFirstKeepsWhatTheUnitHeld()
@@ -204,15 +152,15 @@ void tst_RecordsCli::backupFirstKeepsWhatTheUnitHeld()
     const Run run =
         runTool({"download", "--port", unit.devicePath(), "--profile", profile, "--backup-first"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(unit.protocol().memory(), imageOf(*grandma()));
+    QCOMPARE(unit.protocol().memory(), downloadImage(*grandma()));
 
     const QStringList backups =
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
     QCOMPARE(backups.size(), 2);
     QVERIFY(backups[0].contains(QStringLiteral("_backup")));
-    QCOMPARE(contents(m_home->backupsDir() + u'/' + backups[0]), pattern());
+    QCOMPARE(readFile(m_home->backupsDir() + u'/' + backups[0]), pattern());
     QVERIFY(backups[1].contains(QStringLiteral("_download_+4917012345")));
-    QCOMPARE(contents(m_home->backupsDir() + u'/' + backups[1]), imageOf(*grandma()));
+    QCOMPARE(readFile(m_home->backupsDir() + u'/' + backups[1]), downloadImage(*grandma()));
     QVERIFY(run.err.contains("Backup: " + QFile::encodeName(m_home->backupsDir())));
 
     // Without a backup nothing is written: a unit that never answers keeps its settings.
@@ -288,11 +236,11 @@ void tst_RecordsCli::showPrintsEverySetting()
     QFETCH(QString, kind);
     unitsim::PtyUnit unit;
     QVERIFY(unit.open());
-    unit.protocol().setMemory(imageOf(*grandma()));
+    unit.protocol().setMemory(downloadImage(*grandma()));
     QString source = saveProfile(QStringLiteral("grandma.sf"), *grandma());
     if (kind == u"image") {
         source = m_home->path() + QStringLiteral("/unit.bin");
-        write(source, imageOf(*grandma()));
+        QVERIFY(writeFile(source, downloadImage(*grandma())));
     } else if (kind == u"port") {
         source = QStringLiteral("port:") + unit.devicePath();
     }
@@ -316,7 +264,7 @@ void tst_RecordsCli::uploadPrintsWhatShowPrints()
 {
     unitsim::PtyUnit unit;
     QVERIFY(unit.open());
-    unit.protocol().setMemory(imageOf(*grandma()));
+    unit.protocol().setMemory(downloadImage(*grandma()));
     const Run upload = runTool({"upload", "--port", unit.devicePath()});
     QCOMPARE(upload.exitCode, 0);
     const Run show = runTool({"show", "port:" + unit.devicePath()});
@@ -376,7 +324,7 @@ void tst_RecordsCli::everyTransferIsRecorded()
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), backups);
     if (backups > 0) // the last backup holds what the unit holds now
-        QCOMPARE(contents(m_home->backupsDir() + u'/' + files.last()), unit.protocol().memory());
+        QCOMPARE(readFile(m_home->backupsDir() + u'/' + files.last()), unit.protocol().memory());
 }
 
 void tst_RecordsCli::badInputIsRefused_data()
@@ -424,9 +372,9 @@ void tst_RecordsCli::badInputIsRefused()
     QByteArray random(100, Qt::Uninitialized);
     for (int i = 0; i < random.size(); ++i)
         random[i] = char(i * 37);
-    write(dir + QStringLiteral("/random.dat"), random);
-    write(dir + QStringLiteral("/long.bin"), pattern() + 'x');
-    write(dir + QStringLiteral("/binary.sf"), pattern());
+    QVERIFY(writeFile(dir + QStringLiteral("/random.dat"), random));
+    QVERIFY(writeFile(dir + QStringLiteral("/long.bin"), pattern() + 'x'));
+    QVERIFY(writeFile(dir + QStringLiteral("/binary.sf"), pattern()));
     QVERIFY(::mkfifo(QFile::encodeName(dir + QStringLiteral("/pipe")).constData(), 0600) == 0);
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("DIR"), dir);

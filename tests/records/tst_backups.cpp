@@ -1,9 +1,9 @@
 // Backups of the unit's settings: both files, their names, whole or not at all, pruning.
+#include "TestFiles.h"
 #include "records/Backups.h"
-#include "settings/Conversion.h"
+#include "records/ImageBytes.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
-#include "settings/SettingsImage.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,16 +19,7 @@ QByteArray imageWith(const QString &sim, const QString &call1)
     fields.setText(fieldIndex(u"edt_own"), sim);
     fields.setText(fieldIndex(u"edt_call1"), call1);
     fields.setText(fieldIndex(u"edt_dsh2"), QStringLiteral("17"));
-    SettingsImage image;
-    image.ClearImage();
-    FormToImage(fields, image);
-    return image.bytes(0, 3584).toByteArray();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return downloadImage(fields);
 }
 
 const QDateTime kWhen(QDate(2024, 5, 1), QTime(14, 3, 22, 123));
@@ -78,7 +69,7 @@ void tst_Backups::writesTheImageAndAProfileOfIt()
     const QString path = store.write(image, kWhen, kind, QStringLiteral("com3"), &why);
     QVERIFY2(!path.isEmpty(), qPrintable(why));
     QCOMPARE(QFileInfo(path).fileName(), name + QStringLiteral(".bin"));
-    QCOMPARE(read(path), image);
+    QCOMPARE(readFile(path), image);
     QCOMPARE(store.backups(), QStringList{path});
     QCOMPARE(simNumberOf(image), sim);
 
@@ -101,8 +92,8 @@ void tst_Backups::twoAtTheSameMomentKeepBoth()
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     QVERIFY(first != second);
     QCOMPARE(store.backups().size(), 2);
-    QCOMPARE(read(first), imageWith("1", "2"));
-    QCOMPARE(read(second), imageWith("1", "3"));
+    QCOMPARE(readFile(first), imageWith("1", "2"));
+    QCOMPARE(readFile(second), imageWith("1", "3"));
 }
 
 void tst_Backups::anImageNoProfileCanHoldIsKeptAlone()
@@ -114,7 +105,7 @@ void tst_Backups::anImageNoProfileCanHoldIsKeptAlone()
     QString why;
     const QString path = store.write(image, kWhen, "upload", "com1", &why);
     QVERIFY(!path.isEmpty());
-    QCOMPARE(read(path), image);
+    QCOMPARE(readFile(path), image);
     QVERIFY(why.contains(QStringLiteral("line break")));
     QVERIFY(!QFile::exists(path.chopped(4) + QStringLiteral(".sf")));
     QCOMPARE(store.backups(), QStringList{path});

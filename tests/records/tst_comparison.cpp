@@ -2,12 +2,11 @@
 // and differences are written out for show and diff.
 #include "records/Comparison.h"
 #include "records/FieldNames.h"
+#include "records/ImageBytes.h"
 #include "records/SettingsText.h"
-#include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/MemoryMap.h"
 #include "settings/Profile.h"
-#include "settings/SettingsImage.h"
 
 #include <QtTest>
 #include <set>
@@ -25,11 +24,7 @@ QByteArray erased()
 
 QByteArray freshWindowImage()
 {
-    FieldModel fields;
-    SettingsImage image;
-    image.ClearImage();
-    FormToImage(fields, image);
-    return image.bytes(0, kImageSize).toByteArray();
+    return downloadImage(FieldModel());
 }
 
 QByteArray patterned()

@@ -3,6 +3,7 @@
 // simulated unit.
 #include "FakeLink.h"
 #include "SimulatedLine.h"
+#include "TestFiles.h"
 #include "core/AppPaths.h"
 #include "records/BackupFirst.h"
 #include "records/Journal.h"
@@ -35,12 +36,6 @@ QByteArray pattern()
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char((i * 5 + 3) & 0xFF);
     return bytes.replace('\n', 'n').replace('\r', 'r');
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Rig
@@ -194,7 +189,7 @@ void tst_Recorder::recordsEveryTransfer()
             continue;
         kinds << record.direction;
         const QByteArray held = record.direction == u"backup" ? before : record.report.image;
-        QCOMPARE(contents(record.backup), held);
+        QCOMPARE(readFile(record.backup), held);
         QVERIFY(QFile::exists(record.backup.chopped(4) + QStringLiteral(".sf")));
     }
     QCOMPARE(kinds, backups);
@@ -202,7 +197,7 @@ void tst_Recorder::recordsEveryTransfer()
     // The last backup holds what the unit holds now.
     for (auto r = rig.records.crbegin(); r != rig.records.crend(); ++r) {
         if (!r->backup.isEmpty()) {
-            QCOMPARE(contents(r->backup), rig.unit.memory());
+            QCOMPARE(readFile(r->backup), rig.unit.memory());
             break;
         }
     }

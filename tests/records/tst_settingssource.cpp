@@ -1,9 +1,8 @@
 // What a SOURCE of show and diff can be, and the files that are refused with a reason.
+#include "records/ImageBytes.h"
 #include "records/SettingsSource.h"
-#include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
-#include "settings/SettingsImage.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,14 +16,6 @@ Q_DECLARE_METATYPE(talvimo::LoadedSettings::Kind)
 
 namespace {
 
-QByteArray imageOf(const FieldModel &fields)
-{
-    SettingsImage image;
-    image.ClearImage();
-    FormToImage(fields, image);
-    return image.bytes(0, 3584).toByteArray();
-}
-
 // What a download sends after Load Profile of a file that holds only `values`.
 QByteArray loadedImage(std::initializer_list<std::pair<const char *, const char *>> values)
 {
@@ -32,7 +23,7 @@ QByteArray loadedImage(std::initializer_list<std::pair<const char *, const char 
     LoadProfile(fields, QStringLiteral("/nonexistent")); // every load default
     for (const auto &[name, value] : values)
         fields.setText(fieldIndex(QLatin1StringView(name)), QString::fromLatin1(value));
-    return imageOf(fields);
+    return downloadImage(fields);
 }
 
 QByteArray crlf(const char *text)

@@ -1,7 +1,6 @@
 // talvimo diff A B: the settings in which two profiles, image files or units differ.
 #include "Cli.h"
 #include "Commands.h"
-#include "RecordOptions.h"
 #include "SourceReading.h"
 #include "records/Comparison.h"
 #include "records/SettingsText.h"
@@ -17,24 +16,8 @@ int runDiff(const QStringList &arguments)
         "key, and its value in A -> its value in B. Bytes outside every field are named by "
         "address. Exits 0 when A and B hold the same settings, 6 when they differ."));
     parser.addPositionalArgument(QStringLiteral("diff"), QString());
-    parser.addPositionalArgument(QStringLiteral("A"), sourceHelp());
-    parser.addPositionalArgument(QStringLiteral("B"), QStringLiteral("The same kinds as A."));
-    const TransferOptions transfer;
-    parser.addOption(transfer.connectTimeout);
-    const RecordOptions records;
-    records.addTo(parser);
-    if (!parseArguments(parser, QStringLiteral("diff"), arguments))
-        return Usage;
-    const QStringList sources = parser.positionalArguments();
-    if (sources.size() != 2) {
-        say(QStringLiteral("talvimo diff takes two SOURCEs, A and B (see talvimo diff --help)."));
-        return Usage;
-    }
-    const auto timeout = integerOption(parser, transfer.connectTimeout, 0, 24 * 3600);
-    if (!timeout)
-        return Usage;
-
-    const SourceImages read = readSources(sources, *timeout, records.read(parser));
+    SourceArguments sources(parser, {QStringLiteral("A"), QStringLiteral("B")});
+    const SourceImages read = sources.read(QStringLiteral("diff"), arguments);
     if (read.exitCode != Success)
         return read.exitCode;
     const QList<Difference> differences = compareImages(read.images[0], read.images[1]);

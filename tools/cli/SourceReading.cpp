@@ -1,6 +1,5 @@
 #include "SourceReading.h"
 
-#include "RecordOptions.h"
 #include "link/SerialLink.h"
 #include "records/FieldNames.h"
 #include "records/SettingsSource.h"
@@ -23,14 +22,6 @@ TransferResult readPort(const QString &port, int connectTimeoutSeconds,
     return runTransfer(engine, host, SessionReport::Upload, connectTimeoutSeconds);
 }
 
-} // namespace
-
-QString sourceHelp()
-{
-    return QStringLiteral("A profile (.sf), an image file of the unit's 3,584 bytes (a "
-                          "backup's .bin), or port:DEVICE to read a unit.");
-}
-
 SourceImages readSources(const QStringList &texts, int connectTimeoutSeconds,
                          const TransferRecorder::Options &records)
 {
@@ -44,7 +35,7 @@ SourceImages readSources(const QStringList &texts, int connectTimeoutSeconds,
         }
         sources.append(*source);
     }
-    QList<QByteArray> images(sources.size());
+    QByteArrayList images(sources.size());
     for (qsizetype i = 0; i < sources.size(); ++i) {
         if (sources[i].kind != SettingsSource::File)
             continue;
@@ -70,6 +61,38 @@ SourceImages readSources(const QStringList &texts, int connectTimeoutSeconds,
         images[i] = result.report.image;
     }
     return {Success, images};
+}
+
+} // namespace
+
+SourceArguments::SourceArguments(QCommandLineParser &parser, const QStringList &names)
+    : m_parser(parser), m_names(names)
+{
+    for (qsizetype i = 0; i < names.size(); ++i)
+        parser.addPositionalArgument(
+            names[i], i == 0 ? QStringLiteral("A profile (.sf), an image file of the unit's "
+                                              "3,584 bytes (a backup's .bin), or port:DEVICE "
+                                              "to read a unit.")
+                             : QStringLiteral("The same kinds as %1.").arg(names[0]));
+    parser.addOption(m_transfer.connectTimeout);
+    m_records.addTo(parser);
+}
+
+SourceImages SourceArguments::read(const QString &command, const QStringList &arguments)
+{
+    if (!parseArguments(m_parser, command, arguments))
+        return {Usage, {}};
+    const QStringList sources = m_parser.positionalArguments();
+    if (sources.size() != m_names.size()) {
+        say(QStringLiteral("talvimo %1 takes %2 (see talvimo %1 --help).")
+                .arg(command, m_names.size() == 1 ? QStringLiteral("one SOURCE")
+                                                  : QStringLiteral("two SOURCEs, A and B")));
+        return {Usage, {}};
+    }
+    const auto timeout = integerOption(m_parser, m_transfer.connectTimeout, 0, 24 * 3600);
+    if (!timeout)
+        return {Usage, {}};
+    return readSources(sources, *timeout, m_records.read(m_parser));
 }
 
 } // namespace talvimo::cli
