@@ -1,6 +1,7 @@
 #include "ToolsMenu.h"
 
 #include "AboutBox.h"
+#include "WindowRecords.h"
 #include "umset.h"
 
 #include <QMenu>
@@ -28,6 +29,7 @@ ToolsMenu::ToolsMenu(Tfrm_mset &window)
     m_button->setMenu(m_menu);
     m_menu->setObjectName(QStringLiteral("menu_tools"));
 
+    window.records().addTo(m_menu);
     m_menu->addAction(QStringLiteral("About Talvimo Configurator"), &window,
                       [this] { showAbout(&m_window); });
 

@@ -16,6 +16,7 @@ class frm_mset;
 
 class QCheckBox;
 class ToolsMenu;
+class WindowRecords;
 class QKeyEvent;
 class QLineEdit;
 
@@ -36,6 +37,7 @@ public:
 
     talvimo::Engine &engine() { return m_engine; }
     ToolsMenu &toolsMenu() { return *m_tools; }
+    WindowRecords &records() { return *m_records; }
 
     void ShowStatus(const QString &text) override;
     void setLamp(talvimo::Lamp lamp, talvimo::LampColor color) override;
@@ -87,5 +89,6 @@ private:
     std::array<QLineEdit *, talvimo::kFieldCount> m_edits{};
     std::array<QCheckBox *, talvimo::kFieldCount> m_checks{};
     QSet<const QObject *> m_keyFiltered;
+    WindowRecords *m_records = nullptr;
     ToolsMenu *m_tools = nullptr;
 };
