@@ -8,7 +8,9 @@
 #include "settings/Profile.h"
 #include "umset.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -132,9 +134,15 @@ void WindowRecords::compareWithProfile()
 {
     if (!m_recorder.profileFile().isEmpty())
         m_compareDialog.setDirectory(QFileInfo(m_recorder.profileFile()).absolutePath());
-    if (m_compareDialog.exec() != QDialog::Accepted || m_compareDialog.selectedFiles().isEmpty())
-        return;
-    compareWithFile(m_compareDialog.selectedFiles().constFirst());
+    const bool chosen =
+        m_compareDialog.exec() == QDialog::Accepted && !m_compareDialog.selectedFiles().isEmpty();
+    // Qt's own dialog can leave the popup of its name completer over the window.
+    for (QCompleter *completer : m_compareDialog.findChildren<QCompleter *>()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
+    if (chosen)
+        compareWithFile(m_compareDialog.selectedFiles().constFirst());
 }
 
 void WindowRecords::compareWithFile(const QString &fileName)

@@ -45,7 +45,6 @@ public:
 
     talvimo::TransferRecorder &recorder() { return m_recorder; }
     RecentProfiles &recentProfiles() { return m_recent; }
-    QFileDialog &compareDialog() { return m_compareDialog; }
 
 private:
     // A transfer is under way: a new command would cut it short.

@@ -84,6 +84,7 @@ private slots:
     void verifyUnitWaitsForATransferUnderWay();
     void compareWithProfile_data();
     void compareWithProfile();
+    void compareWithProfileAsksForTheFile();
     void recentProfilesAreKeptBetweenRuns();
     void aRecentProfileThatIsGoneIsDropped();
     void openBackupsFolderOpensIt();
@@ -285,6 +286,26 @@ void tst_WindowRecords::compareWithProfile()
     QVERIFY2(dialog->summary()->text().contains(summary), qPrintable(dialog->summary()->text()));
     QCOMPARE(dialog->table()->rowCount(), rows);
     QCOMPARE(fieldTexts(m_window->engine().fields()), before);
+}
+
+void tst_WindowRecords::compareWithProfileAsksForTheFile()
+{
+    const QString path = saveProfileThroughTheWindow(QStringLiteral("mine.sf"));
+    QStringList filters;
+    ModalScript script{[&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        filters = dialog->nameFilters();
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+    }};
+    m_window->toolsMenu().menu()->findChild<QAction *>(QStringLiteral("act_compare"))->trigger();
+    QCOMPARE(script.remaining(), 0);
+    QCOMPARE(filters.first(), QStringLiteral("Settings file(*.sf)"));
+    ComparisonDialog *dialog = waitForComparison();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->summary()->text(),
+             QStringLiteral("This window and the file hold exactly the same settings."));
 }
 
 QString tst_WindowRecords::saveProfileThroughTheWindow(const QString &name)
