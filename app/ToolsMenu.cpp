@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "DiagnoseDialog.h"
+#include "WindowRecords.h"
 #include "diagnose/TraceFolder.h"
 #include "umset.h"
 
@@ -32,12 +33,14 @@ ToolsMenu::ToolsMenu(Tfrm_mset &window)
     m_button->setMenu(m_menu);
     m_menu->setObjectName(QStringLiteral("menu_tools"));
 
+    window.records().addTo(m_menu); // ends with a separator
     m_menu->addAction(QStringLiteral("Diagnose Port\u2026"), &window, [this] {
         showDiagnoseDialog(m_window.engine().fields().portName(), &m_window);
     });
     m_menu->addAction(QStringLiteral("Open Traces Folder"), &window, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(talvimo::traceDirectory()));
     });
+    m_menu->addSeparator();
     m_menu->addAction(QStringLiteral("About Talvimo Configurator"), &window,
                       [this] { showAbout(&m_window); });
 

@@ -5,6 +5,7 @@
 #include "ToolsMenu.h"
 #include "TypedInput.h"
 #include "WindowFont.h"
+#include "WindowRecords.h"
 #include "settings/InputRules.h"
 #include "settings/Profile.h"
 #include "ui_umset.h"
@@ -69,6 +70,7 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
     connect(ui->btn_save, &QPushButton::clicked, this, &Tfrm_mset::btn_saveClick);
     connect(ui->btn_read, &QPushButton::clicked, this, &Tfrm_mset::btn_readClick);
     wireFields();
+    m_records = new WindowRecords(*this);
     m_tools = new ToolsMenu(*this);
     m_ports = new PortSupport(m_engine, *ui->MYSbar, kStatusPanel, this);
 
@@ -215,7 +217,7 @@ void Tfrm_mset::ShowInformation(const QString &text)
 
 void Tfrm_mset::btn_downClick()
 {
-    guarded([this] { m_engine.session().startDownload(); });
+    guarded([this] { m_records->startDownload(); });
 }
 
 void Tfrm_mset::btn_loadClick()
@@ -241,6 +243,8 @@ void Tfrm_mset::btn_saveClick()
             return;
         if (!talvimo::SaveProfile(m_engine.fields(), fileName))
             ShowInformation(QStringLiteral("Profile Not Saved"));
+        else
+            m_records->profileUsed(fileName);
     });
 }
 
@@ -248,8 +252,10 @@ void Tfrm_mset::btn_readClick()
 {
     guarded([this] {
         const QString fileName = chooseFile(opend, m_lastOpened);
-        if (!fileName.isEmpty())
-            talvimo::LoadProfile(m_engine.fields(), fileName);
+        if (fileName.isEmpty())
+            return;
+        talvimo::LoadProfile(m_engine.fields(), fileName);
+        m_records->profileUsed(fileName);
     });
 }
 

@@ -17,6 +17,7 @@ class frm_mset;
 class PortSupport;
 class QCheckBox;
 class ToolsMenu;
+class WindowRecords;
 class QKeyEvent;
 class QLineEdit;
 
@@ -38,6 +39,7 @@ public:
     talvimo::Engine &engine() { return m_engine; }
     ToolsMenu &toolsMenu() { return *m_tools; }
     PortSupport &portSupport() { return *m_ports; }
+    WindowRecords &records() { return *m_records; }
 
     void ShowStatus(const QString &text) override;
     void setLamp(talvimo::Lamp lamp, talvimo::LampColor color) override;
@@ -89,6 +91,7 @@ private:
     std::array<QLineEdit *, talvimo::kFieldCount> m_edits{};
     std::array<QCheckBox *, talvimo::kFieldCount> m_checks{};
     QSet<const QObject *> m_keyFiltered;
+    WindowRecords *m_records = nullptr;
     ToolsMenu *m_tools = nullptr;
     PortSupport *m_ports = nullptr;
 };

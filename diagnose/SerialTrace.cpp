@@ -91,10 +91,11 @@ SerialTrace::~SerialTrace()
     finish();
 }
 
-bool SerialTrace::setFile(const QString &path, QString *why)
+bool SerialTrace::setFile(const QString &path, QString *why, FileMode mode)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    const QIODevice::OpenMode how = mode == Append ? QIODevice::Append : QIODevice::Truncate;
+    if (!file->open(QIODevice::WriteOnly | how | QIODevice::Text)) {
         if (why)
             *why = file->errorString();
         return false;

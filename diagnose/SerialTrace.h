@@ -45,9 +45,10 @@ public:
     // kept. Empty: none.
     void setFolder(const QString &folder) { m_folder = folder; }
     QString folder() const { return m_folder; }
-    // Every session also into the one file at `path`, emptied now. False, with `why`, if
-    // it cannot be written.
-    bool setFile(const QString &path, QString *why = nullptr);
+    // Every session also into the one file at `path`, emptied now or followed. False, with
+    // `why`, if it cannot be written.
+    enum FileMode { Truncate, Append };
+    bool setFile(const QString &path, QString *why = nullptr, FileMode mode = Truncate);
 
     // Flushes and closes the one file of setFile(). False, with `why`, if anything of it
     // could not be written. (A trace in the folder is a help, not the job: a failure

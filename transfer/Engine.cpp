@@ -50,6 +50,14 @@ void Engine::abandon(const QString &detail)
     end(Outcome::Stopped, detail);
 }
 
+std::uint64_t Engine::startCheckRead(Purpose purpose)
+{
+    m_purpose = purpose;
+    m_session.startUpload(Session::UploadInto::ImageOnly);
+    m_purpose = Purpose::Settings;
+    return m_sessions;
+}
+
 void Engine::frameReceived(const DeviceFrame &frame)
 {
     // A second copy of an answer already acted on (the unit answered a command and its
@@ -95,9 +103,13 @@ void Engine::begin(Session::Direction direction)
     end(Outcome::Stopped, QStringLiteral("a new session started"));
     SessionReport report;
     report.direction = SessionReport::Direction(direction);
+    report.purpose = m_purpose;
+    report.number = ++m_sessions;
     report.port = m_fields.portName();
     report.device = portDeviceName(report.port);
     report.started = QDateTime::currentDateTime();
+    if (report.isDownload()) // encoded before the port opened; kept whatever the outcome
+        report.image = m_image.bytes(0, geometry::kTransferSize).toByteArray();
     m_active = report;
     emit sessionStarted(*m_active);
 }

@@ -46,6 +46,13 @@ public:
     // The session under way, if any: started and not yet ended.
     const std::optional<SessionReport> &activeSession() const { return m_active; }
 
+    // Reads the unit into the image only, never into the fields: the read after a
+    // download that verifies it, or the read before one that keeps a backup. No box says
+    // that it succeeded; its caller says how it went. Returns the number of the session
+    // it started (SessionReport::number), which has already ended if the port did not
+    // open.
+    std::uint64_t startCheckRead(Purpose purpose);
+
     // Stops the three timers and closes the port; a session under way ends as stopped,
     // for the reason `detail` gives.
     void abandon(const QString &detail);
@@ -75,6 +82,8 @@ private:
     Session m_session;
     Sequencer m_sequencer;
     std::optional<SessionReport> m_active;
+    std::uint64_t m_sessions = 0;
+    Purpose m_purpose = Purpose::Settings; // of the session being started
 };
 
 } // namespace talvimo

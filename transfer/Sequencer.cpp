@@ -103,6 +103,12 @@ void Sequencer::onReadReply(const DeviceFrame &frame)
     if (frame.address < kLastChunk) {
         m_sender.SendReadRequest(std::uint16_t(frame.address + kChunkSize));
     } else if (frame.address == kLastChunk) {
+        if (!m_session.uploadsIntoFields()) {
+            // A check read: whoever asked for it compares or keeps the image and says how
+            // it went, and the fields stay as they are.
+            m_session.reportSuccess(QString());
+            return;
+        }
         ImageToForm(m_image, m_fields);
         m_session.reportSuccess(QStringLiteral("UpLoad Success"));
     }

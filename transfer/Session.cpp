@@ -36,11 +36,13 @@ Session::Session(SessionHost &host, Link &link, CommandSender &sender, SettingsI
 
 void Session::startDownload()
 {
+    m_uploadInto = UploadInto::Fields;
     start(Download);
 }
 
-void Session::startUpload()
+void Session::startUpload(UploadInto into)
 {
+    m_uploadInto = into;
     start(Upload);
 }
 
@@ -49,6 +51,9 @@ bool Session::start(Direction direction)
     // A command still pending from the session before would otherwise be resent into
     // this one and end it with "Command Over Time".
     m_sender.stopRetry();
+    // Nor may the close that followed its success shut the port under this one: the
+    // session would poll on for ever into a closed port.
+    timer_gb.stop();
     m_image.ClearImage();
     if (direction == Download)
         FormToImage(m_fields, m_image); // a partial encoding still goes out, as erased bytes
@@ -126,7 +131,8 @@ void Session::connectAccepted()
 void Session::reportSuccess(const QString &message)
 {
     emit succeeded();
-    m_host.ShowInformation(message);
+    if (!message.isEmpty())
+        m_host.ShowInformation(message);
     enable(timer_gb);
 }
 

@@ -24,6 +24,9 @@ class Session : public QObject
 
 public:
     enum Direction : std::uint8_t { Upload = 0, Download = 1 };
+    // Where an upload puts what it reads: into the fields (Read Settings), or only into
+    // the image, for a caller that compares or keeps it.
+    enum class UploadInto : std::uint8_t { Fields, ImageOnly };
 
     Session(SessionHost &host, Link &link, CommandSender &sender, SettingsImage &image,
             FieldModel &fields, const Timing &timing, QObject *parent = nullptr);
@@ -31,7 +34,7 @@ public:
     // "Save Settings": erase the image, encode the fields, open the port, poll.
     void startDownload();
     // "Read Settings": erase the image, open the port, poll.
-    void startUpload();
+    void startUpload(UploadInto into = UploadInto::Fields);
     // "Stop": end the poll and any pending command, close the port.
     void stop();
     // The close sequence: both lamps red, port closed, no command pending any more.
@@ -40,13 +43,15 @@ public:
     void shutdown();
 
     std::uint8_t transferDirection() const { return m_direction; }
+    bool uploadsIntoFields() const { return m_uploadInto == UploadInto::Fields; }
     bool polling() const { return timer_tb.isActive(); }
     bool closing() const { return timer_gb.isActive(); }
     int pollRemainingTime() const { return timer_tb.remainingTime(); }
 
     // The unit answered the connect command: the poll ends and the status clears.
     void connectAccepted();
-    // The last chunk is through: tell the user, then close the port soon after.
+    // The last chunk is through: tell the user (unless `message` is empty), then close
+    // the port soon after.
     void reportSuccess(const QString &message);
 
 signals:
@@ -73,6 +78,7 @@ private:
     QTimer timer_tb;
     QTimer timer_gb;
     std::uint8_t m_direction = Upload;
+    UploadInto m_uploadInto = UploadInto::Fields;
 };
 
 } // namespace talvimo

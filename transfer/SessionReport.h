@@ -20,14 +20,22 @@ enum class Outcome {
 // The outcome as the journal and the command-line tool spell it.
 QString outcomeText(Outcome outcome);
 
+// What a session was started for. Save Settings and Read Settings move the settings
+// between the fields and the unit; a check read only fills the image and leaves the fields
+// as they are: the read after a download that verifies it, or the read before one that
+// keeps a backup of what the unit held.
+enum class Purpose : std::uint8_t { Settings, Verify, Backup };
+
 // One session, from its start to its end, as the engine saw it.
 struct SessionReport
 {
     enum Direction : std::uint8_t { Upload = 0, Download = 1 };
 
     Direction direction = Upload;
-    QString port;   // the port selector's text as the session took it
-    QString device; // the device that name maps to
+    Purpose purpose = Purpose::Settings;
+    std::uint64_t number = 0; // this engine's sessions, counted from 1
+    QString port;             // the port selector's text as the session took it
+    QString device;           // the device that name maps to
     QDateTime started;
     QDateTime ended;
     Outcome outcome = Outcome::Stopped;
@@ -35,7 +43,9 @@ struct SessionReport
     bool portLost = false;     // the device went away under the open port
     bool chunkWritten = false; // a download sent at least one chunk of settings
     int bytesAcknowledged = 0; // of the 3,584, as the unit's replies acknowledged them
-    QByteArray image;          // on success: the 3,584 bytes sent or read
+    // A download: the 3,584 bytes it sends, whatever its outcome. An upload: on success,
+    // the 3,584 bytes read.
+    QByteArray image;
 
     bool isDownload() const { return direction == Download; }
     // A download that began writing and did not finish: the unit holds part of the new

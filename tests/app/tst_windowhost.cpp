@@ -2,6 +2,8 @@
 // buttons hand over, its profile dialogs, the skin, and the port being closed when the
 // window goes.
 #include "MYStatusBar.h"
+#include "ModalScript.h"
+#include "TestHome.h"
 #include "umset.h"
 
 #include <QCheckBox>
@@ -27,37 +29,6 @@ using talvimo::LampColor;
 Q_DECLARE_METATYPE(talvimo::Lamp)
 
 namespace {
-
-// Acts on the modal windows that open while a handler runs, one step per window, in the
-// order they open.
-class ModalScript : public QObject
-{
-public:
-    using Step = std::function<void(QWidget *)>;
-
-    explicit ModalScript(std::initializer_list<Step> steps)
-    {
-        for (const Step &step : steps)
-            m_steps.enqueue(step);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last || m_steps.isEmpty())
-                return;
-            m_last = modal;
-            m_steps.dequeue()(modal);
-            // A step that failed half-way must not leave the test waiting on its window.
-            if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible())
-                dialog->reject();
-        });
-        m_poll.start(5);
-    }
-    qsizetype remaining() const { return m_steps.size(); }
-
-private:
-    QQueue<Step> m_steps;
-    QTimer m_poll;
-    QPointer<QWidget> m_last;
-};
 
 // The far end of a serial line: a pseudo-terminal whose slave the window opens.
 class PseudoTerminal
@@ -147,6 +118,7 @@ private:
         static_cast<QDialog *>(fileDialog)->accept(); // as the Save or Open button does
     }
 
+    TestHome m_home; // the recent profiles and the records of the transfers
     std::unique_ptr<Tfrm_mset> m_window;
     QString m_startedAt; // the name a file dialog showed when it opened
 };

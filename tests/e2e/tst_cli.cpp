@@ -1,4 +1,6 @@
 #include "PtyUnit.h"
+#include "TestHome.h"
+#include "ToolRun.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
@@ -9,36 +11,6 @@
 
 using namespace talvimo;
 
-namespace {
-
-// Runs the command-line tool while this process's event loop serves the simulated unit.
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TALVIMO_CLI), arguments);
-    Run run;
-    if (!process.waitForStarted(5000))
-        return run;
-    QSignalSpy finished(&process, &QProcess::finished);
-    if (!finished.wait(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-} // namespace
-
 class tst_Cli : public QObject
 {
     Q_OBJECT
@@ -47,6 +19,9 @@ private slots:
     void downloadsAProfileAndReadsItBack();
     void reportsAPortThatWillNotOpen();
     void printsTheImageAProfileWouldSend();
+
+private:
+    TestHome m_home; // the backups and journal of the transfers
 };
 
 void tst_Cli::downloadsAProfileAndReadsItBack()
@@ -81,8 +56,8 @@ void tst_Cli::downloadsAProfileAndReadsItBack()
 
     const Run printed = runTool({"upload", "--port", unit.devicePath()});
     QCOMPARE(printed.exitCode, 0);
-    QVERIFY(printed.out.contains("edt_call1=+4930123456\n"));
-    QVERIFY(printed.out.contains("CheckBox1=0\n"));
+    QVERIFY(printed.out.contains("  call1   \"+4930123456\"\n"));
+    QVERIFY(printed.out.contains("  siren1  off\n"));
 }
 
 void tst_Cli::reportsAPortThatWillNotOpen()

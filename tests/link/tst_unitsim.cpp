@@ -92,6 +92,7 @@ private slots:
     void executableMakesAndRemovesLink();
     void executablePassesFaultOptions();
     void executableExitsWhenDeviceVanishes();
+    void executableKeepsStuckCells();
     void executableHelpListsEveryOption();
     void executableRejectsBadArguments_data();
     void executableRejectsBadArguments();
@@ -313,6 +314,15 @@ void tst_UnitSim::faults_data()
     QTest::newRow("a lost reply is neither corrupted nor duplicated")
         << f << QByteArrayList{connectCommand, connectCommand}
         << QList<QByteArrayList>{{hex("0B 08 01 00 00 FE 03")}, {}} << erased << 0;
+
+    f = {};
+    f.stuckCells = {0x205, 0x27F, 0x280};
+    QByteArray kept(128, 0x22);
+    kept[5] = char(0xFF);
+    kept[0x7F] = char(0xFF);
+    QTest::newRow("cells that keep their old byte")
+        << f << QByteArrayList{writeChunk(0x200, 0x11), writeChunk(0x200, 0x22)}
+        << QList<QByteArrayList>{{written}, {written}} << kept << 0;
 
     f = {};
     f.silentAfter = 2;
@@ -625,6 +635,33 @@ void tst_UnitSim::executableExitsWhenDeviceVanishes()
     QCOMPARE(sim.exitCode(), 0);
 }
 
+void tst_UnitSim::executableKeepsStuckCells()
+{
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("memory.bin"));
+    QProcess sim;
+    const QString device =
+        startSimulator(sim, {"--stuck-cell", "0x101", "--stuck-cell", "383", "--dump", dump});
+    QVERIFY(!device.isEmpty());
+    SerialLink link;
+    QVERIFY(link.open(device));
+    QSignalSpy chunks(&link, &Link::chunkReceived);
+    const QByteArray data = memoryPattern().sliced(0x100, 128);
+    QVERIFY(link.write(frame(1, 0x100, data)));
+    QVERIFY(chunks.wait(5000));
+    QCOMPARE(chunks.first().first().toByteArray(), frame(2, 0x100, hex("01"))); // acknowledged
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(5000));
+
+    QFile file(dump);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray expected(3584, char(0xFF));
+    expected.replace(0x100, 128, data);
+    expected[0x101] = char(0xFF);
+    expected[383] = char(0xFF);
+    QCOMPARE(file.readAll().toHex(), expected.toHex());
+}
+
 void tst_UnitSim::executableHelpListsEveryOption()
 {
     QProcess sim;
@@ -636,7 +673,7 @@ void tst_UnitSim::executableHelpListsEveryOption()
                              "log",          "baud",        "latency",       "ignore-connects",
                              "refuse-every", "drop-every",  "corrupt-every", "duplicate-every",
                              "split-every",  "split-after", "split-pause",   "silent-after",
-                             "vanish-after"};
+                             "vanish-after", "stuck-cell"};
     for (const char *option : options)
         QVERIFY2(help.contains(QStringLiteral("--%1 ").arg(QLatin1String(option))), option);
 }
@@ -648,6 +685,8 @@ void tst_UnitSim::executableRejectsBadArguments_data()
     QTest::newRow("not a number") << QStringList{"--baud", "fast"};
     QTest::newRow("fill too big") << QStringList{"--fill", "256"};
     QTest::newRow("fill not a byte") << QStringList{"--fill", "0xZZ"};
+    QTest::newRow("stuck cell past the memory") << QStringList{"--stuck-cell", "3584"};
+    QTest::newRow("stuck cell not an address") << QStringList{"--stuck-cell", "zero"};
     QTest::newRow("unknown option") << QStringList{"--no-such-option"};
     QTest::newRow("stray argument") << QStringList{"unit"};
     QTest::newRow("missing memory file") << QStringList{"--memory", "/does-not-exist/memory.bin"};

@@ -6,6 +6,8 @@
 //   TALVIMO_SOAK_TRANSFERS=100 build-asan/tests/robustness/tst_soak
 
 #include "PtyUnit.h"
+#include "TestHome.h"
+#include "records/Journal.h"
 #include "umset.h"
 
 #include <QApplication>
@@ -33,6 +35,9 @@ class tst_Soak : public QObject
 
 private slots:
     void consecutiveTransfersThroughTheWindow();
+
+private:
+    TestHome m_home;
 };
 
 void tst_Soak::consecutiveTransfersThroughTheWindow()
@@ -82,6 +87,9 @@ void tst_Soak::consecutiveTransfersThroughTheWindow()
             descriptorsAfterFirst = openDescriptors();
     }
     QCOMPARE(openDescriptors(), descriptorsAfterFirst);
+    // Each transfer left its journal line and its backup.
+    QCOMPARE(Journal(m_home.journal()).read().size(), transfers);
+    QCOMPARE(QDir(m_home.backupsDir()).entryList({QStringLiteral("*.bin")}).size(), transfers);
 
     // Still responsive: the window takes typing and its event loop turns.
     QVERIFY(window.isEnabled());

@@ -46,6 +46,8 @@ private slots:
     void readWhileDownloadConnectingBecomesUpload();
     void successClosesThePortAfterTheBox();
     void lateDuplicateAfterSuccessEndsQuietly();
+    void aStartDuringTheCloseAfterSuccessKeepsItsPort_data();
+    void aStartDuringTheCloseAfterSuccessKeepsItsPort();
     void silentUnitGivesUpAndClosesThePort();
 };
 
@@ -271,6 +273,33 @@ void tst_Session::silentUnitGivesUpAndClosesThePort()
     QCOMPARE(rig.activity(), kLampRed);
     QCOMPARE(rig.link.written.count(QByteArray::fromHex("0B050100000 00F")), 4);
     QVERIFY(!rig.engine.sender().pending());
+}
+
+void tst_Session::aStartDuringTheCloseAfterSuccessKeepsItsPort_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::newRow("Save Settings") << true;
+    QTest::newRow("Read Settings") << false;
+}
+
+void tst_Session::aStartDuringTheCloseAfterSuccessKeepsItsPort()
+{
+    // The close that follows a success must not shut the port under the next session,
+    // which would poll on for ever into a closed port.
+    QFETCH(bool, download);
+    Rig rig(Timing{20ms, 5ms, 200ms});
+    rig.session().startDownload();
+    rig.link.receive(kConnected);
+    rig.link.receive(QByteArray::fromHex("0B02010D8001 84")); // last chunk written
+    QVERIFY(rig.session().closing());
+    download ? rig.session().startDownload() : rig.session().startUpload();
+    QVERIFY(!rig.session().closing());
+    QSignalSpy written(&rig.link, &FakeLink::wrote);
+    QVERIFY(written.wait(2000)); // a poll, well after the close would have come
+    QVERIFY(written.wait(2000));
+    QVERIFY(rig.link.isOpen());
+    QCOMPARE(rig.port(), kLampGreen);
+    QCOMPARE(rig.link.written.last(), kConnect);
 }
 
 QTEST_GUILESS_MAIN(tst_Session)

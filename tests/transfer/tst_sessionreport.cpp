@@ -53,6 +53,9 @@ private slots:
     void successCarriesTheImageAndFullProgress();
     void portThatWillNotOpenEndsAtOnce();
     void stopAndRestartEndTheSessionBefore();
+    void checkReadFillsTheImageOnly_data();
+    void checkReadFillsTheImageOnly();
+    void downloadCarriesTheImageItSendsWhateverTheOutcome();
 };
 
 void tst_SessionReport::endings_data()
@@ -153,6 +156,68 @@ void tst_SessionReport::stopAndRestartEndTheSessionBefore()
     rig.engine.session().stop(); // Stop with nothing under way reports nothing
     rig.engine.shutdown();
     QCOMPARE(rig.reports.size(), 2);
+}
+
+void tst_SessionReport::checkReadFillsTheImageOnly_data()
+{
+    QTest::addColumn<int>("purpose");
+    QTest::newRow("verify") << int(Purpose::Verify);
+    QTest::newRow("backup") << int(Purpose::Backup);
+}
+
+void tst_SessionReport::checkReadFillsTheImageOnly()
+{
+    QFETCH(int, purpose);
+    Rig rig;
+    QByteArray memory(3584, '\0');
+    for (int i = 0; i < memory.size(); ++i)
+        memory[i] = char(i * 11);
+    rig.unit.setMemory(memory);
+    FieldModel before;
+    rig.engine.fields().setText(fieldIndex(u"edt_call1"), QStringLiteral("+4930123"));
+    before.setText(fieldIndex(u"edt_call1"), QStringLiteral("+4930123"));
+    QSignalSpy changed(&rig.engine.fields(), &FieldModel::textChanged);
+
+    rig.engine.session().startUpload(); // numbered 1
+    QVERIFY(rig.waitForReports(1));
+    QCOMPARE(rig.engine.startCheckRead(Purpose(purpose)), std::uint64_t(2));
+    QVERIFY(rig.waitForReports(2));
+    const SessionReport &report = rig.reports.last();
+    QCOMPARE(int(report.outcome), int(Outcome::Success));
+    QCOMPARE(int(report.purpose), purpose);
+    QCOMPARE(report.number, std::uint64_t(2));
+    QCOMPARE(rig.reports.first().number, std::uint64_t(1));
+    QCOMPARE(int(rig.reports.first().purpose), int(Purpose::Settings));
+    QCOMPARE(report.image, memory);
+    // The upload filled the fields; the check read left them as they were, and said
+    // nothing of its success.
+    const int changesByUpload = int(changed.size());
+    QVERIFY(changesByUpload > 0);
+    rig.engine.fields().setText(fieldIndex(u"edt_call1"), QStringLiteral("+4930123"));
+    changed.clear();
+    QVERIFY(rig.engine.startCheckRead(Purpose(purpose)) == 3);
+    QVERIFY(rig.waitForReports(3));
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(rig.engine.fields().text(u"edt_call1"), QStringLiteral("+4930123"));
+    QCOMPARE(rig.host.informationShown(), QStringList{"UpLoad Success"});
+    // Read Settings after a check read reads into the fields again.
+    rig.engine.session().startUpload();
+    QVERIFY(rig.waitForReports(4));
+    QVERIFY(changed.size() > 0);
+}
+
+void tst_SessionReport::downloadCarriesTheImageItSendsWhateverTheOutcome()
+{
+    UnitFaults faults;
+    faults.silentAfter = 4; // two chunks written, then nothing
+    Rig rig(faults);
+    rig.engine.fields().setText(fieldIndex(u"edt_own"), QStringLiteral("0401234567"));
+    rig.engine.session().startDownload();
+    const QByteArray sent = rig.engine.image().bytes(0, 3584).toByteArray();
+    QVERIFY(rig.waitForReports(1));
+    QCOMPARE(int(rig.reports[0].outcome), int(Outcome::GaveUp));
+    QCOMPARE(rig.reports[0].image, sent);
+    QVERIFY(rig.reports[0].leftUnitHalfWritten());
 }
 
 QTEST_GUILESS_MAIN(tst_SessionReport)

@@ -7,6 +7,7 @@
 #include "transfer/HeadlessHost.h"
 
 #include <QEventLoop>
+#include <QSet>
 #include <QTimer>
 #include <cstdio>
 
@@ -74,11 +75,32 @@ std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineP
 TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
                            const TransferOptions::Values &options)
 {
+    return runSession(
+        engine, host,
+        [&] {
+            if (direction == SessionReport::Download)
+                engine.session().startDownload();
+            else
+                engine.session().startUpload();
+        },
+        options);
+}
+
+TransferResult runSession(Engine &engine, HeadlessHost &host, const std::function<void()> &start,
+                          const TransferOptions::Values &options)
+{
     TransferResult result;
     SerialTrace trace(engine);
     trace.setFolder(traceDirectory());
     QString why;
-    if (!options.traceFile.isEmpty() && !trace.setFile(options.traceFile, &why)) {
+    // A command's first session starts the trace file, the next ones (a verify after a
+    // download) follow it.
+    static QSet<QString> tracedFiles;
+    const bool follow = tracedFiles.contains(options.traceFile);
+    tracedFiles.insert(options.traceFile);
+    if (!options.traceFile.isEmpty() &&
+        !trace.setFile(options.traceFile, &why,
+                       follow ? SerialTrace::Append : SerialTrace::Truncate)) {
         say(QStringLiteral("Cannot write the trace to %1: %2").arg(options.traceFile, why));
         result.exitCode = Usage;
         return result;
@@ -125,12 +147,7 @@ TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Di
     if (options.connectTimeoutSeconds > 0)
         noAnswer.start(std::chrono::seconds(options.connectTimeoutSeconds));
 
-    QTimer::singleShot(0, &loop, [&] {
-        if (direction == SessionReport::Download)
-            engine.session().startDownload();
-        else
-            engine.session().startUpload();
-    });
+    QTimer::singleShot(0, &loop, start);
     loop.exec();
     engine.shutdown(); // the port closes now rather than 20 ms after the success
     if (!trace.closeFile(&why)) {

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace talvimo {
@@ -23,7 +24,9 @@ enum ExitCode {
     PortError = 2,    // "Com Is Error": the port did not open
     OverTime = 3,     // "Command Over Time"
     NoAnswer = 4,     // the unit never answered the connect command
-    ProfileError = 5, // "Profile Not Saved"
+    ProfileError = 5, // "Profile Not Saved", or a backup not saved before a download
+    Differ = 6,       // the settings differ (diff; the unit after download --verify)
+    InputError = 8,   // an input file that is missing, unreadable or neither profile nor image
 };
 
 // One command of the tool: `talvimo NAME ...` runs `run` with the arguments after NAME
@@ -95,5 +98,9 @@ struct TransferResult
 };
 TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
                            const TransferOptions::Values &options);
+// The same for a session that `start` begins: a check read, a verify. The sessions of one
+// command go into one trace file, one after another.
+TransferResult runSession(Engine &engine, HeadlessHost &host, const std::function<void()> &start,
+                          const TransferOptions::Values &options);
 
 } // namespace talvimo::cli

@@ -11,5 +11,7 @@ int runUpload(const QStringList &arguments);
 int runImage(const QStringList &arguments);
 int runPorts(const QStringList &arguments);
 int runDoctor(const QStringList &arguments);
+int runShow(const QStringList &arguments);
+int runDiff(const QStringList &arguments);
 
 } // namespace talvimo::cli

@@ -2,26 +2,16 @@
 // saves them as a profile.
 #include "Cli.h"
 #include "Commands.h"
+#include "RecordOptions.h"
 #include "link/SerialLink.h"
+#include "records/SettingsText.h"
 #include "settings/Profile.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 
+#include <QFileInfo>
+
 namespace talvimo::cli {
-
-namespace {
-
-void printFields(const FieldModel &fields)
-{
-    for (int i = 0; i < kFieldCount; ++i) {
-        const FieldDescriptor &field = memoryMap()[std::size_t(i)];
-        const QString value =
-            field.kind() == FieldKind::Flag ? QString::number(fields.checked(i)) : fields.text(i);
-        print(QStringLiteral("%1=%2").arg(QLatin1StringView(field.name), value));
-    }
-}
-
-} // namespace
 
 int runUpload(const QStringList &arguments)
 {
@@ -35,6 +25,8 @@ int runUpload(const QStringList &arguments)
                                      QStringLiteral("Save what was read into this profile (.sf)."),
                                      QStringLiteral("file"));
     parser.addOption(profile);
+    const RecordOptions records;
+    records.addTo(parser);
     if (!parseArguments(parser, QStringLiteral("upload"), arguments))
         return Usage;
     const auto options = transfer.read(parser, QStringLiteral("upload"));
@@ -44,12 +36,17 @@ int runUpload(const QStringList &arguments)
     HeadlessHost host;
     SerialLink link;
     Engine engine(host, link);
+    TransferRecorder recorder(engine, records.read(parser));
+    sayWhatIsNotRecorded(recorder);
+    if (parser.isSet(profile))
+        recorder.setProfileFile(QFileInfo(parser.value(profile)).absoluteFilePath());
     engine.fields().setPortName(options->port);
     const TransferResult result = runTransfer(engine, host, SessionReport::Upload, *options);
     if (result.exitCode != Success)
         return result.exitCode;
     if (!parser.isSet(profile)) {
-        printFields(engine.fields());
+        for (const QString &line : settingsListing(result.report.image)) // as show prints them
+            print(line);
         return Success;
     }
     QString why;

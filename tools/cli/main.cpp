@@ -19,6 +19,8 @@ const Command kCommands[] = {
     {"image", "print the 3,584 bytes a download sends (or write them to --output)", &runImage},
     {"ports", "list this machine's serial ports and whether you can open them", &runPorts},
     {"doctor", "check why a port does not open (talvimo doctor PORT)", &runDoctor},
+    {"show", "print every setting of a profile, an image file or a unit (port:DEVICE)", &runShow},
+    {"diff", "print the settings in which two profiles, image files or units differ", &runDiff},
 };
 
 QString usage()
@@ -33,7 +35,14 @@ QString usage()
                     .arg(QString::fromLatin1(command.summary));
     text += QStringLiteral(
         "\nExit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped\n"
-        "answering, 4 the unit never answered, 5 the profile was not saved.\n\n"
+        "answering, 4 the unit never answered, 5 the profile (or the backup before a\n"
+        "download) was not saved, 6 the settings differ (diff, download --verify), 8 an\n"
+        "input file is missing, unreadable, or neither a profile nor a 3,584-byte image.\n"
+        "\nRecords: every transfer adds a line to journal.csv, and every successful one\n"
+        "keeps a backup of the unit's settings (NAME.bin, the 3,584 bytes, and NAME.sf, a\n"
+        "profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;\n"
+        "TALVIMO_DATA_DIR moves the data folder). The newest 1000 backups are kept.\n"
+        "--no-backup and --no-journal turn them off for one run.\n\n"
         "Every download and upload leaves a trace of the serial line in the traces folder\n"
         "of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR moves it), the newest 20\n"
         "kept; --trace FILE writes one where you want it.");

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "UnitProtocol.h"
+
 #include <QCommandLineParser>
 
 namespace talvimo::unitsim {
@@ -83,7 +85,12 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
     const QCommandLineOption log(QStringLiteral("log"),
                                  QStringLiteral("Print every command received and every reply "
                                                 "sent to standard error, in hex."));
-    parser.addOptions({link, memory, fill, dump, log});
+    const QCommandLineOption stuckCell(
+        QStringLiteral("stuck-cell"),
+        QStringLiteral("A memory cell that acknowledges writes but keeps its old byte, e.g. "
+                       "0x294 (0 to 3583; may be given more than once)."),
+        QStringLiteral("ADDRESS"));
+    parser.addOptions({link, memory, fill, dump, log, stuckCell});
     for (const Count &count : counts)
         parser.addOption(QCommandLineOption(QLatin1String(count.name), QLatin1String(count.help),
                                             QLatin1String(count.valueName)));
@@ -127,6 +134,17 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
             return std::nullopt;
         }
         options.fill = char(value);
+    }
+    for (const QString &text : parser.values(stuckCell)) {
+        bool ok = false;
+        const uint address = text.toUInt(&ok, 0); // 0x294, 660 and 01224 alike
+        if (!ok || address >= uint(UnitProtocol::kMemorySize)) {
+            *error = QStringLiteral("--stuck-cell wants an address from 0 to %1, not \"%2\"")
+                         .arg(UnitProtocol::kMemorySize - 1)
+                         .arg(text);
+            return std::nullopt;
+        }
+        f.stuckCells.append(int(address));
     }
     options.memoryFile = parser.value(memory);
     options.dumpFile = parser.value(dump);

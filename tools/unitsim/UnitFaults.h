@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <chrono>
 
 namespace talvimo::unitsim {
@@ -21,6 +22,9 @@ struct UnitFaults
     std::chrono::milliseconds latency{0};     // from a command's last byte to its reply
     int silentAfter = 0; // after N replies the unit hangs: it hears, but neither acts nor answers
     int vanishAfter = 0; // after N replies the next command finds the device gone (pty closed)
+    // Memory cells (0 to 3583) that acknowledge a write but keep their old byte, as a worn
+    // cell does.
+    QList<int> stuckCells;
 };
 
 } // namespace talvimo::unitsim

@@ -17,6 +17,7 @@ bool isNth(int count, int every)
 UnitProtocol::UnitProtocol(const UnitFaults &faults, char fill)
     : m_faults(faults), m_memory(kMemorySize, fill)
 {
+    m_faults.stuckCells.removeIf([](int cell) { return cell < 0 || cell >= kMemorySize; });
     QObject::connect(&m_parser, &FrameParser::frameReady, &m_parser,
                      [this](const DeviceFrame &frame) { handle(frame); });
 }
@@ -68,9 +69,15 @@ void UnitProtocol::handle(const DeviceFrame &command)
     case WriteChunk: {
         const bool fits = address + command.length <= kMemorySize;
         const char status = char(acceptOrRefuse(fits));
-        if (status == 1)
+        if (status == 1) {
+            QByteArray stuck; // what the stuck cells hold, which the write does not change
+            for (int cell : m_faults.stuckCells)
+                stuck += m_memory.at(cell);
             m_memory.replace(address, command.length,
                              reinterpret_cast<const char *>(command.data.data()), command.length);
+            for (qsizetype i = 0; i < stuck.size(); ++i)
+                m_memory[m_faults.stuckCells[i]] = stuck[i];
+        }
         answer(WriteReply, command.address, QByteArrayView(&status, 1));
         return;
     }

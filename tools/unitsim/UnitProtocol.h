@@ -21,8 +21,9 @@ struct Reply
 // It keeps a 3,584-byte settings memory and answers
 //   connect (7)       -> connect reply (8), address 0, status 1
 //   prepare (5)       -> prepare reply (6) at the same address, status 1
-//   write chunk (1)   -> the data stored at its address if it fits in the memory, and a
-//                        write reply (2) at that address, status 1 (0 if it does not fit)
+//   write chunk (1)   -> the data stored at its address if it fits in the memory (but
+//                        not in a stuck cell), and a write reply (2) at that address,
+//                        status 1 (0 if it does not fit)
 //   read request (3)  -> read reply (4) at that address with up to 128 bytes of memory
 // and ignores every other command. The faults of UnitFaults are applied on top.
 class UnitProtocol

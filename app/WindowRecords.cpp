@@ -1,0 +1,235 @@
+#include "WindowRecords.h"
+
+#include "ComparisonDialog.h"
+#include "UserSettings.h"
+#include "records/Backups.h"
+#include "records/ImageBytes.h"
+#include "records/SettingsSource.h"
+#include "settings/Profile.h"
+#include "umset.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+using namespace talvimo;
+
+namespace {
+
+const QString kBackupOptionKey = QStringLiteral("backUpBeforeWriting");
+
+} // namespace
+
+WindowRecords::WindowRecords(Tfrm_mset &window)
+    : QObject(&window), m_window(window), m_recorder(window.engine()), m_verifier(window.engine()),
+      m_backupFirst(window.engine(), m_recorder), m_compareDialog(&window)
+{
+    m_recorder.watch(m_verifier);
+    connect(&m_recorder, &TransferRecorder::recorded, this, &WindowRecords::recorded);
+    connect(&m_backupFirst, &BackupFirst::refused, this, &WindowRecords::backupRefused);
+    connect(&m_verifier, &Verifier::finished, this, [this](const VerifyResult &result) {
+        if (!result.completed())
+            return; // the engine has said why, or the user stopped it
+        // Once the end of the read has been reported and the port is on its way to close.
+        QTimer::singleShot(0, this, [this, differences = result.differences] {
+            showComparison(QStringLiteral("Verify Unit"), QStringLiteral("The unit"), differences);
+        });
+    });
+
+    // Settings changed after a profile was loaded or saved are that profile's no more.
+    FieldModel &fields = window.engine().fields();
+    connect(&fields, &FieldModel::textChanged, this, [this] { m_recorder.setProfileFile({}); });
+    connect(&fields, &FieldModel::checkedChanged, this, [this] { m_recorder.setProfileFile({}); });
+
+    m_compareDialog.setWindowTitle(QStringLiteral("Compare with Profile"));
+    m_compareDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    m_compareDialog.setOption(QFileDialog::DontUseNativeDialog);
+    m_compareDialog.setFileMode(QFileDialog::ExistingFile);
+    m_compareDialog.setNameFilters({QStringLiteral("Settings file(*.sf)"),
+                                    QStringLiteral("Settings image(*.bin)"),
+                                    QStringLiteral("All files(*)")});
+}
+
+void WindowRecords::addTo(QMenu *menu)
+{
+    menu->addAction(QStringLiteral("Verify Unit"), this, &WindowRecords::verifyUnit)
+        ->setObjectName(QStringLiteral("act_verify"));
+    menu->addAction(QStringLiteral("Compare with Profile\u2026"), this,
+                    &WindowRecords::compareWithProfile)
+        ->setObjectName(QStringLiteral("act_compare"));
+    QMenu *recent = menu->addMenu(QStringLiteral("Recent Profiles"));
+    recent->setObjectName(QStringLiteral("menu_recent"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
+    fillRecentMenu(recent);
+    menu->addSeparator();
+    m_backupOption = menu->addAction(QStringLiteral("Back up the unit before writing"));
+    m_backupOption->setObjectName(QStringLiteral("act_backupFirst"));
+    m_backupOption->setCheckable(true);
+    m_backupOption->setChecked(UserSettings().value(kBackupOptionKey, false).toBool());
+    m_backupOption->setToolTip(QStringLiteral(
+        "Save Settings first reads the unit into a backup, and writes only once it is kept."));
+    connect(m_backupOption, &QAction::toggled, this,
+            [](bool on) { UserSettings().setValue(kBackupOptionKey, on); });
+    menu->addAction(QStringLiteral("Open Backups Folder"), this, &WindowRecords::openBackupsFolder)
+        ->setObjectName(QStringLiteral("act_backups"));
+    menu->addSeparator();
+}
+
+bool WindowRecords::backupBeforeWriting() const
+{
+    return m_backupOption ? m_backupOption->isChecked()
+                          : UserSettings().value(kBackupOptionKey, false).toBool();
+}
+
+void WindowRecords::setBackupBeforeWriting(bool on)
+{
+    if (m_backupOption)
+        m_backupOption->setChecked(on);
+    else
+        UserSettings().setValue(kBackupOptionKey, on);
+}
+
+void WindowRecords::startDownload()
+{
+    if (backupBeforeWriting())
+        m_backupFirst.start();
+    else
+        m_window.engine().session().startDownload();
+}
+
+void WindowRecords::profileUsed(const QString &fileName)
+{
+    m_recorder.setProfileFile(QFileInfo(fileName).absoluteFilePath());
+    m_recent.add(fileName);
+}
+
+bool WindowRecords::refuseWhileBusy()
+{
+    if (!m_window.engine().activeSession() && !m_backupFirst.running())
+        return false;
+    inform(QStringLiteral("A transfer is under way. Wait until it ends, or press Stop first."));
+    return true;
+}
+
+QByteArray WindowRecords::windowImage() const
+{
+    return downloadImage(m_window.engine().fields());
+}
+
+void WindowRecords::verifyUnit()
+{
+    if (refuseWhileBusy())
+        return;
+    m_verifier.start(windowImage());
+}
+
+void WindowRecords::compareWithProfile()
+{
+    if (!m_recorder.profileFile().isEmpty())
+        m_compareDialog.setDirectory(QFileInfo(m_recorder.profileFile()).absolutePath());
+    const bool chosen =
+        m_compareDialog.exec() == QDialog::Accepted && !m_compareDialog.selectedFiles().isEmpty();
+    // Qt's own dialog can leave the popup of its name completer over the window.
+    for (QCompleter *completer : m_compareDialog.findChildren<QCompleter *>()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
+    if (chosen)
+        compareWithFile(m_compareDialog.selectedFiles().constFirst());
+}
+
+void WindowRecords::compareWithFile(const QString &fileName)
+{
+    QString why;
+    const std::optional<LoadedSettings> loaded = loadSettingsFile(fileName, &why);
+    if (!loaded) {
+        inform(QStringLiteral("The file cannot be compared."), why);
+        return;
+    }
+    showComparison(QStringLiteral("Compare with Profile"), QStringLiteral("The file"),
+                   compareImages(windowImage(), loaded->image));
+}
+
+void WindowRecords::inform(const QString &text, const QString &detail)
+{
+    // Not modal to the application: the window's engine goes on meanwhile.
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
+                                QMessageBox::Ok, &m_window);
+    box->setInformativeText(detail);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void WindowRecords::showComparison(const QString &title, const QString &other,
+                                   const QList<Difference> &differences)
+{
+    auto *dialog = new ComparisonDialog(title, other, differences, &m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void WindowRecords::fillRecentMenu(QMenu *menu)
+{
+    menu->clear();
+    const QStringList files = m_recent.list();
+    for (const QString &file : files) {
+        QAction *action = menu->addAction(QDir::toNativeSeparators(file), this,
+                                          [this, file] { loadRecentProfile(file); });
+        action->setData(file);
+    }
+    if (files.isEmpty())
+        menu->addAction(QStringLiteral("(none)"))->setEnabled(false);
+    menu->addSeparator();
+    QAction *clear = menu->addAction(QStringLiteral("Clear Recent Profiles"), this, [this, menu] {
+        m_recent.clear();
+        fillRecentMenu(menu);
+    });
+    clear->setEnabled(!files.isEmpty());
+}
+
+void WindowRecords::loadRecentProfile(const QString &fileName)
+{
+    // Load Profile gives every value its default for a file that is gone; a recent entry
+    // that is gone says so instead.
+    if (!QFileInfo(fileName).isFile()) {
+        m_recent.remove(fileName);
+        inform(QStringLiteral("The profile %1 is no longer there.")
+                   .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    LoadProfile(m_window.engine().fields(), fileName);
+    profileUsed(fileName);
+}
+
+void WindowRecords::openBackupsFolder()
+{
+    const QString folder = backupsDirectory();
+    if (!folder.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    inform(folder.isEmpty() ? QStringLiteral("There is no backups folder, and none can be made.")
+                            : QStringLiteral("The backups folder %1 could not be opened.")
+                                  .arg(QDir::toNativeSeparators(folder)));
+}
+
+void WindowRecords::recorded(const TransferRecord &record)
+{
+    if (!record.problem.isEmpty())
+        m_window.ShowStatus(record.problem);
+}
+
+void WindowRecords::backupRefused(const TransferRecord &record)
+{
+    // A read that did not complete has said why itself (a box, or the status text).
+    if (record.report.outcome != Outcome::Success)
+        return;
+    inform(QStringLiteral("The unit's settings could not be backed up, so nothing was written "
+                          "to the unit."),
+           record.problem);
+}

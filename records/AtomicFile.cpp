@@ -1,0 +1,44 @@
+#include "records/AtomicFile.h"
+
+#include <QSaveFile>
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace talvimo {
+
+bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString *why)
+{
+    // Unbuffered, so that a write the disk cuts short shows in the count (QSaveFile would
+    // commit it), and synced here, as commit does not report a failed sync.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *why = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    const qint64 written = file.write(bytes.data(), bytes.size());
+    if (written != bytes.size()) {
+        *why = written < 0
+                   ? QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString())
+                   : QStringLiteral("%1 cannot be written: only %2 of %3 bytes went "
+                                    "to disk (is it full?)")
+                         .arg(path)
+                         .arg(written)
+                         .arg(bytes.size());
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
+        *why = QStringLiteral("%1 cannot be written: %2").arg(path, qt_error_string(errno));
+        return false;
+    }
+#endif
+    if (!file.commit()) {
+        *why = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace talvimo

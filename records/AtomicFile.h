@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace talvimo {
+
+// Writes `bytes` as the whole of the file at `path`, or leaves the path as it was: the
+// bytes go to a new file beside it, reach the disk, and only then take the name. False,
+// with `why`, when anything on the way fails (a missing folder, a full disk...).
+bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString *why);
+
+} // namespace talvimo

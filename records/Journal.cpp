@@ -1,0 +1,243 @@
+#include "records/Journal.h"
+
+#include "records/Backups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace talvimo {
+
+namespace {
+
+constexpr int kColumns = 11;
+const QByteArray kYes = QByteArrayLiteral("yes");
+const QByteArray kNo = QByteArrayLiteral("no");
+
+QByteArray field(const QString &text)
+{
+    QString clean = text;
+    for (QChar &c : clean) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u'?';
+    }
+    const bool quote = clean.contains(u',') || clean.contains(u'"') ||
+                       (!clean.isEmpty() && (clean.front() == u' ' || clean.back() == u' '));
+    if (!quote)
+        return clean.toUtf8();
+    clean.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return '"' + clean.toUtf8() + '"';
+}
+
+// The fields of one CSV line; nullopt when a quote is left open.
+std::optional<QList<QByteArray>> splitLine(QByteArrayView line)
+{
+    QList<QByteArray> fields;
+    QByteArray current;
+    bool quoted = false;
+    bool wasQuoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') {
+                current += c;
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                current += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"' && current.isEmpty() && !wasQuoted) {
+            quoted = wasQuoted = true;
+        } else if (c == ',') {
+            fields.append(current);
+            current.clear();
+            wasQuoted = false;
+        } else {
+            current += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    fields.append(current);
+    return fields;
+}
+
+QString timeText(const QDateTime &time)
+{
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
+#ifdef Q_OS_UNIX
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    // One write for the whole line; it is only repeated if a signal cut it before any
+    // byte went out.
+    for (;;) {
+        const ssize_t n = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
+        if (n == bytes.size())
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n >= 0)
+            errno = ENOSPC; // cut short: the disk is full
+        return false;
+    }
+}
+#endif
+
+} // namespace
+
+QByteArray Journal::header()
+{
+    return QByteArrayLiteral(
+        "time,direction,port,outcome,sim,profile,sha256,version,backup,detail,half_written\n");
+}
+
+QByteArray Journal::line(const JournalEntry &e)
+{
+    const QList<QByteArray> fields = {
+        field(timeText(e.time)),
+        field(e.direction),
+        field(e.port),
+        field(e.outcome),
+        field(e.sim),
+        field(e.profile),
+        field(e.sha256),
+        field(e.version),
+        field(e.backup),
+        field(e.detail),
+        e.halfWritten ? kYes : kNo,
+    };
+    QByteArray bytes;
+    for (const QByteArray &f : fields)
+        bytes += f + ',';
+    bytes.back() = '\n';
+    return bytes;
+}
+
+std::optional<JournalEntry> Journal::parseLine(QByteArrayView line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const auto fields = splitLine(line);
+    if (!fields || fields->size() != kColumns)
+        return std::nullopt;
+    const QList<QByteArray> &f = *fields;
+    JournalEntry e;
+    e.time = QDateTime::fromString(QString::fromUtf8(f[0]), Qt::ISODateWithMs);
+    if (!e.time.isValid() || (f[10] != kYes && f[10] != kNo))
+        return std::nullopt;
+    e.direction = QString::fromUtf8(f[1]);
+    e.port = QString::fromUtf8(f[2]);
+    e.outcome = QString::fromUtf8(f[3]);
+    e.sim = QString::fromUtf8(f[4]);
+    e.profile = QString::fromUtf8(f[5]);
+    e.sha256 = QString::fromUtf8(f[6]);
+    e.version = QString::fromUtf8(f[7]);
+    e.backup = QString::fromUtf8(f[8]);
+    e.detail = QString::fromUtf8(f[9]);
+    e.halfWritten = f[10] == kYes;
+    return e;
+}
+
+bool Journal::append(const JournalEntry &entry, QString *why) const
+{
+    QByteArray bytes = line(entry);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *why = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(m_path);
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *why = QStringLiteral("%1 cannot be opened: %2").arg(m_path, qt_error_string(errno));
+        return false;
+    }
+    // The lock makes looking at the file's end and writing one step among programs that
+    // append; the kernel drops it when a holder dies. Without locks (some network file
+    // systems) the line still goes out in one write.
+    ::flock(fd, LOCK_EX);
+    struct stat info = {};
+    char last = '\n';
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        if (::pread(fd, &last, 1, info.st_size - 1) != 1)
+            last = '\n';
+    } else {
+        bytes.prepend(header());
+    }
+    if (last != '\n')
+        bytes.prepend('\n'); // a killed program's partial line ends before ours begins
+    bool written = writeAll(fd, bytes);
+    int error = errno;
+    if (written && ::fdatasync(fd) != 0 && errno != EINVAL) {
+        written = false;
+        error = errno;
+    }
+    ::close(fd);
+    if (!written) {
+        *why = QStringLiteral("%1 cannot be written: %2").arg(m_path, qt_error_string(error));
+        return false;
+    }
+    return true;
+#else
+    QFile file(m_path);
+    const bool fresh = !file.exists() || file.size() == 0;
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) ||
+        file.write(fresh ? header() + bytes : bytes) < 0) {
+        *why = QStringLiteral("%1 cannot be written: %2").arg(m_path, file.errorString());
+        return false;
+    }
+    return true;
+#endif
+}
+
+QList<JournalEntry> Journal::read(int *skipped) const
+{
+    QList<JournalEntry> entries;
+    int bad = 0;
+    QFile file(m_path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        const QList<QByteArray> lines = bytes.split('\n');
+        // What follows the last line end is a line still being written, or left
+        // unfinished by a program that was killed.
+        const QByteArray head = header().chopped(1);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QByteArray text = lines[i];
+            if (i + 1 == lines.size()) {
+                bad += text.isEmpty() ? 0 : 1;
+                break;
+            }
+            if (text.endsWith('\r'))
+                text.chop(1);
+            if (text.isEmpty() || text == head)
+                continue;
+            if (const auto entry = parseLine(text))
+                entries.append(*entry);
+            else
+                ++bad;
+        }
+    }
+    if (skipped)
+        *skipped = bad;
+    return entries;
+}
+
+QString journalPath()
+{
+    const QString folder = backupsDirectory();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("journal.csv"));
+}
+
+} // namespace talvimo

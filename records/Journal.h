@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace talvimo {
+
+// One transfer as the journal keeps it.
+struct JournalEntry
+{
+    QDateTime time;    // when the transfer ended
+    QString direction; // "download", "upload", "verify" (the read after a download),
+                       // "backup" (the read before one)
+    QString port;      // as the user named it
+    QString outcome;   // "success", "Command Over Time", "port error", "stopped", "verify failed"
+    QString sim;       // the unit's SIM number, where known
+    QString profile;   // the profile file the settings came from or went to, if any
+    QString sha256;    // of the 3,584 bytes sent or read, in hex; empty when none
+    QString version;   // of the program
+    QString backup;    // the backup's image file, if one was written
+    QString detail;    // the system's reason for a port error, the fields a verify found...
+    bool halfWritten = false; // a download that began writing and did not finish
+};
+
+// journal.csv: one line per transfer, appended and never rewritten. A header row opens
+// a new file. Fields holding a comma, a quote or blanks at their ends are quoted as CSV
+// does; line breaks and other control characters are written as "?", so that every
+// transfer stays one line. Times are ISO 8601 with the offset from UTC.
+//
+// Each line goes to the file in one write() with O_APPEND, under an exclusive lock while
+// the file's end is checked, and is synced to disk: lines of two programs appending at
+// once never mix, and a program killed while appending leaves at most a partial last
+// line, which the next append closes before writing its own and readers skip (the last
+// column, yes or no, is never cut without the line failing to read).
+class Journal
+{
+public:
+    explicit Journal(const QString &path) : m_path(path) {}
+
+    QString path() const { return m_path; }
+
+    // False, with `why`, when the line could not be written whole.
+    bool append(const JournalEntry &entry, QString *why) const;
+
+    // Every whole line; `skipped` counts the lines that are not one (a partial line of a
+    // killed program, or anything else that is no journal line).
+    QList<JournalEntry> read(int *skipped = nullptr) const;
+
+    static QByteArray header();
+    static QByteArray line(const JournalEntry &entry); // with its line end
+    static std::optional<JournalEntry> parseLine(QByteArrayView line);
+
+private:
+    QString m_path;
+};
+
+// The journal of this user: journal.csv in backupsDirectory().
+QString journalPath();
+
+} // namespace talvimo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "records/Backups.h"
+#include "records/Comparison.h"
+#include "transfer/SessionReport.h"
+
+#include <QObject>
+#include <QString>
+
+namespace talvimo {
+
+class Engine;
+class Verifier;
+struct VerifyResult;
+
+// What the recorder kept of one transfer.
+struct TransferRecord
+{
+    SessionReport report;
+    QString direction;             // as the journal says it: download, upload, verify, backup
+    QString outcome;               // as the journal says it
+    QString backup;                // the backup's image file; empty when none was written
+    QString problem;               // why a backup or the journal line was not written
+    QList<Difference> differences; // of a verify
+};
+
+// Keeps a record of every transfer of an engine, for the window and the command-line
+// tool alike: a backup of the unit's settings after each successful download and upload
+// (the backup read before a download included), and a line in the journal for each
+// transfer however it ended. A verify is recorded with its verdict through watch(): a
+// backup of what the unit holds when it is not what was sent, and the outcome "verify
+// failed". A record that cannot be written is no reason to fail a transfer: `problem`
+// says what was not kept.
+class TransferRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        bool backups = true;
+        bool journal = true;
+        QString folder; // backups and journal.csv; empty: backupsDirectory() at each record
+        int keep = BackupStore::kDefaultKeep;
+    };
+
+    explicit TransferRecorder(Engine &engine, QObject *parent = nullptr);
+    TransferRecorder(Engine &engine, const Options &options, QObject *parent = nullptr);
+
+    // The profile file the settings came from or go to (empty: none), for the journal.
+    void setProfileFile(const QString &path) { m_profile = path; }
+    QString profileFile() const { return m_profile; }
+
+    bool keepsBackups() const { return m_options.backups; }
+
+    // Records the verifies of `verifier`, which must run on this recorder's engine.
+    void watch(Verifier &verifier);
+
+signals:
+    void recorded(const talvimo::TransferRecord &record);
+
+private:
+    void sessionEnded(const SessionReport &report);
+    void verified(const VerifyResult &result);
+    void keep(TransferRecord record, const QByteArray &backupImage, const QString &detail);
+    QString folder() const;
+
+    Options m_options;
+    QString m_profile;
+};
+
+} // namespace talvimo

@@ -1,0 +1,169 @@
+// Backups of the unit's settings: both files, their names, whole or not at all, pruning.
+#include "TestFiles.h"
+#include "records/Backups.h"
+#include "records/ImageBytes.h"
+#include "settings/FieldModel.h"
+#include "settings/Profile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+using namespace talvimo;
+
+namespace {
+
+QByteArray imageWith(const QString &sim, const QString &call1)
+{
+    FieldModel fields;
+    fields.setText(fieldIndex(u"edt_own"), sim);
+    fields.setText(fieldIndex(u"edt_call1"), call1);
+    fields.setText(fieldIndex(u"edt_dsh2"), QStringLiteral("17"));
+    return downloadImage(fields);
+}
+
+const QDateTime kWhen(QDate(2024, 5, 1), QTime(14, 3, 22, 123));
+
+} // namespace
+
+class tst_Backups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheImageAndAProfileOfIt_data();
+    void writesTheImageAndAProfileOfIt();
+    void twoAtTheSameMomentKeepBoth();
+    void anImageNoProfileCanHoldIsKeptAlone();
+    void keepsTheNewestAndOnlyItsOwnFiles();
+    void aFolderThatCannotBeMadeIsReported();
+    void theDataFolderCanBeMoved();
+};
+
+void tst_Backups::writesTheImageAndAProfileOfIt_data()
+{
+    QTest::addColumn<QString>("sim");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a download") << "+4930123456"
+                                << "download"
+                                << "2024-05-01_14-03-22.123_download_+4930123456";
+    QTest::newRow("an upload of a unit without a SIM number") << ""
+                                                              << "upload"
+                                                              << "2024-05-01_14-03-22.123_upload";
+    QTest::newRow("a SIM number a file name cannot hold as it stands")
+        << "12 34/56*#"
+        << "verify"
+        << "2024-05-01_14-03-22.123_verify_12_34_56*#";
+}
+
+void tst_Backups::writesTheImageAndAProfileOfIt()
+{
+    QFETCH(QString, sim);
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    BackupStore store(dir.filePath(QStringLiteral("backups")));
+    const QByteArray image = imageWith(sim, QStringLiteral("+4930999"));
+    QString why;
+    const QString path = store.write(image, kWhen, kind, QStringLiteral("com3"), &why);
+    QVERIFY2(!path.isEmpty(), qPrintable(why));
+    QCOMPARE(QFileInfo(path).fileName(), name + QStringLiteral(".bin"));
+    QCOMPARE(readFile(path), image);
+    QCOMPARE(store.backups(), QStringList{path});
+    QCOMPARE(simNumberOf(image), sim);
+
+    // The profile loads what the image holds, and the port the transfer used.
+    FieldModel loaded;
+    LoadProfile(loaded, store.folder() + u'/' + name + QStringLiteral(".sf"));
+    QCOMPARE(loaded.text(u"edt_own"), sim);
+    QCOMPARE(loaded.text(u"edt_call1"), QStringLiteral("+4930999"));
+    QCOMPARE(loaded.text(u"edt_dsh2"), QStringLiteral("17"));
+    QCOMPARE(loaded.portName(), QStringLiteral("com3"));
+}
+
+void tst_Backups::twoAtTheSameMomentKeepBoth()
+{
+    QTemporaryDir dir;
+    BackupStore store(dir.path());
+    QString why;
+    const QString first = store.write(imageWith("1", "2"), kWhen, "upload", "com1", &why);
+    const QString second = store.write(imageWith("1", "3"), kWhen, "upload", "com1", &why);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(first != second);
+    QCOMPARE(store.backups().size(), 2);
+    QCOMPARE(readFile(first), imageWith("1", "2"));
+    QCOMPARE(readFile(second), imageWith("1", "3"));
+}
+
+void tst_Backups::anImageNoProfileCanHoldIsKeptAlone()
+{
+    QTemporaryDir dir;
+    BackupStore store(dir.path());
+    QByteArray image = imageWith("1", "2");
+    image.replace(1024, 6, "two\nl\xFF"); // a message holding a line break
+    QString why;
+    const QString path = store.write(image, kWhen, "upload", "com1", &why);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(readFile(path), image);
+    QVERIFY(why.contains(QStringLiteral("line break")));
+    QVERIFY(!QFile::exists(path.chopped(4) + QStringLiteral(".sf")));
+    QCOMPARE(store.backups(), QStringList{path});
+}
+
+void tst_Backups::keepsTheNewestAndOnlyItsOwnFiles()
+{
+    QTemporaryDir dir;
+    const QStringList foreign = {"journal.csv", "notes.txt", "grandma.sf",
+                                 "2024-05-01_14-03-22.123_download.bin.old"};
+    for (const QString &name : foreign) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    BackupStore store(dir.path(), 3);
+    QString why;
+    QStringList written;
+    for (int i = 0; i < 5; ++i)
+        written << store.write(imageWith(QString::number(i), "1"), kWhen.addDays(i), "download",
+                               "com1", &why);
+    QCOMPARE(store.backups(), written.mid(2));
+    for (const QString &path : written.mid(0, 2)) {
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(path.chopped(4) + QStringLiteral(".sf")));
+    }
+    for (const QString &name : foreign)
+        QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), foreign.size() + 3 * 2);
+}
+
+void tst_Backups::aFolderThatCannotBeMadeIsReported()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    BackupStore store(dir.filePath(QStringLiteral("file/backups")));
+    QString why;
+    QVERIFY(store.write(imageWith("1", "2"), kWhen, "upload", "com1", &why).isEmpty());
+    QVERIFY(why.contains(QStringLiteral("file/backups")));
+
+    if (::geteuid() == 0)
+        return; // a superuser writes into a read-only folder
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    QFile(dir.filePath(QStringLiteral("locked")))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    BackupStore locked(dir.filePath(QStringLiteral("locked")));
+    QVERIFY(locked.write(imageWith("1", "2"), kWhen, "upload", "com1", &why).isEmpty());
+    QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty());
+}
+
+void tst_Backups::theDataFolderCanBeMoved()
+{
+    QTemporaryDir dir;
+    qputenv("TALVIMO_DATA_DIR", QFile::encodeName(dir.path()));
+    QCOMPARE(backupsDirectory(), dir.filePath(QStringLiteral("backups")));
+    QVERIFY(QFileInfo(backupsDirectory()).isDir());
+    qunsetenv("TALVIMO_DATA_DIR");
+}
+
+QTEST_GUILESS_MAIN(tst_Backups)
+#include "tst_backups.moc"

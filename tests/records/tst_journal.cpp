@@ -1,0 +1,290 @@
+// The journal: one CSV line per transfer, appended and never rewritten, whole even when
+// two programs append at once or one is killed while appending.
+#include "TestFiles.h"
+#include "records/Journal.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+using namespace talvimo;
+
+Q_DECLARE_METATYPE(talvimo::JournalEntry)
+
+namespace {
+
+JournalEntry entry(const QString &detail = QStringLiteral("x"))
+{
+    JournalEntry e;
+    e.time = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 22, 123), QTimeZone(7200));
+    e.direction = QStringLiteral("download");
+    e.port = QStringLiteral("com1");
+    e.outcome = QStringLiteral("success");
+    e.sim = QStringLiteral("+4930123456");
+    e.profile = QStringLiteral("/home/a/grandma.sf");
+    e.sha256 = QString(64, u'0');
+    e.version = QStringLiteral("1.0.0");
+    e.backup = QStringLiteral("2024-05-01_14-03-22.123_download_+4930123456.bin");
+    e.detail = detail;
+    return e;
+}
+
+// Starts an appender child; with `count` 0 it appends until killed.
+void startAppender(QProcess &process, const QString &path, const QString &tag, int count = 0)
+{
+    QStringList arguments{path, tag};
+    if (count > 0)
+        arguments << QString::number(count);
+    process.start(QStringLiteral(TALVIMO_JOURNAL_APPENDER), arguments);
+}
+
+} // namespace
+
+class tst_Journal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesReadBackAsWritten_data();
+    void linesReadBackAsWritten();
+    void aNewFileStartsWithOneHeader();
+    void eachAppendAddsOneLineAndKeepsTheRest();
+    void unreadableLinesAreSkipped_data();
+    void unreadableLinesAreSkipped();
+    void aPartialLastLineIsClosedBeforeTheNextLine();
+    void twoProgramsAppendingAtOnceMixNoLines();
+    void aProgramKilledWhileAppendingLeavesEveryLineWhole();
+    void aFolderThatCannotBeMadeIsReported();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_Journal::linesReadBackAsWritten_data()
+{
+    QTest::addColumn<JournalEntry>("entry");
+    QTest::addColumn<QByteArray>("line"); // as written, without its line end
+
+    QTest::newRow("plain") << entry()
+                           << QByteArray("2024-05-01T14:03:22.123+02:00,download,com1,success,"
+                                         "+4930123456,/home/a/grandma.sf,") +
+                                  QByteArray(64, '0') +
+                                  ",1.0.0,2024-05-01_14-03-22.123_download_+4930123456.bin,x,no";
+    JournalEntry e = entry();
+    e.profile = QStringLiteral("C:\\units\\a, b \"c\".sf");
+    e.detail = QStringLiteral(" padded ");
+    e.halfWritten = true;
+    QTest::newRow("commas, quotes and blanks are quoted")
+        << e
+        << QByteArray("2024-05-01T14:03:22.123+02:00,download,com1,success,+4930123456,"
+                      "\"C:\\units\\a, b \"\"c\"\".sf\",") +
+               QByteArray(64, '0') +
+               ",1.0.0,2024-05-01_14-03-22.123_download_+4930123456.bin,\" padded \",yes";
+    e = entry();
+    e.profile = QString::fromUtf8("/home/j\xC3\xBCrgen/Gro\xC3\x9F"
+                                  "mutter.sf");
+    e.outcome = QStringLiteral("Command Over Time");
+    e.sim.clear();
+    e.sha256.clear();
+    e.backup.clear();
+    e.detail.clear();
+    QTest::newRow("UTF-8 and empty fields")
+        << e
+        << QByteArray("2024-05-01T14:03:22.123+02:00,download,com1,Command Over Time,,"
+                      "/home/j\xC3\xBCrgen/Gro\xC3\x9Fmutter.sf,,1.0.0,,,no");
+}
+
+void tst_Journal::linesReadBackAsWritten()
+{
+    QFETCH(JournalEntry, entry);
+    QFETCH(QByteArray, line);
+    QCOMPARE(Journal::line(entry), line + '\n');
+    const std::optional<JournalEntry> read = Journal::parseLine(line);
+    QVERIFY(read);
+    QCOMPARE(read->time, entry.time);
+    QCOMPARE(read->time.offsetFromUtc(), 7200);
+    QCOMPARE(read->direction, entry.direction);
+    QCOMPARE(read->port, entry.port);
+    QCOMPARE(read->outcome, entry.outcome);
+    QCOMPARE(read->sim, entry.sim);
+    QCOMPARE(read->profile, entry.profile);
+    QCOMPARE(read->sha256, entry.sha256);
+    QCOMPARE(read->version, entry.version);
+    QCOMPARE(read->backup, entry.backup);
+    QCOMPARE(read->detail, entry.detail);
+    QCOMPARE(read->halfWritten, entry.halfWritten);
+}
+
+void tst_Journal::aNewFileStartsWithOneHeader()
+{
+    const QString path = m_dir.filePath(QStringLiteral("new/journal.csv"));
+    const Journal journal(path);
+    QString why;
+    QVERIFY2(journal.append(entry(QStringLiteral("1")), &why), qPrintable(why));
+    QVERIFY(journal.append(entry(QStringLiteral("2")), &why));
+    const QList<QByteArray> lines = readFile(path).split('\n');
+    QCOMPARE(lines.size(), 4); // header, two lines, nothing after the last line end
+    QCOMPARE(lines[0] + '\n', Journal::header());
+    QVERIFY(lines[3].isEmpty());
+}
+
+void tst_Journal::eachAppendAddsOneLineAndKeepsTheRest()
+{
+    const QString path = m_dir.filePath(QStringLiteral("keep.csv"));
+    // Whatever was there stays byte for byte, a line end included, however odd.
+    const QByteArray before =
+        Journal::header() + Journal::line(entry(QStringLiteral("old"))) + "an odd line, kept\r\n";
+    QVERIFY(writeFile(path, before));
+    const Journal journal(path);
+    QString why;
+    QVERIFY(journal.append(entry(QStringLiteral("a, line breaks\r\nand\ttabs")), &why));
+    const QByteArray after = readFile(path);
+    QVERIFY(after.startsWith(before));
+    QCOMPARE(after.count('\n'), before.count('\n') + 1);
+    int skipped = -1;
+    const QList<JournalEntry> entries = journal.read(&skipped);
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[1].detail, QStringLiteral("a, line breaks??and?tabs"));
+    QCOMPARE(skipped, 1); // the odd line
+}
+
+void tst_Journal::unreadableLinesAreSkipped_data()
+{
+    QTest::addColumn<QByteArray>("tail"); // after a header and one whole line
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("skipped");
+
+    const QByteArray whole = Journal::line(entry());
+    QTest::newRow("nothing") << QByteArray() << 1 << 0;
+    QTest::newRow("a blank line") << QByteArray("\n") << 1 << 0;
+    QTest::newRow("a second header") << Journal::header() << 1 << 0;
+    QTest::newRow("CR LF line ends") << QByteArray(whole).replace("\n", "\r\n") << 2 << 0;
+    for (int cut : {1, 30, 100, int(whole.size()) - 3, int(whole.size()) - 1})
+        QTest::addRow("a last line cut after %d bytes", cut) << whole.first(cut) << 1 << 1;
+    QTest::newRow("a cut line closed by the next")
+        << whole.first(whole.size() - 3) + '\n' + whole << 2 << 1;
+    QTest::newRow("a quote left open") << QByteArray("2024-05-01T14:03:22Z,\"a,b\n") << 1 << 1;
+    QTest::newRow("a line that is no journal line") << QByteArray("hello\n") << 1 << 1;
+    QTest::newRow("a bad time") << QByteArray(whole).replace("2024-05-01", "2024-13-01") << 1 << 1;
+}
+
+void tst_Journal::unreadableLinesAreSkipped()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(int, entries);
+    QFETCH(int, skipped);
+    const QString path = m_dir.filePath(QStringLiteral("skip.csv"));
+    QVERIFY(writeFile(path, Journal::header() + Journal::line(entry()) + tail));
+    int found = -1;
+    QCOMPARE(Journal(path).read(&found).size(), entries);
+    QCOMPARE(found, skipped);
+}
+
+void tst_Journal::aPartialLastLineIsClosedBeforeTheNextLine()
+{
+    const QString path = m_dir.filePath(QStringLiteral("partial.csv"));
+    const QByteArray whole = Journal::line(entry(QStringLiteral("first")));
+    QVERIFY(
+        writeFile(path, Journal::header() + whole + whole.first(50))); // a writer killed mid-line
+    const Journal journal(path);
+    int skipped = -1;
+    QCOMPARE(journal.read(&skipped).size(), 1);
+    QCOMPARE(skipped, 1);
+
+    QString why;
+    QVERIFY(journal.append(entry(QStringLiteral("next")), &why));
+    const QByteArray after = readFile(path);
+    QVERIFY(after.endsWith('\n' + Journal::line(entry(QStringLiteral("next")))));
+    const QList<JournalEntry> entries = journal.read(&skipped);
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[1].detail, QStringLiteral("next"));
+    QCOMPARE(skipped, 1); // the cut line stays, as one line of its own
+}
+
+void tst_Journal::twoProgramsAppendingAtOnceMixNoLines()
+{
+    const QString path = m_dir.filePath(QStringLiteral("two.csv"));
+    constexpr int kLines = 300;
+    QProcess a;
+    QProcess b;
+    startAppender(a, path, QStringLiteral("a"), kLines);
+    startAppender(b, path, QStringLiteral("b"), kLines);
+    QVERIFY(a.waitForFinished(60000) && b.waitForFinished(60000));
+    QCOMPARE(a.exitCode(), 0);
+    QCOMPARE(b.exitCode(), 0);
+
+    int skipped = -1;
+    const QList<JournalEntry> entries = Journal(path).read(&skipped);
+    QCOMPARE(skipped, 0);
+    QCOMPARE(entries.size(), 2 * kLines);
+    QStringList details;
+    for (const JournalEntry &e : entries)
+        details << e.detail;
+    for (const char *tag : {"a", "b"}) {
+        for (int i = 0; i < kLines; ++i)
+            QCOMPARE(details.count(QStringLiteral("%1-%2").arg(QLatin1StringView(tag)).arg(i)), 1);
+    }
+    QCOMPARE(readFile(path).count(Journal::header()), 1);
+}
+
+void tst_Journal::aProgramKilledWhileAppendingLeavesEveryLineWhole()
+{
+    // TALVIMO_JOURNAL_KILLS=5000 for the long run.
+    const int kills = qEnvironmentVariableIsSet("TALVIMO_JOURNAL_KILLS")
+                          ? qEnvironmentVariableIntValue("TALVIMO_JOURNAL_KILLS")
+                          : 20;
+    const QString path = m_dir.filePath(QStringLiteral("killed.csv"));
+    QRandomGenerator random(20240501);
+    for (int k = 0; k < kills; ++k) {
+        QProcess appender;
+        startAppender(appender, path, QStringLiteral("k%1").arg(k));
+        QVERIFY(appender.waitForStarted(5000));
+        QVERIFY(appender.waitForReadyRead(10000)); // its first line is in
+        // Then a moment later, anywhere in its loop: often in the middle of an append.
+        for (quint32 spin = random.bounded(20000u); spin > 0; --spin)
+            QVERIFY(appender.state() == QProcess::Running);
+        ::kill(pid_t(appender.processId()), SIGKILL);
+        QVERIFY(appender.waitForFinished(5000));
+        QCOMPARE(appender.exitStatus(), QProcess::CrashExit);
+    }
+
+    int skipped = -1;
+    const QList<JournalEntry> entries = Journal(path).read(&skipped);
+    QVERIFY(entries.size() >= kills);
+    // A line cut by a kill is skipped; every other line is whole, and no cut line has the
+    // next line glued to it.
+    QVERIFY2(skipped <= kills, qPrintable(QString::number(skipped)));
+    qInfo("%d programs killed: %lld whole lines, %d cut lines skipped", kills,
+          qlonglong(entries.size()), skipped);
+    const QByteArray bytes = readFile(path);
+    const qsizetype longest = Journal::line(entries.last()).size() + 16;
+    for (const QByteArray &line : bytes.split('\n')) {
+        QVERIFY(line.size() <= longest);
+        QVERIFY(line.isEmpty() || line.startsWith("20") || line + '\n' == Journal::header());
+    }
+    QCOMPARE(bytes.count(Journal::header()), 1);
+    // Each program's lines are there in the order it wrote them.
+    for (int k = 0; k < kills; ++k) {
+        const QString tag = QStringLiteral("k%1-").arg(k);
+        int next = 0;
+        for (const JournalEntry &e : entries) {
+            if (e.detail.startsWith(tag))
+                QCOMPARE(e.detail, tag + QString::number(next++));
+        }
+        QVERIFY(next >= 1);
+    }
+}
+
+void tst_Journal::aFolderThatCannotBeMadeIsReported()
+{
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    QString why;
+    QVERIFY(!Journal(m_dir.filePath(QStringLiteral("blocker/journal.csv"))).append(entry(), &why));
+    QVERIFY(!why.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_Journal)
+#include "tst_journal.moc"

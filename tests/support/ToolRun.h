@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStringList>
+
+// What a run of a command-line program gave back.
+struct Run
+{
+    int exitCode = -1; // -1 when it did not start, or crashed
+    QByteArray out;
+    QByteArray err;
+
+    // The lines of standard output, without empty ones.
+    QByteArrayList lines() const
+    {
+        QByteArrayList all = out.split('\n');
+        all.removeAll(QByteArray());
+        return all;
+    }
+};
+
+// Runs `program` to its end (a minute at the most) while this process's event loop goes
+// on, so that a simulated unit in the test process keeps answering it.
+inline Run runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForStarted(5000))
+        return run;
+    QSignalSpy finished(&process, &QProcess::finished);
+    if (!finished.wait(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+#ifdef TALVIMO_CLI
+// The talvimo command-line tool.
+inline Run runTool(const QStringList &arguments)
+{
+    return runProgram(QStringLiteral(TALVIMO_CLI), arguments);
+}
+#endif

@@ -1,0 +1,99 @@
+#include "SourceReading.h"
+
+#include "link/SerialLink.h"
+#include "records/FieldNames.h"
+#include "records/SettingsSource.h"
+#include "transfer/Engine.h"
+#include "transfer/HeadlessHost.h"
+
+namespace talvimo::cli {
+
+namespace {
+
+TransferResult readPort(const QString &port, int connectTimeoutSeconds,
+                        const TransferRecorder::Options &records)
+{
+    HeadlessHost host;
+    SerialLink link;
+    Engine engine(host, link);
+    TransferRecorder recorder(engine, records);
+    sayWhatIsNotRecorded(recorder);
+    engine.fields().setPortName(port);
+    return runTransfer(engine, host, SessionReport::Upload,
+                       TransferOptions::Values{port, connectTimeoutSeconds, QString()});
+}
+
+SourceImages readSources(const QStringList &texts, int connectTimeoutSeconds,
+                         const TransferRecorder::Options &records)
+{
+    QList<SettingsSource> sources;
+    for (const QString &text : texts) {
+        QString why;
+        const std::optional<SettingsSource> source = parseSettingsSource(text, &why);
+        if (!source) {
+            say(QStringLiteral("talvimo: %1").arg(why));
+            return {Usage, {}};
+        }
+        sources.append(*source);
+    }
+    QByteArrayList images(sources.size());
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        if (sources[i].kind != SettingsSource::File)
+            continue;
+        QString why;
+        const std::optional<LoadedSettings> loaded = loadSettingsFile(sources[i].path, &why);
+        if (!loaded) {
+            say(QStringLiteral("talvimo: %1").arg(why));
+            return {InputError, {}};
+        }
+        // A unit would get what the image holds; say where that is not what the file says.
+        for (const DeliveryIssue &issue : loaded->deliveryIssues)
+            say(QStringLiteral("%1: %2 (%3): %4")
+                    .arg(sources[i].path, fieldLabel(issue.field), fieldKey(issue.field),
+                         issue.message));
+        images[i] = loaded->image;
+    }
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        if (sources[i].kind != SettingsSource::Port)
+            continue;
+        const TransferResult result = readPort(sources[i].path, connectTimeoutSeconds, records);
+        if (result.exitCode != Success)
+            return {result.exitCode, {}};
+        images[i] = result.report.image;
+    }
+    return {Success, images};
+}
+
+} // namespace
+
+SourceArguments::SourceArguments(QCommandLineParser &parser, const QStringList &names)
+    : m_parser(parser), m_names(names)
+{
+    for (qsizetype i = 0; i < names.size(); ++i)
+        parser.addPositionalArgument(
+            names[i], i == 0 ? QStringLiteral("A profile (.sf), an image file of the unit's "
+                                              "3,584 bytes (a backup's .bin), or port:DEVICE "
+                                              "to read a unit.")
+                             : QStringLiteral("The same kinds as %1.").arg(names[0]));
+    parser.addOption(m_transfer.connectTimeout);
+    m_records.addTo(parser);
+}
+
+SourceImages SourceArguments::read(const QString &command, const QStringList &arguments)
+{
+    if (!parseArguments(m_parser, command, arguments))
+        return {Usage, {}};
+    const QStringList sources = m_parser.positionalArguments();
+    if (sources.size() != m_names.size()) {
+        say(QStringLiteral("talvimo %1 takes %2 (see talvimo %1 --help).")
+                .arg(command, m_names.size() == 1 ? QStringLiteral("one SOURCE")
+                                                  : QStringLiteral("two SOURCEs, A and B")));
+        return {Usage, {}};
+    }
+    const auto timeout = integerOption(m_parser, m_transfer.connectTimeout, 0, 24 * 3600);
+    if (!timeout)
+        return {Usage, {}};
+    return readSources(sources, *timeout, m_records.read(m_parser));
+}
+
+} // namespace talvimo::cli

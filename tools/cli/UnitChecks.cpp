@@ -1,0 +1,66 @@
+#include "UnitChecks.h"
+
+#include "Cli.h"
+#include "records/SettingsText.h"
+#include "records/TransferRecorder.h"
+#include "records/Verifier.h"
+#include "transfer/Engine.h"
+#include "transfer/HeadlessHost.h"
+
+#include <QDir>
+
+namespace talvimo::cli {
+
+int backUpUnit(Engine &engine, HeadlessHost &host, TransferRecorder &recorder,
+               const TransferOptions::Values &options)
+{
+    TransferRecord kept;
+    const QMetaObject::Connection recorded = QObject::connect(
+        &recorder, &TransferRecorder::recorded, [&](const TransferRecord &r) { kept = r; });
+    say(QStringLiteral("Reading the unit into a backup before writing..."));
+    const TransferResult result = runSession(
+        engine, host, [&] { engine.startCheckRead(Purpose::Backup); }, options);
+    QObject::disconnect(recorded);
+    if (result.exitCode != Success) {
+        say(QStringLiteral("The unit was not read, so nothing was written to it."));
+        return result.exitCode;
+    }
+    if (kept.backup.isEmpty()) {
+        say(QStringLiteral("The unit's settings were not backed up, so nothing was written to "
+                           "it."));
+        return ProfileError;
+    }
+    say(QStringLiteral("Backup: %1").arg(QDir::toNativeSeparators(kept.backup)));
+    return Success;
+}
+
+int verifyUnit(Engine &engine, HeadlessHost &host, TransferRecorder &recorder,
+               const QByteArray &sent, const TransferOptions::Values &options)
+{
+    Verifier verifier(engine);
+    recorder.watch(verifier);
+    VerifyResult verdict;
+    QObject::connect(&verifier, &Verifier::finished, [&](const VerifyResult &r) { verdict = r; });
+    say(QStringLiteral("Reading the unit back to verify it..."));
+    const TransferResult result = runSession(
+        engine, host, [&] { verifier.start(sent); }, options);
+    if (result.exitCode != Success || !verdict.completed()) {
+        say(QStringLiteral("The unit was written but could not be read back: it is not "
+                           "verified."));
+        return result.exitCode != Success ? result.exitCode : OverTime;
+    }
+    if (!verdict.passed()) {
+        for (const QString &line : differenceListing(verdict.differences))
+            print(line);
+        say(QStringLiteral("Verify failed: the unit does not hold what was sent (%1 %2, sent -> "
+                           "read back).")
+                .arg(verdict.differences.size())
+                .arg(verdict.differences.size() == 1 ? QStringLiteral("difference")
+                                                     : QStringLiteral("differences")));
+        return Differ;
+    }
+    say(QStringLiteral("Verified: the unit holds exactly what was sent."));
+    return Success;
+}
+
+} // namespace talvimo::cli
