@@ -246,8 +246,14 @@ void Tfrm_mset::btn_readClick()
 {
     guarded([this] {
         const QString fileName = chooseFile(opend, m_lastOpened);
-        if (!fileName.isEmpty())
-            talvimo::LoadProfile(m_engine.fields(), fileName);
+        QString why;
+        if (fileName.isEmpty() || talvimo::LoadProfile(m_engine.fields(), fileName, &why))
+            return;
+        // A file that is no profile leaves every field as it was, and says why.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+                        QStringLiteral("Profile Not Loaded"), QMessageBox::Ok, this);
+        box.setInformativeText(why);
+        box.exec();
     });
 }
 

@@ -2,6 +2,7 @@
 // buttons hand over, its profile dialogs, the skin, and the port being closed when the
 // window goes.
 #include "MYStatusBar.h"
+#include "ModalScript.h"
 #include "umset.h"
 
 #include <QCheckBox>
@@ -27,37 +28,6 @@ using talvimo::LampColor;
 Q_DECLARE_METATYPE(talvimo::Lamp)
 
 namespace {
-
-// Acts on the modal windows that open while a handler runs, one step per window, in the
-// order they open.
-class ModalScript : public QObject
-{
-public:
-    using Step = std::function<void(QWidget *)>;
-
-    explicit ModalScript(std::initializer_list<Step> steps)
-    {
-        for (const Step &step : steps)
-            m_steps.enqueue(step);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last || m_steps.isEmpty())
-                return;
-            m_last = modal;
-            m_steps.dequeue()(modal);
-            // A step that failed half-way must not leave the test waiting on its window.
-            if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible())
-                dialog->reject();
-        });
-        m_poll.start(5);
-    }
-    qsizetype remaining() const { return m_steps.size(); }
-
-private:
-    QQueue<Step> m_steps;
-    QTimer m_poll;
-    QPointer<QWidget> m_last;
-};
 
 // The far end of a serial line: a pseudo-terminal whose slave the window opens.
 class PseudoTerminal
@@ -420,6 +390,7 @@ void TestWindowHost::saveAndLoadProfile()
     QCOMPARE(own->text(), QStringLiteral("+4412345"));
 
     // Each dialog opens at the name last chosen in it, not at the other's.
+    QVERIFY(QFile::copy(dir.filePath("home.sf"), dir.filePath("other.sf")));
     {
         ModalScript script{[&](QWidget *modal) { choose(modal, dir.filePath("other.sf")); }};
         m_window->findChild<QPushButton *>(QStringLiteral("btn_read"))->click();
