@@ -27,6 +27,17 @@ class SessionHost;
 //
 // Beside what the host shows, the engine reports each session as a value: when it
 // starts, how far the unit has acknowledged it, and how it ended.
+//
+// A refusal is answered at once by asking again, and the sender would count the new
+// send as a first transmission: a unit that refuses for good (711 refusals in 15 s) or
+// that refuses in step with lost replies would be asked for ever. So a command asked
+// again after a refusal goes on counting the tries of the one refused, and refused and
+// unanswered sends share the same four tries: the fourth that fails ends the session as a
+// give-up ("Command Over Time", port closed), never later than an unanswered command
+// would, and with a detail saying that the unit refused. Four, as the first transmission
+// and three resends are, because a refusal is an answer that came at once: a unit busy
+// for a moment does not answer at all and is resent to, and a refusal repeated three
+// times over tells of a fault that asking a fifth time will not mend.
 class Engine : public QObject
 {
     Q_OBJECT
@@ -61,7 +72,8 @@ signals:
 
 private:
     void frameReceived(const DeviceFrame &frame);
-    void giveUp();
+    void giveUp(const QString &detail = {});
+    QString refusalDetail() const;
     void begin(Session::Direction direction);
     void end(Outcome outcome, const QString &detail = {});
     void noteProgress(const DeviceFrame &frame);
@@ -75,6 +87,7 @@ private:
     Session m_session;
     Sequencer m_sequencer;
     std::optional<SessionReport> m_active;
+    int m_refusedInARow = 0; // refusals since a reply last moved the transfer on
 };
 
 } // namespace talvimo
