@@ -21,9 +21,12 @@ enum ExitCode {
     Success = 0,
     Usage = 1,        // a malformed command line
     PortError = 2,    // "Com Is Error": the port did not open
-    OverTime = 3,     // "Command Over Time"
+    OverTime = 3,     // "Command Over Time": the unit stopped answering, or kept refusing
     NoAnswer = 4,     // the unit never answered the connect command
     ProfileError = 5, // "Profile Not Saved"
+    FileError = 8,    // a file could not be used: a profile that cannot be read as one, an
+                      // output that could not be written; the unit was not touched
+    NotAsWritten = 9, // --strict: values would not reach the unit as written; nothing sent
 };
 
 // One command of the tool: `talvimo NAME ...` runs `run` with the arguments after NAME

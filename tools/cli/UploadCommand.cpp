@@ -26,8 +26,11 @@ void printFields(const FieldModel &fields)
 int runUpload(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Reads the unit's settings and prints them, or saves them as a profile."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads the unit's settings and prints them, or saves them as a profile.\n"
+        "A --profile that cannot be saved is found before the port opens (exit 5, the unit "
+        "is not touched); if the save still fails after the transfer, the values read are "
+        "printed instead, so that nothing read is lost."));
     parser.addPositionalArgument(QStringLiteral("upload"), QString());
     const TransferOptions transfer;
     transfer.addTo(parser);
@@ -41,6 +44,12 @@ int runUpload(const QStringList &arguments)
     if (!options)
         return Usage;
 
+    QString why;
+    if (parser.isSet(profile) && !canSaveProfile(parser.value(profile), &why)) {
+        say(QStringLiteral("Profile Not Saved: %1 Nothing was read.").arg(why));
+        return ProfileError;
+    }
+
     HeadlessHost host;
     SerialLink link;
     Engine engine(host, link);
@@ -53,9 +62,10 @@ int runUpload(const QStringList &arguments)
         printFields(engine.fields());
         return Success;
     }
-    QString why;
     if (!SaveProfile(engine.fields(), parser.value(profile), &why)) {
-        say(QStringLiteral("Profile Not Saved: %1").arg(why));
+        say(QStringLiteral("Profile Not Saved: %1 The values read follow on standard output.")
+                .arg(why));
+        printFields(engine.fields());
         return ProfileError;
     }
     return Success;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 using namespace talvimo::cli;
@@ -31,8 +32,20 @@ QString usage()
                     .arg(QString::fromLatin1(command.summary));
     text += QStringLiteral(
         "\nExit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped\n"
-        "answering, 4 the unit never answered, 5 the profile was not saved.");
+        "answering or kept refusing (\"Command Over Time\"), 4 the unit never answered,\n"
+        "5 the profile was not saved, 8 a file could not be used (a profile that cannot be\n"
+        "read as one, an output not written whole: nothing was sent), 9 --strict found\n"
+        "values that would not reach the unit as written (nothing was sent).");
     return text;
+}
+
+// Standard output is written like any other file: `talvimo image > /dev/full` fails.
+int checkStandardOutput(int exitCode)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return exitCode;
+    say(QStringLiteral("talvimo: standard output could not be written."));
+    return exitCode == Success ? FileError : exitCode;
 }
 
 } // namespace
@@ -47,11 +60,11 @@ int main(int argc, char *argv[])
     const QString name = arguments.value(0);
     if (name.isEmpty() || name == u"--help" || name == u"-h" || name == u"help") {
         print(usage());
-        return name.isEmpty() ? Usage : Success;
+        return checkStandardOutput(name.isEmpty() ? Usage : Success);
     }
     if (name == u"--version" || name == u"-v") {
         print(QStringLiteral("talvimo %1").arg(talvimo::programVersion()));
-        return Success;
+        return checkStandardOutput(Success);
     }
     const auto command =
         std::find_if(std::begin(kCommands), std::end(kCommands),
@@ -60,5 +73,5 @@ int main(int argc, char *argv[])
         say(QStringLiteral("talvimo: unknown command \"%1\".\n").arg(name) + usage());
         return Usage;
     }
-    return command->run(arguments);
+    return checkStandardOutput(command->run(arguments));
 }
