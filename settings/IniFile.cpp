@@ -183,10 +183,11 @@ QByteArray IniFile::encode(const QString &text) const
 {
     if (linesInUtf8())
         return text.toUtf8();
-    // Windows-1252 bytes that would read back as UTF-8 ("Ã©" for one) are written in
-    // UTF-8, which reads back as written.
+    // A text that Windows-1252 cannot hold (it would come back with "?") or whose bytes
+    // would read back as UTF-8 ("Ã©" for one) is written in UTF-8, which reads back as
+    // written.
     const QByteArray bytes = charset::encode(text);
-    return readsAsUtf8(bytes) ? text.toUtf8() : bytes;
+    return readsAsUtf8(bytes) || charset::decode(bytes) != text ? text.toUtf8() : bytes;
 }
 
 void IniFile::classify(Line &line) const

@@ -33,7 +33,10 @@ namespace talvimo {
 // - without a mark, a file that is valid UTF-8 and holds a byte above 0x7F is UTF-8 (no
 //   Windows-1252 text of words reads as valid UTF-8), and the values written go in UTF-8.
 //   In any other file a value that is valid UTF-8 beyond ASCII still reads as UTF-8: a
-//   file an editor wrote in UTF-8 and the old program then saved into holds both.
+//   file an editor wrote in UTF-8 and the old program then saved into holds both. So a
+//   value written into such a file goes in Windows-1252 unless that would lose it: a
+//   character Windows-1252 lacks, or bytes that would read back as UTF-8, and then in
+//   UTF-8.
 // A file that starts with a UTF-16 mark but is no valid UTF-16 reads as holding nothing,
 // setting a key in it is refused, and it serialises unchanged.
 class IniFile

@@ -321,9 +321,13 @@ void tst_IniFile::writesInPlaceAndKeepsEveryOtherLine_data()
         << lines({"; about", "", "[A]"}) << Assignments{{"", "k", "v"}}
         << lines({"; about", "k=v", "", "[A]"});
 
-    QTest::newRow("Windows-1252 written, others as ?")
+    QTest::newRow("Windows-1252 written")
+        << QByteArray() << Assignments{{"S", "k", QString::fromUtf8("\u20AC\u00E4")}}
+        << lines({"[S]", "k=\x80\xE4"});
+    // Windows-1252 would keep "?" for the last character; a value read back as UTF-8 keeps it.
+    QTest::newRow("value beyond Windows-1252 written in UTF-8")
         << QByteArray() << Assignments{{"S", "k", QString::fromUtf8("\u20AC\u00E4\u4E2D")}}
-        << lines({"[S]", "k=\x80\xE4?"});
+        << lines({"[S]", "k=\xE2\x82\xAC\xC3\xA4\xE4\xB8\xAD"});
     QTest::newRow("UTF-8 file stays UTF-8") << QByteArray("\xEF\xBB\xBF[S]\r\nk=1\r\n")
                                             << Assignments{{"S", "k", QString::fromUtf8("\u00E4")}}
                                             << QByteArray("\xEF\xBB\xBF[S]\r\nk=\xC3\xA4\r\n");
