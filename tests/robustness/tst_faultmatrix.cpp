@@ -150,18 +150,22 @@ QByteArray unitMemory(quint64 seed)
 // between its looks, which would stretch every reply of these fast runs.)
 template<typename Predicate> bool waitUntil(Predicate done, int timeoutMs)
 {
+    // What ended the wait is what counts: events handled after the quit may change it.
+    bool met = done();
     QEventLoop loop;
     QTimer look;
     look.setTimerType(Qt::PreciseTimer);
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done())
+        if (!met && done()) {
+            met = true;
             loop.quit();
+        }
     });
     look.start(1);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!done())
+    if (!met)
         loop.exec();
-    return done();
+    return met;
 }
 
 struct RunOutcome
@@ -188,9 +192,18 @@ RunOutcome run(quint64 seed, const Plan &plan)
     QSignalSpy boxes(&host, &HeadlessHost::informationOpened);
     plan.download ? engine.session().startDownload() : engine.session().startUpload();
     // A unit gone before it answered the connect command leaves the poll calling it for
-    // ever, as the window does until the user presses Stop.
+    // ever, as the window does until the user presses Stop. A unit that fell silent right
+    // after answering may still have that answer on the line: gone only when the poll
+    // has gone on for a while after.
+    QElapsedTimer goneFor;
     const auto goneWhileConnecting = [&] {
-        return engine.session().polling() && (unit.vanished() || unit.silent());
+        if (!engine.session().polling() || !(unit.vanished() || unit.silent())) {
+            goneFor.invalidate();
+            return false;
+        }
+        if (!goneFor.isValid())
+            goneFor.start();
+        return goneFor.elapsed() >= 10 * kTiming.connectPoll.count();
     };
     // The same command asked for again and again: what a unit refusing in step with lost
     // replies got before refusals shared the command's four tries.
