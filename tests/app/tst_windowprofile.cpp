@@ -2,6 +2,7 @@
 // box that says why, and every field stays as it was; text in UTF-8 or UTF-16 shows as
 // written.
 #include "ModalScript.h"
+#include "TestFiles.h"
 #include "umset.h"
 
 #include <QCheckBox>
@@ -15,12 +16,6 @@
 #include <QTest>
 
 namespace {
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Typed into the open dialog's name field and accepted, as a user does.
 void choose(QWidget *modal, const QString &fileName)

@@ -1,4 +1,5 @@
 #include "PtyUnit.h"
+#include "TestFiles.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
@@ -38,18 +39,6 @@ Run runTool(const QStringList &arguments, const QString &standardOutput = {})
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The 3,584 bytes a download of these fields sends.

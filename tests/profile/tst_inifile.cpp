@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "settings/IniFile.h"
 
 #include <QtTest>
@@ -5,15 +6,6 @@
 using namespace talvimo;
 
 namespace {
-
-// Lines joined with CR LF, the last one ended too.
-QByteArray lines(std::initializer_list<const char *> list)
-{
-    QByteArray bytes;
-    for (const char *line : list)
-        bytes += QByteArray(line) + "\r\n";
-    return bytes;
-}
 
 // The text in UTF-16 after its byte order mark, little or big endian.
 QByteArray utf16(const QString &text, bool little = true)

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
 
@@ -20,26 +21,6 @@ namespace {
 QString dataFile(const char *name)
 {
     return QStringLiteral(TALVIMO_TEST_DATA "/") + QLatin1StringView(name);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray lines(std::initializer_list<const char *> list)
-{
-    QByteArray bytes;
-    for (const char *line : list)
-        bytes += QByteArray(line) + "\r\n";
-    return bytes;
 }
 
 bool isPort(const QString &control)

@@ -1,5 +1,6 @@
 // Which values of a profile file will not reach the unit as the file writes them, judged
 // on the file's own texts before any change rule rewrites them.
+#include "TestFiles.h"
 #include "settings/IniFile.h"
 #include "settings/Profile.h"
 #include "settings/ProfileCheck.h"
@@ -7,18 +8,6 @@
 #include <QtTest>
 
 using namespace talvimo;
-
-namespace {
-
-QByteArray lines(std::initializer_list<const char *> list)
-{
-    QByteArray bytes;
-    for (const char *line : list)
-        bytes += QByteArray(line) + "\r\n";
-    return bytes;
-}
-
-} // namespace
 
 class tst_ProfileCheck : public QObject
 {

@@ -1,6 +1,7 @@
 // Reading a profile file: what cannot be used as a profile is refused with its reason and
 // changes no field; text in UTF-8 or UTF-16 is read as what it says, and a save keeps the
 // file's encoding.
+#include "TestFiles.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
 
@@ -11,18 +12,6 @@
 using namespace talvimo;
 
 namespace {
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A profile's text with a CR LF after every line.
 QString profileText(std::initializer_list<const char *> lines)
