@@ -83,7 +83,7 @@ QString Engine::refusalDetail() const
 {
     if (m_refusedInARow == 0)
         return {};
-    return QStringLiteral("the unit refused the command %1 of %2 times")
+    return QStringLiteral("the unit refused %1 of the command's %2 tries")
         .arg(m_refusedInARow)
         .arg(CommandSender::kMaxSends);
 }

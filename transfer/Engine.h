@@ -33,11 +33,10 @@ class SessionHost;
 // that refuses in step with lost replies would be asked for ever. So a command asked
 // again after a refusal goes on counting the tries of the one refused, and refused and
 // unanswered sends share the same four tries: the fourth that fails ends the session as a
-// give-up ("Command Over Time", port closed), never later than an unanswered command
-// would, and with a detail saying that the unit refused. Four, as the first transmission
-// and three resends are, because a refusal is an answer that came at once: a unit busy
-// for a moment does not answer at all and is resent to, and a refusal repeated three
-// times over tells of a fault that asking a fifth time will not mend.
+// give-up ("Command Over Time", port closed), with a detail saying that the unit
+// refused. Four, the number an unanswered command gets: refusals come back at once, so a
+// unit that refuses for good is given up on in well under a second, and one that refuses
+// in step with lost replies no later than an unanswered command would be.
 class Engine : public QObject
 {
     Q_OBJECT

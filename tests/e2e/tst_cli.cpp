@@ -288,7 +288,7 @@ void tst_Cli::refusingUnitEndsInCommandOverTime()
     QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.err.contains("Command Over Time") &&
-                 run.err.contains("the unit refused the command 4 of 4 times"),
+                 run.err.contains("the unit refused 4 of the command's 4 tries"),
              run.err.constData());
     QCOMPARE(commandsOf(unit, PrepareBlock), 4);
     QCOMPARE(commandsOf(unit, WriteChunk), 0);

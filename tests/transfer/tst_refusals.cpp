@@ -107,10 +107,10 @@ void tst_Refusals::refusedAndUnansweredShareFourTries()
     // The first transmission and three more, whether resent or asked again: never later
     // than an unanswered command gives up.
     QCOMPARE(sendsOfLastCommand(link.written), CommandSender::kMaxSends);
-    QCOMPARE(report.detail, refused == 0 ? QString()
-                                         : QStringLiteral("the unit refused the command %1 of 4 "
-                                                          "times")
-                                               .arg(refused));
+    QCOMPARE(report.detail,
+             refused == 0
+                 ? QString()
+                 : QStringLiteral("the unit refused %1 of the command's 4 tries").arg(refused));
 }
 
 void tst_Refusals::refusedConnectKeepsThePollGoing()
