@@ -31,8 +31,9 @@ ProfileDocument readBytes(const QString &fileName, QByteArray *bytes)
                        QStringLiteral("The name is no regular file (a pipe or a device)."));
     }
     QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly) ||
-        (*bytes = file.read(kMaxProfileFileSize + 1), file.error() != QFileDevice::NoError)) {
+    if (file.open(QIODevice::ReadOnly))
+        *bytes = file.read(kMaxProfileFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
         return refused(ProfileProblem::Unreadable,
                        QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
     }
