@@ -10,7 +10,8 @@ std::optional<IniFile> readProfileArgument(const QString &fileName, const QStrin
 {
     ProfileDocument document = readProfile(fileName);
     if (!document.usable()) {
-        say(QStringLiteral("%1: %2 %3").arg(fileName, document.why, consequence));
+        say(QStringLiteral("%1: %2").arg(fileName, document.why));
+        say(consequence);
         return std::nullopt;
     }
     return std::move(document.ini);

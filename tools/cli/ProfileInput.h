@@ -9,7 +9,7 @@
 namespace talvimo::cli {
 
 // The profile document, read and judged; nullopt after saying why the file cannot be
-// used and then `consequence` ("Nothing was sent."): the command exits with FileError.
+// used, and then `consequence` ("Nothing was sent."): the command exits with FileError.
 std::optional<IniFile> readProfileArgument(const QString &fileName, const QString &consequence);
 
 // Says, one line per field on standard error, every value of the profile that will not

@@ -46,7 +46,8 @@ int runUpload(const QStringList &arguments)
 
     QString why;
     if (parser.isSet(profile) && !canSaveProfile(parser.value(profile), &why)) {
-        say(QStringLiteral("Profile Not Saved: %1 Nothing was read.").arg(why));
+        say(QStringLiteral("Profile Not Saved: %1").arg(why));
+        say(QStringLiteral("Nothing was read from the unit."));
         return ProfileError;
     }
 
@@ -63,8 +64,8 @@ int runUpload(const QStringList &arguments)
         return Success;
     }
     if (!SaveProfile(engine.fields(), parser.value(profile), &why)) {
-        say(QStringLiteral("Profile Not Saved: %1 The values read follow on standard output.")
-                .arg(why));
+        say(QStringLiteral("Profile Not Saved: %1").arg(why));
+        say(QStringLiteral("The values read follow on standard output."));
         printFields(engine.fields());
         return ProfileError;
     }
