@@ -287,8 +287,8 @@ void tst_Cli::refusingUnitEndsInCommandOverTime()
     // Within the time an unanswered command takes to give up: four sends 2 s apart.
     QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(run.exitCode, 3);
-    QVERIFY2(run.err.contains("Command Over Time") &&
-                 run.err.contains("the unit refused 4 of the command's 4 tries"),
+    QVERIFY2(run.err.contains("Command Over Time\n" + unit.devicePath().toUtf8() +
+                              ": the unit refused 4 of the command's 4 tries\n"),
              run.err.constData());
     QCOMPARE(commandsOf(unit, PrepareBlock), 4);
     QCOMPARE(commandsOf(unit, WriteChunk), 0);

@@ -95,9 +95,7 @@ TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Di
         case Outcome::Success:
             return finish(Success, report);
         case Outcome::GaveUp:
-            if (!report.detail.isEmpty())
-                say(QStringLiteral("%1: %2").arg(report.device, report.detail));
-            return finish(OverTime, report);
+            return finish(OverTime, report); // its detail follows "Command Over Time"
         case Outcome::PortError:
             if (!report.detail.isEmpty())
                 say(QStringLiteral("%1: %2").arg(report.device, report.detail));
@@ -126,6 +124,8 @@ TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Di
     });
     loop.exec();
     engine.shutdown(); // the port closes now rather than 20 ms after the success
+    if (result.report.outcome == Outcome::GaveUp && !result.report.detail.isEmpty())
+        say(QStringLiteral("%1: %2").arg(result.report.device, result.report.detail));
     return result;
 }
 
