@@ -196,16 +196,14 @@ void WindowRecords::fillRecentMenu(QMenu *menu)
 
 void WindowRecords::loadRecentProfile(const QString &fileName)
 {
-    // Load Profile gives every value its default for a file that is gone; a recent entry
-    // that is gone says so instead.
+    // A recent entry that is gone says so, and leaves the list.
     if (!QFileInfo(fileName).isFile()) {
         m_recent.remove(fileName);
         inform(QStringLiteral("The profile %1 is no longer there.")
                    .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
-    LoadProfile(m_window.engine().fields(), fileName);
-    profileUsed(fileName);
+    m_window.loadProfile(fileName);
 }
 
 void WindowRecords::openBackupsFolder()

@@ -252,11 +252,24 @@ void Tfrm_mset::btn_readClick()
 {
     guarded([this] {
         const QString fileName = chooseFile(opend, m_lastOpened);
-        if (fileName.isEmpty())
-            return;
-        talvimo::LoadProfile(m_engine.fields(), fileName);
-        m_records->profileUsed(fileName);
+        if (!fileName.isEmpty())
+            loadProfile(fileName);
     });
+}
+
+bool Tfrm_mset::loadProfile(const QString &fileName)
+{
+    QString why;
+    if (!talvimo::LoadProfile(m_engine.fields(), fileName, &why)) {
+        // A file that is no profile leaves every field as it was, and says why.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+                        QStringLiteral("Profile Not Loaded"), QMessageBox::Ok, this);
+        box.setInformativeText(why);
+        box.exec();
+        return false;
+    }
+    m_records->profileUsed(fileName);
+    return true;
 }
 
 QString Tfrm_mset::chooseFile(QFileDialog &dialog, QString &lastChosen)

@@ -38,6 +38,9 @@ public:
 
     talvimo::Engine &engine() { return m_engine; }
     ToolsMenu &toolsMenu() { return *m_tools; }
+    // Load Profile without its dialog: the file's values into the fields, or a box saying
+    // why the file is no profile, every field left as it was. True when loaded.
+    bool loadProfile(const QString &fileName);
     PortSupport &portSupport() { return *m_ports; }
     WindowRecords &records() { return *m_records; }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -33,6 +34,11 @@ public:
 
     // A verified frame came back: the pending command is answered (or given up on).
     void stopRetry() { timer_cf.stop(); }
+
+    // The command just sent asks again for one the unit refused, which had been put on
+    // the line `sends` times: it goes on counting from there rather than from 1, so that
+    // refused and unanswered sends share the same four tries.
+    void countOn(int sends) { retryCount = std::min(sends, kMaxSends - 1) + 1; }
 
     bool pending() const { return timer_cf.isActive(); }
     QByteArray retryBytes() const { return QByteArray(retryBuffer.data(), retryLength); }

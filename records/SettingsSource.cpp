@@ -4,6 +4,8 @@
 #include "settings/FieldModel.h"
 #include "settings/IniFile.h"
 #include "settings/Profile.h"
+#include "settings/ProfileCheck.h"
+#include "settings/ProfileFile.h"
 #include "transfer/TransferGeometry.h"
 
 #include <QFile>
@@ -16,19 +18,6 @@ namespace {
 
 using geometry::kTransferSize;
 
-// What a profile holds: true when at least one of its keys is in the document.
-bool holdsProfileKeys(const IniFile &ini)
-{
-    // A default no file can hold: a value is cut at its first NUL.
-    const QString missing(1, QChar(u'\0'));
-    for (const ProfileEntry &entry : profileTable()) {
-        if (ini.get(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key), missing) !=
-            missing)
-            return true;
-    }
-    return false;
-}
-
 LoadedSettings fromProfile(const IniFile &ini)
 {
     LoadedSettings loaded;
@@ -37,15 +26,8 @@ LoadedSettings fromProfile(const IniFile &ini)
     applyProfile(fields, ini);
     loaded.image = downloadImage(fields);
     // The values as the file holds them, before any change rule: what a user wrote.
-    for (const ProfileEntry &entry : profileTable()) {
-        const int field = fieldIndex(QLatin1StringView(entry.control));
-        if (field < 0)
-            continue;
-        const QString value =
-            ini.get(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key),
-                    QString::fromLatin1(entry.loadDefault));
-        loaded.deliveryIssues += checkDelivery(field, value);
-    }
+    for (const ProfileIssue &issue : checkProfileDelivery(ini))
+        loaded.deliveryIssues += issue.issue;
     return loaded;
 }
 
@@ -87,51 +69,30 @@ std::optional<SettingsSource> parseSettingsSource(const QString &text, QString *
 std::optional<LoadedSettings> loadSettingsFile(const QString &path, QString *why)
 {
     const QFileInfo info(path);
-    if (!info.exists()) {
-        *why = QStringLiteral("%1 does not exist.").arg(path);
-        return std::nullopt;
-    }
-    if (!info.isFile()) {
-        // A folder, or a pipe or device that could block or never end.
-        *why = QStringLiteral("%1 is not a regular file.").arg(path);
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(kMaxProfileFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *why = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-
     const bool namedProfile =
         info.suffix().compare(QLatin1StringView("sf"), Qt::CaseInsensitive) == 0;
-    if (!namedProfile && bytes.size() == kTransferSize)
-        return LoadedSettings{LoadedSettings::Image, bytes, {}};
-    if (bytes.size() > kMaxProfileFileSize) {
-        *why = QStringLiteral("%1 is too large to be a profile.").arg(path);
-        return std::nullopt;
+    // An image is a regular file of exactly the unit's size; anything else is judged as a
+    // profile, as Load Profile judges it.
+    if (!namedProfile && info.isFile() && info.size() == kTransferSize) {
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (bytes.size() == kTransferSize)
+            return LoadedSettings{LoadedSettings::Image, bytes, {}};
     }
-    const IniFile ini = IniFile::parse(bytes);
-    if (!ini.isSupported()) {
-        *why = QStringLiteral("%1 is UTF-16 text, which a profile cannot be.").arg(path);
-        return std::nullopt;
+    const ProfileDocument profile = readProfile(path);
+    if (profile.usable())
+        return fromProfile(profile.ini);
+    const bool neither =
+        profile.problem == ProfileProblem::NoValues || profile.problem == ProfileProblem::NotText;
+    if (!namedProfile && neither) {
+        *why = QStringLiteral("%1 is neither a profile (none of a profile's keys is in it) nor "
+                              "an image of the unit's 3,584 bytes (it has %2).")
+                   .arg(path, info.size() == 1 ? QStringLiteral("1 byte")
+                                               : QStringLiteral("%1 bytes").arg(info.size()));
+    } else {
+        *why = QStringLiteral("%1: %2").arg(path, profile.why);
     }
-    if (!holdsProfileKeys(ini)) {
-        *why = namedProfile
-                   ? QStringLiteral("%1 is not a profile: none of a profile's keys is in it.")
-                         .arg(path)
-                   : QStringLiteral("%1 is neither a profile (none of a profile's keys is in "
-                                    "it) nor an image of the unit's 3,584 bytes (it has %2).")
-                         .arg(path)
-                         .arg(bytes.size() == 1 ? QStringLiteral("1 byte")
-                                                : QStringLiteral("%1 bytes").arg(bytes.size()));
-        return std::nullopt;
-    }
-    return fromProfile(ini);
+    return std::nullopt;
 }
 
 } // namespace talvimo

@@ -2,12 +2,72 @@
 
 #include "settings/Charset.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <optional>
+
 namespace talvimo {
 
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const QByteArray kUtf16LeBom("\xFF\xFE");
+const QByteArray kUtf16BeBom("\xFE\xFF");
 const QByteArray kCrLf("\r\n");
+
+// Well-formed UTF-8: shortest forms only, no surrogates, nothing past U+10FFFF, no
+// sequence cut off at the end.
+bool validUtf8(QByteArrayView bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const uchar lead = uchar(bytes[i]);
+        const int extra = lead < 0x80   ? 0
+                          : lead < 0xC0 ? -1
+                          : lead < 0xE0 ? 1
+                          : lead < 0xF0 ? 2
+                          : lead < 0xF8 ? 3
+                                        : -1;
+        if (extra < 0 || i + extra >= bytes.size())
+            return false;
+        char32_t code = extra == 0 ? lead : lead & (0x7F >> (extra + 1));
+        for (int k = 1; k <= extra; ++k) {
+            const uchar next = uchar(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += 1 + extra;
+    }
+    return true;
+}
+
+// Valid UTF-8 with at least one byte above 0x7F: text that Windows-1252 would turn into
+// "Ã©" and the like.
+bool readsAsUtf8(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }) &&
+           validUtf8(bytes);
+}
+
+// The text after a UTF-16 byte order mark as UTF-8, if it converts both ways unchanged
+// (an odd byte or a lone surrogate would not come back).
+std::optional<QByteArray> utf16ToUtf8(QByteArrayView payload, QStringConverter::Encoding encoding)
+{
+    if (payload.size() % 2 != 0)
+        return std::nullopt;
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder(payload);
+    const QByteArray utf8 = text.toUtf8();
+    QStringEncoder encoder(encoding);
+    if (decoder.hasError() || QByteArray(encoder(QString::fromUtf8(utf8))) != payload)
+        return std::nullopt;
+    return utf8;
+}
 
 // The blanks the private-profile functions strip: those of the C locale except the line
 // ends, which never reach the inside of a line.
@@ -54,13 +114,23 @@ IniFile IniFile::parse(const QByteArray &bytes)
 {
     IniFile file;
     QByteArray body = bytes;
-    if (body.startsWith("\xFF\xFE") || body.startsWith("\xFE\xFF")) {
-        file.m_utf16 = bytes;
-        return file;
-    }
-    if (body.startsWith(kUtf8Bom)) {
-        file.m_utf8 = true;
+    if (bytes.startsWith(kUtf16LeBom) || bytes.startsWith(kUtf16BeBom)) {
+        const bool little = bytes.startsWith(kUtf16LeBom);
+        const auto utf8 =
+            utf16ToUtf8(QByteArrayView(bytes).sliced(2),
+                        little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        if (!utf8) {
+            file.m_encoding = Encoding::Invalid;
+            file.m_invalid = bytes;
+            return file;
+        }
+        file.m_encoding = little ? Encoding::Utf16LE : Encoding::Utf16BE;
+        body = *utf8;
+    } else if (bytes.startsWith(kUtf8Bom)) {
+        file.m_encoding = Encoding::Utf8Bom;
         body.remove(0, kUtf8Bom.size());
+    } else if (readsAsUtf8(bytes)) {
+        file.m_encoding = Encoding::Utf8;
     }
 
     // A line ends at CR LF, at a lone LF or at a lone CR.
@@ -85,22 +155,39 @@ IniFile IniFile::parse(const QByteArray &bytes)
 
 QByteArray IniFile::serialize() const
 {
-    if (!isSupported())
-        return m_utf16;
-    QByteArray bytes = m_utf8 ? kUtf8Bom : QByteArray();
+    QByteArray bytes;
     for (const Line &line : m_lines)
         bytes += line.bytes + line.end;
+    switch (m_encoding) {
+    case Encoding::Windows1252:
+    case Encoding::Utf8:
+        return bytes;
+    case Encoding::Utf8Bom:
+        return kUtf8Bom + bytes;
+    case Encoding::Utf16LE:
+        return kUtf16LeBom + QStringEncoder(QStringConverter::Utf16LE)(QString::fromUtf8(bytes));
+    case Encoding::Utf16BE:
+        return kUtf16BeBom + QStringEncoder(QStringConverter::Utf16BE)(QString::fromUtf8(bytes));
+    case Encoding::Invalid:
+        return m_invalid;
+    }
     return bytes;
 }
 
 QString IniFile::decode(const QByteArray &bytes) const
 {
-    return m_utf8 ? QString::fromUtf8(bytes) : charset::decode(bytes);
+    return linesInUtf8() || readsAsUtf8(bytes) ? QString::fromUtf8(bytes) : charset::decode(bytes);
 }
 
 QByteArray IniFile::encode(const QString &text) const
 {
-    return m_utf8 ? text.toUtf8() : charset::encode(text);
+    if (linesInUtf8())
+        return text.toUtf8();
+    // A text that Windows-1252 cannot hold (it would come back with "?") or whose bytes
+    // would read back as UTF-8 ("Ã©" for one) is written in UTF-8, which reads back as
+    // written.
+    const QByteArray bytes = charset::encode(text);
+    return readsAsUtf8(bytes) || charset::decode(bytes) != text ? text.toUtf8() : bytes;
 }
 
 void IniFile::classify(Line &line) const
@@ -157,6 +244,12 @@ std::ptrdiff_t IniFile::findKey(const Range &range, QStringView key) const
             return std::ptrdiff_t(i);
     }
     return -1;
+}
+
+bool IniFile::contains(QStringView section, QStringView key) const
+{
+    Range range{};
+    return findSection(section, &range) && findKey(range, key) >= 0;
 }
 
 QString IniFile::get(QStringView section, QStringView key, const QString &defaultValue) const

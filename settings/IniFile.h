@@ -24,19 +24,44 @@ namespace talvimo {
 //   key goes after the last non-blank line of its section, a missing section at the end
 //   of the file. Every other line keeps its bytes and its line end; the lines written
 //   end in CR LF.
-// Text is Windows-1252; a file that starts with the UTF-8 byte order mark (as editors may
-// save it) is read and written as UTF-8. Files in UTF-16 are not supported: they
-// read as holding nothing, setting a key in one is refused, and they serialise unchanged.
+// Text is Windows-1252, as the platform's functions read a file without a byte order mark.
+// Editors also save profiles in UTF-8 or UTF-16, and each file is read and written in its
+// own encoding, so that "é" never turns into "Ã©" and the lines a save leaves alone keep
+// their bytes:
+// - after a UTF-16 byte order mark (little or big endian), UTF-16, as the platform reads it;
+// - after the UTF-8 byte order mark, UTF-8, as the platform reads it;
+// - without a mark, a file that is valid UTF-8 and holds a byte above 0x7F is UTF-8 (no
+//   Windows-1252 text of words reads as valid UTF-8), and the values written go in UTF-8.
+//   In any other file a value that is valid UTF-8 beyond ASCII still reads as UTF-8: a
+//   file an editor wrote in UTF-8 and the old program then saved into holds both. So a
+//   value written into such a file goes in Windows-1252 unless that would lose it: a
+//   character Windows-1252 lacks, or bytes that would read back as UTF-8, and then in
+//   UTF-8.
+// A file that starts with a UTF-16 mark but is no valid UTF-16 reads as holding nothing,
+// setting a key in it is refused, and it serialises unchanged.
 class IniFile
 {
 public:
     static constexpr int kMaxValueLength = 2047;
 
+    enum class Encoding {
+        Windows1252, // no byte order mark; a value valid as UTF-8 beyond ASCII reads as UTF-8
+        Utf8,        // no byte order mark, valid UTF-8 beyond ASCII throughout
+        Utf8Bom,
+        Utf16LE, // with its byte order mark
+        Utf16BE, // with its byte order mark
+        Invalid, // a UTF-16 byte order mark over something that is no UTF-16
+    };
+
     IniFile() = default; // an empty file
     static IniFile parse(const QByteArray &bytes);
     QByteArray serialize() const;
 
-    bool isSupported() const { return m_utf16.isEmpty(); }
+    Encoding encoding() const { return m_encoding; }
+    bool isSupported() const { return m_encoding != Encoding::Invalid; }
+
+    // Whether the section holds the key (matched as get() matches them).
+    bool contains(QStringView section, QStringView key) const;
 
     // The value of the key, or `defaultValue` when the section or the key is missing.
     // A key with nothing after its "=" gives the empty text.
@@ -78,9 +103,13 @@ private:
     std::ptrdiff_t findKey(const Range &range, QStringView key) const;
     void insertLine(std::size_t at, const QByteArray &bytes);
 
+    // The lines hold UTF-8 in every encoding but Windows-1252 (UTF-16 is converted on the
+    // way in and out).
+    bool linesInUtf8() const { return m_encoding != Encoding::Windows1252; }
+
     std::vector<Line> m_lines;
-    bool m_utf8 = false; // the file starts with the UTF-8 byte order mark
-    QByteArray m_utf16;  // the whole of a file in UTF-16, kept as it came
+    Encoding m_encoding = Encoding::Windows1252;
+    QByteArray m_invalid; // the whole of an Invalid file, kept as it came
 };
 
 } // namespace talvimo

@@ -1,15 +1,11 @@
 #include "settings/Profile.h"
 
+#include "core/WholeFile.h"
 #include "settings/FieldModel.h"
 #include "settings/IniFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace talvimo {
 
@@ -71,13 +67,11 @@ constexpr std::array<ProfileEntry, kProfileEntryCount> kProfileTable = {{
     {"SYS", "dsf3", "edt_dsf3", "0"},
     {"SYS", "dsf4", "edt_dsf4", "0"},
     {"SYS", "xjsj", "edt_xjsj", "24"},
+    {"SYS", "sirenWatchdogZone", "CheckBox1", kOptionOff},
+    {"SYS", "siren24HrsZone", "CheckBox2", kOptionOff},
+    {"SYS", "sirenPanicButton", "CheckBox3", kOptionOff},
 }};
 // clang-format on
-
-constexpr QFileDevice::Permissions kModeBits =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 constexpr QFileDevice::Permissions kAnyWrite =
     QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -92,35 +86,6 @@ int fieldOf(const ProfileEntry &entry)
     return fieldIndex(QString::fromLatin1(entry.control));
 }
 
-// What is at the file name: nothing (an empty profile), or a regular file of profile
-// size that reads whole. Anything else is refused with a reason.
-bool readProfileFile(const QFileInfo &info, QByteArray *bytes, QString *why)
-{
-    bytes->clear();
-    if (!info.exists()) // a symbolic link to nothing included: saving creates its target
-        return true;
-    if (!info.isFile()) {
-        // A folder, or a pipe or device that could block or never end.
-        *why = QStringLiteral("The file is not a regular file.");
-        return false;
-    }
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
-        return false;
-    }
-    *bytes = file.read(kMaxProfileFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *why = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
-        return false;
-    }
-    if (bytes->size() > kMaxProfileFileSize) {
-        *why = QStringLiteral("The file is too large to be a profile.");
-        return false;
-    }
-    return true;
-}
-
 // Read-only for this user, or marked read-only for everyone, which a superuser would
 // otherwise write through.
 bool isReadOnly(const QFileInfo &info)
@@ -128,60 +93,33 @@ bool isReadOnly(const QFileInfo &info)
     return !info.isWritable() || !(info.permissions() & kAnyWrite);
 }
 
-bool writeProfile(const FieldModel &fields, const QString &fileName, QString *why)
+bool isFlag(int field)
 {
-    const QFileInfo info(fileName);
-    QByteArray old;
-    if (!readProfileFile(info, &old, why))
+    return field >= 0 && memoryMap()[std::size_t(field)].kind() == FieldKind::Flag;
+}
+
+// The file a save would replace, if nothing about the file itself forbids it.
+bool readTarget(const QString &fileName, IniFile *ini, QString *why)
+{
+    ProfileDocument document = readProfileForSaving(fileName);
+    if (!document.usable()) {
+        *why = document.why;
         return false;
+    }
+    const QFileInfo info(fileName);
     if (info.exists() && isReadOnly(info)) {
         *why = QStringLiteral("The file is read-only.");
         return false;
     }
-
-    IniFile ini = IniFile::parse(old);
-    if (!ini.isSupported()) {
-        *why = QStringLiteral("The file is UTF-16 text, which a profile cannot be.");
-        return false;
-    }
-    if (!storeProfile(fields, ini, why))
-        return false;
-    const QByteArray bytes = ini.serialize();
-
-    // QSaveFile writes a temporary file beside the target (through a symbolic link, beside
-    // the link's target) and renames it over the target; until the rename the old file is
-    // untouched. Two of its ways need help: a buffered write that the disk cuts short
-    // still commits (the engine reports the short count, not an error), so write
-    // unbuffered and check the count, and sync ourselves, as commit ignores a failed sync.
-    // It also folds this user's rights into the owner's permissions, so set the old mode
-    // exactly.
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *why = QStringLiteral("The file cannot be written: %1").arg(out.errorString());
-        return false;
-    }
-    if (info.exists())
-        out.setPermissions(info.permissions() & kModeBits);
-    const qint64 written = out.write(bytes);
-    if (written != bytes.size()) {
-        *why = written < 0 ? QStringLiteral("The file cannot be written: %1").arg(out.errorString())
-                           : QStringLiteral("The file cannot be written: only %1 of %2 bytes "
-                                            "went to disk (is it full?).")
-                                 .arg(written)
-                                 .arg(bytes.size());
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    if (::fsync(out.handle()) != 0 && errno != EINVAL) {
-        *why = QStringLiteral("The file cannot be written: %1").arg(qt_error_string(errno));
-        return false;
-    }
-#endif
-    if (!out.commit()) {
-        *why = QStringLiteral("The file cannot be written: %1").arg(out.errorString());
-        return false;
-    }
+    *ini = std::move(document.ini);
     return true;
+}
+
+bool writeProfile(const FieldModel &fields, const QString &fileName, QString *why)
+{
+    IniFile ini;
+    return readTarget(fileName, &ini, why) && storeProfile(fields, ini, why) &&
+           writeWholeFile(fileName, ini.serialize(), why);
 }
 
 } // namespace
@@ -189,8 +127,14 @@ bool writeProfile(const FieldModel &fields, const QString &fileName, QString *wh
 bool storeProfile(const FieldModel &fields, IniFile &ini, QString *why)
 {
     for (const ProfileEntry &entry : kProfileTable) {
-        const QString value =
-            isPortSelector(entry) ? fields.portName() : fields.text(fieldOf(entry));
+        const int field = fieldOf(entry);
+        QString value;
+        if (isPortSelector(entry))
+            value = fields.portName();
+        else if (isFlag(field))
+            value = QLatin1StringView(fields.checked(field) ? kOptionOn : kOptionOff);
+        else
+            value = fields.text(field);
         if (!ini.set(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key), value)) {
             // A line break would end the line and the rest would read as keys of its own.
             if (why) {
@@ -211,10 +155,13 @@ void applyProfile(FieldModel &fields, const IniFile &ini)
         const QString value =
             ini.get(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key),
                     QString::fromLatin1(entry.loadDefault));
+        const int field = fieldOf(entry);
         if (isPortSelector(entry))
             fields.setPortName(value);
+        else if (isFlag(field))
+            fields.setChecked(field, value == QLatin1StringView(kOptionOn));
         else
-            fields.setText(fieldOf(entry), value);
+            fields.setText(field, value);
     }
 }
 
@@ -232,14 +179,34 @@ bool SaveProfile(const FieldModel &fields, const QString &fileName, QString *why
     return saved;
 }
 
-void LoadProfile(FieldModel &fields, const QString &fileName)
+bool canSaveProfile(const QString &fileName, QString *why)
 {
-    // A file that is missing or cannot be read gives every load default.
-    QByteArray bytes;
-    QString ignored;
-    if (!readProfileFile(QFileInfo(fileName), &bytes, &ignored))
-        bytes.clear();
-    applyProfile(fields, IniFile::parse(bytes));
+    QString reason;
+    IniFile ini;
+    bool fine = readTarget(fileName, &ini, &reason);
+    if (fine) {
+        // The temporary file a save writes beside the target, opened and dropped again.
+        QSaveFile probe(fileName);
+        fine = probe.open(QIODevice::WriteOnly);
+        if (!fine)
+            reason = QStringLiteral("The file cannot be written: %1").arg(probe.errorString());
+        probe.cancelWriting();
+    }
+    if (!fine && why)
+        *why = reason;
+    return fine;
+}
+
+bool LoadProfile(FieldModel &fields, const QString &fileName, QString *why)
+{
+    const ProfileDocument document = readProfile(fileName);
+    if (!document.usable()) {
+        if (why)
+            *why = document.why;
+        return false;
+    }
+    applyProfile(fields, document.ini);
+    return true;
 }
 
 } // namespace talvimo

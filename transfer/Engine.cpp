@@ -19,7 +19,7 @@ Engine::Engine(SessionHost &host, Link &link, const Timing &timing, QObject *par
     connect(&m_parser, &FrameParser::chunkArrived, this,
             [this] { toggleLamp(m_host, Lamp::Activity); });
     connect(&m_parser, &FrameParser::frameReady, this, &Engine::frameReceived);
-    connect(&m_sender, &CommandSender::gaveUp, this, &Engine::giveUp);
+    connect(&m_sender, &CommandSender::gaveUp, this, [this] { giveUp(refusalDetail()); });
 
     connect(&m_session, &Session::started, this, &Engine::begin);
     connect(&m_session, &Session::startFailed, this,
@@ -67,11 +67,33 @@ void Engine::frameReceived(const DeviceFrame &frame)
         return;
     m_sender.stopRetry(); // the pending command is answered
     const bool wasPolling = m_session.polling();
+    const bool refusal = !wasPolling && refuses(frame);
+    const int tries = m_sender.retries(); // of the command refused, counted on
+    if (refusal) {
+        ++m_refusedInARow;
+        if (tries >= CommandSender::kMaxSends) {
+            giveUp(refusalDetail());
+            return;
+        }
+    } else {
+        m_refusedInARow = 0;
+    }
     if (!wasPolling)
         noteProgress(frame); // before the success that the last acknowledgement brings
     m_sequencer.HandleReply(frame);
+    if (refusal)
+        m_sender.countOn(tries);
     if (wasPolling && !m_session.polling())
         noteProgress(frame); // the connect reply: the transfer begins at 0
+}
+
+QString Engine::refusalDetail() const
+{
+    if (m_refusedInARow == 0)
+        return {};
+    return QStringLiteral("the unit refused %1 of the command's %2 tries")
+        .arg(m_refusedInARow)
+        .arg(CommandSender::kMaxSends);
 }
 
 void Engine::noteProgress(const DeviceFrame &frame)
@@ -91,16 +113,17 @@ void Engine::noteProgress(const DeviceFrame &frame)
     emit progressChanged(m_active->bytesAcknowledged, kTransferSize);
 }
 
-void Engine::giveUp()
+void Engine::giveUp(const QString &detail)
 {
     m_session.closeSequence();
-    end(Outcome::GaveUp);
+    end(Outcome::GaveUp, detail);
     m_host.ShowInformation(QStringLiteral("Command Over Time"));
 }
 
 void Engine::begin(Session::Direction direction)
 {
     end(Outcome::Stopped, QStringLiteral("a new session started"));
+    m_refusedInARow = 0;
     SessionReport report;
     report.direction = SessionReport::Direction(direction);
     report.purpose = m_purpose;

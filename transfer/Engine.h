@@ -27,6 +27,16 @@ class SessionHost;
 //
 // Beside what the host shows, the engine reports each session as a value: when it
 // starts, how far the unit has acknowledged it, and how it ended.
+//
+// A refusal is answered at once by asking again, and the sender would count the new
+// send as a first transmission: a unit that refuses for good (711 refusals in 15 s) or
+// that refuses in step with lost replies would be asked for ever. So a command asked
+// again after a refusal goes on counting the tries of the one refused, and refused and
+// unanswered sends share the same four tries: the fourth that fails ends the session as a
+// give-up ("Command Over Time", port closed), with a detail saying that the unit
+// refused. Four, the number an unanswered command gets: refusals come back at once, so a
+// unit that refuses for good is given up on in well under a second, and one that refuses
+// in step with lost replies no later than an unanswered command would be.
 class Engine : public QObject
 {
     Q_OBJECT
@@ -68,7 +78,8 @@ signals:
 
 private:
     void frameReceived(const DeviceFrame &frame);
-    void giveUp();
+    void giveUp(const QString &detail = {});
+    QString refusalDetail() const;
     void begin(Session::Direction direction);
     void end(Outcome outcome, const QString &detail = {});
     void noteProgress(const DeviceFrame &frame);
@@ -84,6 +95,7 @@ private:
     std::optional<SessionReport> m_active;
     std::uint64_t m_sessions = 0;
     Purpose m_purpose = Purpose::Settings; // of the session being started
+    int m_refusedInARow = 0;               // refusals since a reply last moved the transfer on
 };
 
 } // namespace talvimo

@@ -22,6 +22,11 @@ bool statusAccepted(const DeviceFrame &frame)
 
 } // namespace
 
+bool refuses(const DeviceFrame &reply)
+{
+    return (reply.command == WriteReply || reply.command == PrepareReply) && !statusAccepted(reply);
+}
+
 Sequencer::Sequencer(CommandSender &sender, SettingsImage &image, FieldModel &fields,
                      Session &session)
     : m_sender(sender), m_image(image), m_fields(fields), m_session(session)

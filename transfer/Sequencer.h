@@ -9,6 +9,10 @@ class FieldModel;
 class Session;
 class SettingsImage;
 
+// A write or prepare reply that refuses its command (status not 1, or no status at all):
+// the sequencer asks again at once.
+bool refuses(const DeviceFrame &reply);
+
 // Turns every verified reply into the next step of a transfer. It keeps no counter and
 // no expectation: each step follows from the reply alone (its command, status and
 // address) and, for a connect reply, the session's direction. So a reply is acted on

@@ -391,9 +391,11 @@ void TestWindowHost::saveAndLoadProfile()
     }
     QCOMPARE(own->text(), QStringLiteral("+4412345"));
 
-    // Each dialog opens at the name last chosen in it, not at the other's.
+    // Each dialog opens at the name last chosen in it, not at the other's (a name that does
+    // not exist is refused with a box, and still remembered).
     {
-        ModalScript script{[&](QWidget *modal) { choose(modal, dir.filePath("other.sf")); }};
+        ModalScript script{[&](QWidget *modal) { choose(modal, dir.filePath("other.sf")); },
+                           [&](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); }};
         m_window->findChild<QPushButton *>(QStringLiteral("btn_read"))->click();
         QCOMPARE(script.remaining(), 0);
     }

@@ -10,6 +10,7 @@
 #include "WindowRecords.h"
 #include "records/ImageBytes.h"
 #include "records/Journal.h"
+#include "settings/IniFile.h"
 #include "settings/Profile.h"
 #include "umset.h"
 
@@ -264,7 +265,7 @@ void tst_WindowRecords::compareWithProfile()
     QFETCH(QString, summary);
     QFETCH(int, rows);
     // The window as a profile that holds only the password would load it.
-    LoadProfile(m_window->engine().fields(), QStringLiteral("/nonexistent"));
+    applyProfile(m_window->engine().fields(), IniFile());
     const QString path = m_home->path() + QStringLiteral("/compare.txt");
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -403,7 +404,7 @@ void tst_WindowRecords::backupBeforeWritingIsAnOptionKept()
     const QStringList backups =
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*_backup*.bin")}, QDir::Files);
     QCOMPARE(backups.size(), 1);
-    QCOMPARE(readFile(m_home->backupsDir() + u'/' + backups.first()), held);
+    QCOMPARE(readBytes(m_home->backupsDir() + u'/' + backups.first()), held);
     QCOMPARE(unit.protocol().memory(), downloadImage(m_window->engine().fields()));
 
     // The next run keeps the choice.
@@ -463,7 +464,7 @@ void tst_WindowRecords::everyTransferOfTheWindowIsRecorded()
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
     QCOMPARE(backups.size(), 2);
     for (const QString &backup : backups)
-        QCOMPARE(readFile(m_home->backupsDir() + u'/' + backup), unit.protocol().memory());
+        QCOMPARE(readBytes(m_home->backupsDir() + u'/' + backup), unit.protocol().memory());
 
     // Typing makes the settings the profile's no more.
     QTest::keyClicks(m_window->findChild<QLineEdit *>(QStringLiteral("edt_call1")), "1");

@@ -2,6 +2,7 @@
 // --verify and --backup-first, show, diff, the backups and journal every transfer leaves,
 // and the refusal of bad input.
 #include "PtyUnit.h"
+#include "SettingLines.h"
 #include "TestFiles.h"
 #include "TestHome.h"
 #include "ToolRun.h"
@@ -140,7 +141,7 @@ void tst_RecordsCli::verify()
     const QStringList backups =
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
     QCOMPARE(backups.size(), exitCode == 0 ? 1 : 2);
-    QCOMPARE(readFile(m_home->backupsDir() + u'/' + backups.last()), unit.protocol().memory());
+    QCOMPARE(readBytes(m_home->backupsDir() + u'/' + backups.last()), unit.protocol().memory());
 }
 
 void tst_RecordsCli::backupFirstKeepsWhatTheUnitHeld()
@@ -158,9 +159,9 @@ void tst_RecordsCli::backupFirstKeepsWhatTheUnitHeld()
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
     QCOMPARE(backups.size(), 2);
     QVERIFY(backups[0].contains(QStringLiteral("_backup")));
-    QCOMPARE(readFile(m_home->backupsDir() + u'/' + backups[0]), pattern());
+    QCOMPARE(readBytes(m_home->backupsDir() + u'/' + backups[0]), pattern());
     QVERIFY(backups[1].contains(QStringLiteral("_download_+4917012345")));
-    QCOMPARE(readFile(m_home->backupsDir() + u'/' + backups[1]), downloadImage(*grandma()));
+    QCOMPARE(readBytes(m_home->backupsDir() + u'/' + backups[1]), downloadImage(*grandma()));
     QVERIFY(run.err.contains("Backup: " + QFile::encodeName(m_home->backupsDir())));
 
     // Without a backup nothing is written: a unit that never answers keeps its settings.
@@ -240,7 +241,7 @@ void tst_RecordsCli::showPrintsEverySetting()
     QString source = saveProfile(QStringLiteral("grandma.sf"), *grandma());
     if (kind == u"image") {
         source = m_home->path() + QStringLiteral("/unit.bin");
-        QVERIFY(writeFile(source, downloadImage(*grandma())));
+        QVERIFY(writeBytes(source, downloadImage(*grandma())));
     } else if (kind == u"port") {
         source = QStringLiteral("port:") + unit.devicePath();
     }
@@ -249,13 +250,13 @@ void tst_RecordsCli::showPrintsEverySetting()
     const QList<QByteArray> lines = run.lines();
     QCOMPARE(lines.size(), 56);
     QVERIFY(lines[0].startsWith("SIMCard No.  "));
-    QVERIFY(lines[0].endsWith("  own     \"+4917012345\""));
-    QVERIFY(run.out.contains("  call1   \"+4930123456\"\n"));
-    QVERIFY(run.out.contains("  mm      \"1234\"\n"));
-    QVERIFY(run.out.contains("  dsh1    7\n"));
-    QVERIFY(run.out.contains("  xjsj    24\n"));
+    QVERIFY(listsSetting(QString::fromUtf8(lines[0]), "own", "\"+4917012345\""));
+    QVERIFY(listsSetting(QString::fromUtf8(run.out), "call1", "\"+4930123456\""));
+    QVERIFY(listsSetting(QString::fromUtf8(run.out), "mm", "\"1234\""));
+    QVERIFY(listsSetting(QString::fromUtf8(run.out), "dsh1", "7"));
+    QVERIFY(listsSetting(QString::fromUtf8(run.out), "xjsj", "24"));
     QVERIFY(lines[55].startsWith("Siren on any Panic Button  "));
-    QVERIFY(lines[55].endsWith("  siren3  off"));
+    QVERIFY(listsSetting(QString::fromUtf8(lines[55]), "sirenPanicButton", "off"));
     // Every source of the same settings shows the same.
     QCOMPARE(run.out, runTool({"show", saveProfile(QStringLiteral("again.sf"), *grandma())}).out);
 }
@@ -324,7 +325,7 @@ void tst_RecordsCli::everyTransferIsRecorded()
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), backups);
     if (backups > 0) // the last backup holds what the unit holds now
-        QCOMPARE(readFile(m_home->backupsDir() + u'/' + files.last()), unit.protocol().memory());
+        QCOMPARE(readBytes(m_home->backupsDir() + u'/' + files.last()), unit.protocol().memory());
 }
 
 void tst_RecordsCli::badInputIsRefused_data()
@@ -334,17 +335,17 @@ void tst_RecordsCli::badInputIsRefused_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("a missing file")
-        << QStringList{"show", "DIR/missing.sf"} << 8 << "DIR/missing.sf does not exist.";
-    QTest::newRow("a folder") << QStringList{"show", "DIR"} << 8 << "is not a regular file";
+        << QStringList{"show", "DIR/missing.sf"} << 8 << "DIR/missing.sf: The file does not exist.";
+    QTest::newRow("a folder") << QStringList{"show", "DIR"} << 8 << "is a folder";
     QTest::newRow("a device") << QStringList{"diff", "DIR/a.sf", "/dev/zero"} << 8
-                              << "/dev/zero is not a regular file";
-    QTest::newRow("a pipe") << QStringList{"show", "DIR/pipe"} << 8 << "is not a regular file";
+                              << "/dev/zero: The name is no regular file";
+    QTest::newRow("a pipe") << QStringList{"show", "DIR/pipe"} << 8 << "is no regular file";
     QTest::newRow("neither a profile nor an image")
         << QStringList{"show", "DIR/random.dat"} << 8 << "neither a profile";
     QTest::newRow("an image with a byte too many")
         << QStringList{"show", "DIR/long.bin"} << 8 << "it has 3585 bytes";
     QTest::newRow("binary named as a profile")
-        << QStringList{"show", "DIR/binary.sf"} << 8 << "is not a profile";
+        << QStringList{"show", "DIR/binary.sf"} << 8 << "binary.sf: The file ";
     QTest::newRow("an unknown form")
         << QStringList{"show", "tcp:192.0.2.1"} << 1 << "\"tcp:192.0.2.1\" is no SOURCE";
     QTest::newRow("a port without a device")
@@ -372,9 +373,9 @@ void tst_RecordsCli::badInputIsRefused()
     QByteArray random(100, Qt::Uninitialized);
     for (int i = 0; i < random.size(); ++i)
         random[i] = char(i * 37);
-    QVERIFY(writeFile(dir + QStringLiteral("/random.dat"), random));
-    QVERIFY(writeFile(dir + QStringLiteral("/long.bin"), pattern() + 'x'));
-    QVERIFY(writeFile(dir + QStringLiteral("/binary.sf"), pattern()));
+    QVERIFY(writeBytes(dir + QStringLiteral("/random.dat"), random));
+    QVERIFY(writeBytes(dir + QStringLiteral("/long.bin"), pattern() + 'x'));
+    QVERIFY(writeBytes(dir + QStringLiteral("/binary.sf"), pattern()));
     QVERIFY(::mkfifo(QFile::encodeName(dir + QStringLiteral("/pipe")).constData(), 0600) == 0);
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("DIR"), dir);

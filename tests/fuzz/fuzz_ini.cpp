@@ -1,7 +1,9 @@
 // The profile reader and writer fed arbitrary files.
 // Invariants: no value longer than 2047 characters; an untouched file serialises to its
-// own bytes; every value set reads back as set; a profile loaded from the file, saved and
-// loaded again gives the same fields.
+// own bytes, whatever its encoding; every value set reads back as set; a profile loaded
+// from the file, saved and loaded again gives the same fields; the same text reads the
+// same in UTF-8, UTF-16 (either byte order) and UTF-8 with its byte order mark; a file
+// judged usable as a profile holds a profile key and no NUL.
 
 #include "FuzzApp.h"
 #include "settings/Charset.h"
@@ -9,6 +11,7 @@
 #include "settings/IniFile.h"
 #include "settings/Profile.h"
 
+#include <QStringEncoder>
 #include <cstddef>
 #include <cstdint>
 
@@ -39,8 +42,7 @@ bool stable(const QString &value)
 void checkDocument(const QByteArray &bytes)
 {
     IniFile ini = IniFile::parse(bytes);
-    if (ini.isSupported())
-        FUZZ_CHECK(ini.serialize() == bytes);
+    FUZZ_CHECK(ini.serialize() == bytes);
     for (const ProfileEntry &entry : profileTable()) {
         const QString value =
             ini.get(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key), QString());
@@ -82,6 +84,54 @@ void checkProfile(const QByteArray &bytes)
         FUZZ_CHECK(reloaded.text(f) == loaded.text(f) || !stable(loaded.text(f)));
 }
 
+QString valueOf(const IniFile &ini, const ProfileEntry &entry)
+{
+    return ini.get(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key),
+                   QStringLiteral("\n")); // a default no value can be
+}
+
+// Text that reads as UTF-8 (or plain ASCII) must read the same from its UTF-16 and
+// byte-order-marked forms: one reading of lines, blanks, quotes and lengths for all.
+void checkEncodings(const QByteArray &bytes)
+{
+    const IniFile plain = IniFile::parse(bytes);
+    const bool utf8 =
+        plain.encoding() == IniFile::Encoding::Utf8 ||
+        (plain.encoding() == IniFile::Encoding::Windows1252 &&
+         std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }));
+    const QString text = QString::fromUtf8(bytes);
+    if (!utf8 || text.startsWith(QChar(0xFEFF)))
+        return;
+    const QByteArray forms[] = {
+        "\xEF\xBB\xBF" + bytes,
+        "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE)(text),
+        "\xFE\xFF" + QStringEncoder(QStringConverter::Utf16BE)(text),
+    };
+    for (const QByteArray &form : forms) {
+        const IniFile other = IniFile::parse(form);
+        FUZZ_CHECK(other.isSupported() && other.serialize() == form);
+        for (const ProfileEntry &entry : profileTable())
+            FUZZ_CHECK(valueOf(other, entry) == valueOf(plain, entry));
+        const ProfileDocument judged = profileFromBytes(form);
+        FUZZ_CHECK(judged.usable() == profileFromBytes(bytes).usable());
+    }
+}
+
+void checkJudgement(const QByteArray &bytes)
+{
+    const ProfileDocument document = profileFromBytes(bytes);
+    FUZZ_CHECK(document.usable() == document.why.isEmpty());
+    if (!document.usable())
+        return;
+    FUZZ_CHECK(document.ini.isSupported());
+    const IniFile::Encoding encoding = document.ini.encoding();
+    if (encoding != IniFile::Encoding::Utf16LE && encoding != IniFile::Encoding::Utf16BE)
+        FUZZ_CHECK(!bytes.contains('\0'));
+    FUZZ_CHECK(
+        std::any_of(profileTable().begin(), profileTable().end(),
+                    [&](const ProfileEntry &e) { return valueOf(document.ini, e) != u"\n"; }));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -90,5 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     checkDocument(bytes);
     checkProfile(bytes);
+    checkEncodings(bytes);
+    checkJudgement(bytes);
     return 0;
 }

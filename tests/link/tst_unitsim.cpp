@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace talvimo;
 using namespace talvimo::unitsim;
@@ -89,6 +91,7 @@ private slots:
     void executableDumpsMemoryOnExit_data();
     void executableDumpsMemoryOnExit();
     void executableStartsFromMemoryFile();
+    void executableDumpsIntoADeviceWithoutReplacingIt();
     void executableMakesAndRemovesLink();
     void executablePassesFaultOptions();
     void executableExitsWhenDeviceVanishes();
@@ -546,6 +549,28 @@ void tst_UnitSim::executableDumpsMemoryOnExit()
     QCOMPARE(file.readAll(), expected);
 }
 
+void tst_UnitSim::executableDumpsIntoADeviceWithoutReplacingIt()
+{
+    // A full device of its own (as /dev/full is), so that a replacing dump could harm
+    // nothing: the dump is an error, and the device stays a device.
+    QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("full"));
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        QSKIP("cannot make a device node here (not the superuser)");
+    QProcess sim;
+    QVERIFY(!startSimulator(sim, {"--dump", full}).isEmpty());
+    ::kill(pid_t(sim.processId()), SIGTERM);
+    QVERIFY(sim.waitForFinished(5000));
+    QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sim.exitCode(), 1);
+    QVERIFY2(
+        sim.readAllStandardError().contains(full.toLocal8Bit() + ": The file cannot be written"),
+        "no reason given");
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(full).constData(), &info), 0);
+    QVERIFY(S_ISCHR(info.st_mode));
+}
+
 void tst_UnitSim::executableStartsFromMemoryFile()
 {
     QTemporaryDir dir;
@@ -683,6 +708,12 @@ void tst_UnitSim::executableRejectsBadArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("negative count") << QStringList{"--drop-every", "-1"};
     QTest::newRow("not a number") << QStringList{"--baud", "fast"};
+    QTest::newRow("a fraction") << QStringList{"--latency", "1.5"};
+    QTest::newRow("a sign") << QStringList{"--refuse-every", "+2"};
+    QTest::newRow("a blank") << QStringList{"--split-every", " 2"};
+    QTest::newRow("empty") << QStringList{"--silent-after", ""};
+    QTest::newRow("count too large") << QStringList{"--vanish-after", "99999999999"};
+    QTest::newRow("latency over a day") << QStringList{"--latency", "86400001"};
     QTest::newRow("fill too big") << QStringList{"--fill", "256"};
     QTest::newRow("fill not a byte") << QStringList{"--fill", "0xZZ"};
     QTest::newRow("stuck cell past the memory") << QStringList{"--stuck-cell", "3584"};

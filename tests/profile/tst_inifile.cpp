@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "settings/IniFile.h"
 
 #include <QtTest>
@@ -6,12 +7,16 @@ using namespace talvimo;
 
 namespace {
 
-// Lines joined with CR LF, the last one ended too.
-QByteArray lines(std::initializer_list<const char *> list)
+// The text in UTF-16 after its byte order mark, little or big endian.
+QByteArray utf16(const QString &text, bool little = true)
 {
-    QByteArray bytes;
-    for (const char *line : list)
-        bytes += QByteArray(line) + "\r\n";
+    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    }
     return bytes;
 }
 
@@ -28,6 +33,7 @@ using Assignments = QList<Assignment>;
 } // namespace
 
 Q_DECLARE_METATYPE(Assignments)
+Q_DECLARE_METATYPE(talvimo::IniFile::Encoding)
 
 class tst_IniFile : public QObject
 {
@@ -44,7 +50,10 @@ private slots:
     void untouchedFileSerialisesByteForByte();
     void writtenValueReadsBack_data();
     void writtenValueReadsBack();
-    void utf16FileIsLeftAlone();
+    void invalidUtf16FileIsLeftAlone_data();
+    void invalidUtf16FileIsLeftAlone();
+    void encodingIsRecognised_data();
+    void encodingIsRecognised();
 };
 
 void tst_IniFile::readsByThePrivateProfileRules_data()
@@ -201,6 +210,35 @@ void tst_IniFile::readsByThePrivateProfileRules_data()
     QTest::newRow("UTF-8 with byte order mark")
         << QByteArray("\xEF\xBB\xBF[COM]\r\nComName=\xC3\xA4\r\n") << "COM"
         << "ComName" << QString::fromUtf8("\u00E4");
+    // As the platform reads files with a byte order mark, and UTF-8 without one too.
+    const QString cafe = QString::fromUtf8("Caf\u00E9 \u20AC \u041F");
+    QTest::newRow("UTF-16 little endian")
+        << utf16(QStringLiteral("[OTH]\r\nr1=") + cafe + QStringLiteral("\r\n")) << "OTH"
+        << "r1" << cafe;
+    QTest::newRow("UTF-16 big endian")
+        << utf16(QStringLiteral("[OTH]\r\nr1=") + cafe + QStringLiteral("\r\n"), false) << "OTH"
+        << "r1" << cafe;
+    QTest::newRow("UTF-16, names in other case and quotes")
+        << utf16(QStringLiteral("[oth]\r\n  R1 = \"") + cafe + QStringLiteral("\" \r\n")) << "OTH"
+        << "r1" << cafe;
+    QTest::newRow("UTF-8 without byte order mark")
+        << QByteArray("[OTH]\r\nr1=Caf\xC3\xA9 \xE2\x82\xAC \xD0\x9F\r\n") << "OTH"
+        << "r1" << cafe;
+    QTest::newRow("UTF-8 value in a Windows-1252 file")
+        << QByteArray("[OTH]\r\nr1=Caf\xC3\xA9 \xE2\x82\xAC \xD0\x9F\r\nr2=Caf\xE9\r\n") << "OTH"
+        << "r1" << cafe;
+    QTest::newRow("Windows-1252 value beside a UTF-8 one")
+        << QByteArray("[OTH]\r\nr1=Caf\xC3\xA9\r\nr2=Caf\xE9 \x80\r\n") << "OTH"
+        << "r2" << QString::fromUtf8("Caf\u00E9 \u20AC");
+    QTest::newRow("UTF-8 cut short is Windows-1252") << QByteArray("[S]\r\nk=\xE2\x82\r\n") << "S"
+                                                     << "k" << QString::fromUtf8("\u00E2\u201A");
+    QTest::newRow("overlong UTF-8 is Windows-1252") << QByteArray("[S]\r\nk=\xC0\xAF\r\n") << "S"
+                                                    << "k" << QString::fromUtf8("\u00C0\u00AF");
+    QTest::newRow("encoded surrogate is Windows-1252")
+        << QByteArray("[S]\r\nk=\xED\xA0\x80\r\n") << "S"
+        << "k" << QString::fromUtf8("\u00ED\u00A0\u20AC");
+    QTest::newRow("four-byte UTF-8") << QByteArray("[S]\r\nk=\xF0\x9F\x94\x94\r\n") << "S"
+                                     << "k" << QString::fromUtf8("\U0001F514");
     QTest::newRow("NUL ends the value") << QByteArray("[S]\r\nk=1\0"
                                                       "2\r\n",
                                                       12)
@@ -275,12 +313,32 @@ void tst_IniFile::writesInPlaceAndKeepsEveryOtherLine_data()
         << lines({"; about", "", "[A]"}) << Assignments{{"", "k", "v"}}
         << lines({"; about", "k=v", "", "[A]"});
 
-    QTest::newRow("Windows-1252 written, others as ?")
+    QTest::newRow("Windows-1252 written")
+        << QByteArray() << Assignments{{"S", "k", QString::fromUtf8("\u20AC\u00E4")}}
+        << lines({"[S]", "k=\x80\xE4"});
+    // Windows-1252 would keep "?" for the last character; a value read back as UTF-8 keeps it.
+    QTest::newRow("value beyond Windows-1252 written in UTF-8")
         << QByteArray() << Assignments{{"S", "k", QString::fromUtf8("\u20AC\u00E4\u4E2D")}}
-        << lines({"[S]", "k=\x80\xE4?"});
+        << lines({"[S]", "k=\xE2\x82\xAC\xC3\xA4\xE4\xB8\xAD"});
     QTest::newRow("UTF-8 file stays UTF-8") << QByteArray("\xEF\xBB\xBF[S]\r\nk=1\r\n")
                                             << Assignments{{"S", "k", QString::fromUtf8("\u00E4")}}
                                             << QByteArray("\xEF\xBB\xBF[S]\r\nk=\xC3\xA4\r\n");
+    QTest::newRow("UTF-8 file without mark stays UTF-8")
+        << QByteArray("; Gr\xC3\xBC\xC3\x9F\xC3\xA9\r\n[S]\r\nk=1\r\n")
+        << Assignments{{"S", "k", QString::fromUtf8("\u00E4 \u041F")}}
+        << QByteArray("; Gr\xC3\xBC\xC3\x9F\xC3\xA9\r\n[S]\r\nk=\xC3\xA4 \xD0\x9F\r\n");
+    QTest::newRow("UTF-16 little endian file stays so")
+        << utf16(QStringLiteral("; \u00FC\r\n[S]\r\nk=1\r\n"))
+        << Assignments{{"S", "k", QString::fromUtf8("\u00E4 \u041F")}, {"T", "n", "2"}}
+        << utf16(QString::fromUtf8("; \u00FC\r\n[S]\r\nk=\u00E4 \u041F\r\n[T]\r\nn=2\r\n"));
+    QTest::newRow("UTF-16 big endian file stays so")
+        << utf16(QStringLiteral("[S]\nk=1"), false)
+        << Assignments{{"S", "k", QString::fromUtf8("\u00E9")}}
+        << utf16(QString::fromUtf8("[S]\nk=\u00E9\r\n"), false);
+    // Their Windows-1252 bytes (C3 A9) would read back as "é".
+    QTest::newRow("text that would read back as UTF-8 is written so")
+        << QByteArray() << Assignments{{"S", "k", QString::fromUtf8("\u00C3\u00A9")}}
+        << lines({"[S]", "k=\xC3\x83\xC2\xA9"});
     QTest::newRow("value written whole, blanks and quotes included")
         << QByteArray() << Assignments{{"S", "k", " \"x\" "}, {"S", "long", QString(3000, u'l')}}
         << lines({"[S]", "k= \"x\" ", ("long=" + QByteArray(3000, 'l')).constData()});
@@ -367,6 +425,12 @@ void tst_IniFile::untouchedFileSerialisesByteForByte_data()
     }();
     QTest::newRow("UTF-8 byte order mark, bad sequences")
         << QByteArray("\xEF\xBB\xBF[S]\r\nk=\xC3\r\n\xFF\xFE");
+    QTest::newRow("UTF-8 without mark") << QByteArray("[S]\nk=\xC3\xA9\r\n\xE2\x82\xAC");
+    QTest::newRow("UTF-8 and Windows-1252 mixed") << QByteArray("[S]\nk=\xC3\xA9\r\nl=\xE9");
+    QTest::newRow("UTF-16 little endian, mixed line ends")
+        << utf16(QString::fromUtf8("a\r\n[S]\nk = \u00E9 \r\r\n\n; \U0001F514\rlast"));
+    QTest::newRow("UTF-16 big endian") << utf16(QStringLiteral("[S]\r\nk=v"), false);
+    QTest::newRow("UTF-16 byte order mark twice") << utf16(QString(QChar(0xFEFF)) + "[S]");
 }
 
 void tst_IniFile::untouchedFileSerialisesByteForByte()
@@ -407,14 +471,48 @@ void tst_IniFile::writtenValueReadsBack()
     QCOMPARE(IniFile::parse(file.serialize()).get(u"s", u"K", kDefault), readBack);
 }
 
-void tst_IniFile::utf16FileIsLeftAlone()
+void tst_IniFile::invalidUtf16FileIsLeftAlone_data()
 {
-    const QByteArray utf16("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0v\0", 18);
-    IniFile file = IniFile::parse(utf16);
-    QVERIFY(!file.isSupported());
-    QCOMPARE(file.get(u"S", u"k", kDefault), kDefault);
-    QVERIFY(!file.set(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("w")));
-    QCOMPARE(file.serialize(), utf16);
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("odd number of bytes") << QByteArray("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0v\0w", 19);
+    QTest::newRow("lone high surrogate") << QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0\x00\xD8", 16);
+    QTest::newRow("lone low surrogate, big endian")
+        << QByteArray("\xFE\xFF\0[\0S\0]\0\n\0k\0=\xDC\x00", 16);
+}
+
+void tst_IniFile::invalidUtf16FileIsLeftAlone()
+{
+    QFETCH(QByteArray, file);
+    IniFile ini = IniFile::parse(file);
+    QVERIFY(!ini.isSupported());
+    QCOMPARE(ini.encoding(), IniFile::Encoding::Invalid);
+    QCOMPARE(ini.get(u"S", u"k", kDefault), kDefault);
+    QVERIFY(!ini.set(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("w")));
+    QCOMPARE(ini.serialize(), file);
+}
+
+void tst_IniFile::encodingIsRecognised_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<IniFile::Encoding>("encoding");
+
+    QTest::newRow("empty") << QByteArray() << IniFile::Encoding::Windows1252;
+    QTest::newRow("ASCII") << lines({"[S]", "k=v"}) << IniFile::Encoding::Windows1252;
+    QTest::newRow("Windows-1252") << lines({"[S]", "k=Caf\xE9"}) << IniFile::Encoding::Windows1252;
+    QTest::newRow("UTF-8 and Windows-1252 mixed")
+        << lines({"[S]", "k=Caf\xC3\xA9", "l=Caf\xE9"}) << IniFile::Encoding::Windows1252;
+    QTest::newRow("UTF-8") << lines({"[S]", "k=Caf\xC3\xA9"}) << IniFile::Encoding::Utf8;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF[S]") << IniFile::Encoding::Utf8Bom;
+    QTest::newRow("UTF-16 little endian") << utf16("[S]") << IniFile::Encoding::Utf16LE;
+    QTest::newRow("UTF-16 big endian") << utf16("[S]", false) << IniFile::Encoding::Utf16BE;
+    QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << IniFile::Encoding::Utf16LE;
+}
+
+void tst_IniFile::encodingIsRecognised()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(IniFile::Encoding, encoding);
+    QCOMPARE(IniFile::parse(file).encoding(), encoding);
 }
 
 QTEST_APPLESS_MAIN(tst_IniFile)

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
 
@@ -22,41 +23,34 @@ QString dataFile(const char *name)
     return QStringLiteral(TALVIMO_TEST_DATA "/") + QLatin1StringView(name);
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray lines(std::initializer_list<const char *> list)
-{
-    QByteArray bytes;
-    for (const char *line : list)
-        bytes += QByteArray(line) + "\r\n";
-    return bytes;
-}
-
 bool isPort(const QString &control)
 {
     return control == QLatin1StringView(kPortSelector);
 }
 
-// The text of a control, the port selector included.
+bool isSiren(const QString &control)
+{
+    const int field = fieldIndex(control);
+    return field >= 0 && memoryMap()[std::size_t(field)].kind() == FieldKind::Flag;
+}
+
+// The text of a control as a profile holds it, the port selector and the sirens ("1" or
+// "0") included.
 QString textOf(const FieldModel &fields, const QString &control)
 {
-    return isPort(control) ? fields.portName() : fields.text(fieldIndex(control));
+    if (isPort(control))
+        return fields.portName();
+    if (isSiren(control))
+        return fields.checked(fieldIndex(control)) ? QStringLiteral("1") : QStringLiteral("0");
+    return fields.text(fieldIndex(control));
 }
 
 void setTextOf(FieldModel &fields, const QString &control, const QString &text)
 {
     if (isPort(control))
         fields.setPortName(text);
+    else if (isSiren(control))
+        fields.setChecked(fieldIndex(control), text == u"1");
     else
         fields.setText(fieldIndex(control), text);
 }
@@ -76,9 +70,12 @@ void setEverythingElse(FieldModel &fields)
     for (const ProfileEntry &entry : profileTable()) {
         const QString control = QString::fromLatin1(entry.control);
         const int field = fieldIndex(control);
-        const bool number =
-            field >= 0 && memoryMap()[std::size_t(field)].kind() == FieldKind::Number;
-        setTextOf(fields, control, number ? QStringLiteral("3") : QStringLiteral("other"));
+        const FieldKind kind =
+            field >= 0 ? memoryMap()[std::size_t(field)].kind() : FieldKind::Text;
+        setTextOf(fields, control,
+                  kind == FieldKind::Number ? QStringLiteral("3")
+                  : kind == FieldKind::Flag ? QStringLiteral("1")
+                                            : QStringLiteral("other"));
     }
 }
 
@@ -163,7 +160,8 @@ enum class Failure {
     UnreadableFile,
     FullDisk,
     LineBreakInText,
-    Utf16File,
+    InvalidUtf16File,
+    BinaryFile,
     TooLargeFile,
     Pipe,
 };
@@ -180,7 +178,7 @@ class tst_Profile : public QObject
     Q_OBJECT
 
 private slots:
-    void tableCoversEveryEditOnce();
+    void tableCoversEveryFieldOnce();
     void freshWindowSavesTheGoldenFile();
     void saveUpdatesForeignFileInPlace();
     void savingAgainChangesNothing();
@@ -190,27 +188,28 @@ private slots:
     void blanksAndQuotesAtTheEndsAreLost();
     void loadsByTheReadingRules_data();
     void loadsByTheReadingRules();
-    void unreadableFileGivesEveryLoadDefault_data();
-    void unreadableFileGivesEveryLoadDefault();
+    void missingValuesTakeTheirLoadDefaults();
     void loadSetsFieldsInProfileOrder();
     void ruleRewrittenValueIsWhatIsSaved();
-    void sirenBoxesAreNeitherWrittenNorRead();
+    void sirensAreKeptAfterTheOtherValues();
     void failedSaveLeavesTheFileAsItWas_data();
     void failedSaveLeavesTheFileAsItWas();
     void saveKeepsPermissionsAndFollowsLinks_data();
     void saveKeepsPermissionsAndFollowsLinks();
 };
 
-void tst_Profile::tableCoversEveryEditOnce()
+void tst_Profile::tableCoversEveryFieldOnce()
 {
-    // The port selector and every field of the window but the three siren check boxes.
+    // The port selector and every field of the window, the siren options last: a reader
+    // that knows only the 54 keys before them finds each where it always was.
     QStringList expected{QString::fromLatin1(kPortSelector)};
-    for (const FieldDescriptor &field : memoryMap()) {
-        if (field.kind() != FieldKind::Flag)
-            expected << QString::fromLatin1(field.name);
-    }
+    for (const FieldDescriptor &field : memoryMap())
+        expected << QString::fromLatin1(field.name);
     QStringList controls = profileControls();
     QCOMPARE(controls.size(), kProfileEntryCount);
+    QCOMPARE(controls.mid(54), (QStringList{"CheckBox1", "CheckBox2", "CheckBox3"}));
+    for (const ProfileEntry &entry : profileTable())
+        QVERIFY(!isSiren(QString::fromLatin1(entry.control)) || qstrcmp(entry.section, "SYS") == 0);
     controls.sort();
     expected.sort();
     QCOMPARE(controls, expected);
@@ -247,7 +246,7 @@ void tst_Profile::saveUpdatesForeignFileInPlace()
 
     FieldModel loaded;
     setEverythingElse(loaded);
-    LoadProfile(loaded, file);
+    QVERIFY(LoadProfile(loaded, file));
     for (const QString &control : profileControls())
         QCOMPARE(textOf(loaded, control), textOf(fields, control));
 }
@@ -258,7 +257,7 @@ void tst_Profile::savingAgainChangesNothing()
     const QString file = dir.filePath(QStringLiteral("site.sf"));
     QVERIFY(writeBytes(file, readBytes(dataFile("profile-foreign-after.sf"))));
     FieldModel fields;
-    LoadProfile(fields, file);
+    QVERIFY(LoadProfile(fields, file));
     QVERIFY(SaveProfile(fields, file));
     QCOMPARE(readBytes(file), readBytes(dataFile("profile-foreign-after.sf")));
 }
@@ -284,6 +283,9 @@ void tst_Profile::roundTripKeepsEveryField_data()
             break;
         case FieldGroup::Password:
             text = QStringLiteral("+123");
+            break;
+        case FieldGroup::Siren:
+            text = QStringLiteral("1");
             break;
         case FieldGroup::Message:
             text = QStringLiteral("Message %1: ").arg(n).leftJustified(64, u'm');
@@ -323,7 +325,7 @@ void tst_Profile::roundTripKeepsEveryField()
 
     FieldModel loaded;
     setEverythingElse(loaded);
-    LoadProfile(loaded, file);
+    QVERIFY(LoadProfile(loaded, file));
     for (const QString &control : profileControls())
         QCOMPARE(textOf(loaded, control), textOf(saved, control));
 }
@@ -365,7 +367,7 @@ void tst_Profile::blanksAndQuotesAtTheEndsAreLost()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("blanks.sf"));
     QVERIFY(SaveProfile(fields, file));
-    LoadProfile(fields, file);
+    QVERIFY(LoadProfile(fields, file));
     QCOMPARE(textOf(fields, control), loaded);
 }
 
@@ -415,8 +417,18 @@ void tst_Profile::loadsByTheReadingRules_data()
                                            << "com1";
     QTest::newRow("missing section: number") << sysOnly << "edt_call5"
                                              << "";
-    QTest::newRow("empty file") << QByteArray() << "edt_dsh4"
-                                << "8";
+    QTest::newRow("siren on") << lines({"[SYS]", "sirenPanicButton=1"}) << "CheckBox3"
+                              << "1";
+    QTest::newRow("siren key in other case, quoted, blanks")
+        << lines({"[sys]", "SirenWatchdogZone = \"1\" "}) << "CheckBox1"
+        << "1";
+    QTest::newRow("siren 2 is off") << lines({"[SYS]", "siren24HrsZone=2"}) << "CheckBox2"
+                                    << "0";
+    QTest::newRow("siren yes is off") << lines({"[SYS]", "siren24HrsZone=yes"}) << "CheckBox2"
+                                      << "0";
+    QTest::newRow("siren control name is no key")
+        << lines({"[SYS]", "CheckBox1=1", "mm=8062"}) << "CheckBox1"
+        << "0";
 
     QTest::newRow("3000 characters keep 2047")
         << lines({"[OTH]", ("r1=" + QByteArray(3000, 'x')).constData()}) << "edt_r1"
@@ -464,55 +476,25 @@ void tst_Profile::loadsByTheReadingRules()
     const QString path = dir.filePath(QStringLiteral("read.sf"));
     QVERIFY(writeBytes(path, file));
     FieldModel fields;
-    LoadProfile(fields, path);
+    QVERIFY(LoadProfile(fields, path));
     QCOMPARE(textOf(fields, control), expected);
 }
 
-void tst_Profile::unreadableFileGivesEveryLoadDefault_data()
+void tst_Profile::missingValuesTakeTheirLoadDefaults()
 {
-    QTest::addColumn<QString>("kind");
-
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("missing folder") << "missing folder";
-    QTest::newRow("empty file") << "empty";
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("a pipe, which would never end") << "pipe";
-    QTest::newRow("UTF-16 file") << "utf16";
-    QTest::newRow("file too large for a profile") << "large";
-}
-
-void tst_Profile::unreadableFileGivesEveryLoadDefault()
-{
-    QFETCH(QString, kind);
-
+    // A profile of one value: every other field takes its load default, and the sirens,
+    // which a file from before they were kept does not hold, are switched off.
     QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("profile.sf"));
-    if (kind == u"missing folder")
-        path = dir.filePath(QStringLiteral("gone/profile.sf"));
-    else if (kind == u"empty")
-        QVERIFY(writeBytes(path, QByteArray()));
-    else if (kind == u"folder")
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == u"pipe")
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == u"utf16")
-        QVERIFY(writeBytes(path, QByteArray("\xFF\xFE[\0S\0Y\0S\0]\0", 12)));
-    else if (kind == u"large")
-        QVERIFY(
-            writeBytes(path, lines({"[SYS]", "mm=1111"}) + QByteArray(kMaxProfileFileSize, ';')));
+    const QString path = dir.filePath(QStringLiteral("profile.sf"));
+    QVERIFY(writeBytes(path, lines({"; written by hand", "[COM]", "ComName=com1"})));
 
     FieldModel fields;
     setEverythingElse(fields);
-    for (int siren : {fieldIndex(u"CheckBox1"), fieldIndex(u"CheckBox3")})
-        fields.setChecked(siren, true);
-    LoadProfile(fields, path);
+    QVERIFY(LoadProfile(fields, path));
     for (const ProfileEntry &entry : profileTable()) {
         QCOMPARE(textOf(fields, QString::fromLatin1(entry.control)),
                  QString::fromLatin1(entry.loadDefault));
     }
-    QVERIFY(fields.checked(fieldIndex(u"CheckBox1")));
-    QVERIFY(!fields.checked(fieldIndex(u"CheckBox2")));
-    QVERIFY(fields.checked(fieldIndex(u"CheckBox3")));
 }
 
 void tst_Profile::loadSetsFieldsInProfileOrder()
@@ -525,9 +507,12 @@ void tst_Profile::loadSetsFieldsInProfileOrder()
     });
     connect(&fields, &FieldModel::portNameChanged, this,
             [&](const QString &) { order << QString::fromLatin1(kPortSelector); });
+    connect(&fields, &FieldModel::checkedChanged, this, [&](int field, bool) {
+        order << QString::fromLatin1(memoryMap()[std::size_t(field)].name);
+    });
     setEverythingElse(fields);
     order.clear();
-    LoadProfile(fields, dataFile("profile-fresh.sf"));
+    QVERIFY(LoadProfile(fields, dataFile("profile-fresh.sf")));
     QCOMPARE(order, profileControls());
 }
 
@@ -537,29 +522,33 @@ void tst_Profile::ruleRewrittenValueIsWhatIsSaved()
     const QString path = dir.filePath(QStringLiteral("rule.sf"));
     QVERIFY(writeBytes(path, lines({"[SYS]", "gkh1=30", "gkf1=abc"})));
     FieldModel fields;
-    LoadProfile(fields, path);
+    QVERIFY(LoadProfile(fields, path));
     QVERIFY(SaveProfile(fields, path));
     const QByteArray saved = readBytes(path);
     QVERIFY2(saved.startsWith(lines({"[SYS]", "gkh1=24", "gkf1=0"})), saved.constData());
 }
 
-void tst_Profile::sirenBoxesAreNeitherWrittenNorRead()
+void tst_Profile::sirensAreKeptAfterTheOtherValues()
 {
     FieldModel ticked;
-    for (const char *box : {"CheckBox1", "CheckBox2", "CheckBox3"})
-        ticked.setChecked(fieldIndex(QString::fromLatin1(box)), true);
+    ticked.setChecked(fieldIndex(u"CheckBox1"), true);
+    ticked.setChecked(fieldIndex(u"CheckBox3"), true);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sirens.sf"));
     QVERIFY(SaveProfile(ticked, path));
-    QCOMPARE(readBytes(path), readBytes(dataFile("profile-fresh.sf")));
+    QByteArray expected = readBytes(dataFile("profile-fresh.sf"));
+    expected.replace("sirenWatchdogZone=0", "sirenWatchdogZone=1");
+    expected.replace("sirenPanicButton=0", "sirenPanicButton=1");
+    QCOMPARE(readBytes(path), expected);
+    QVERIFY(expected.endsWith(
+        lines({"xjsj=24", "sirenWatchdogZone=1", "siren24HrsZone=0", "sirenPanicButton=1"})));
 
-    QVERIFY(writeBytes(path, lines({"[SYS]", "CheckBox1=1", "CheckBox2=0"})));
-    FieldModel fields;
-    fields.setChecked(fieldIndex(u"CheckBox2"), true);
-    LoadProfile(fields, path);
-    QVERIFY(!fields.checked(fieldIndex(u"CheckBox1")));
-    QVERIFY(fields.checked(fieldIndex(u"CheckBox2")));
-    QVERIFY(!fields.checked(fieldIndex(u"CheckBox3")));
+    FieldModel loaded;
+    loaded.setChecked(fieldIndex(u"CheckBox2"), true);
+    QVERIFY(LoadProfile(loaded, path));
+    QVERIFY(loaded.checked(fieldIndex(u"CheckBox1")));
+    QVERIFY(!loaded.checked(fieldIndex(u"CheckBox2")));
+    QVERIFY(loaded.checked(fieldIndex(u"CheckBox3")));
 }
 
 void tst_Profile::failedSaveLeavesTheFileAsItWas_data()
@@ -575,7 +564,8 @@ void tst_Profile::failedSaveLeavesTheFileAsItWas_data()
     QTest::newRow("file that cannot be read") << Failure::UnreadableFile;
     QTest::newRow("full disk") << Failure::FullDisk;
     QTest::newRow("line break in a text") << Failure::LineBreakInText;
-    QTest::newRow("UTF-16 file") << Failure::Utf16File;
+    QTest::newRow("file that is no valid UTF-16") << Failure::InvalidUtf16File;
+    QTest::newRow("binary file") << Failure::BinaryFile;
     QTest::newRow("file too large for a profile") << Failure::TooLargeFile;
     QTest::newRow("pipe") << Failure::Pipe;
 }
@@ -653,8 +643,12 @@ void tst_Profile::failedSaveLeavesTheFileAsItWas()
         QVERIFY(writeBytes(path, old));
         fields.setText(fieldIndex(u"edt_r2"), QStringLiteral("well.\r\nmm=0000"));
         break;
-    case Failure::Utf16File:
-        old = QByteArray("\xFF\xFE[\0S\0Y\0S\0]\0\r\0\n\0", 16);
+    case Failure::InvalidUtf16File:
+        old = QByteArray("\xFF\xFE[\0S\0Y\0S\0]\0\r\0\n\0!", 17); // an odd byte
+        QVERIFY(writeBytes(path, old));
+        break;
+    case Failure::BinaryFile:
+        old = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
         QVERIFY(writeBytes(path, old));
         break;
     case Failure::TooLargeFile:
@@ -729,7 +723,7 @@ void tst_Profile::saveKeepsPermissionsAndFollowsLinks()
     QCOMPARE(int(st.st_mode & 07777), mode);
     FieldModel loaded;
     setEverythingElse(loaded);
-    LoadProfile(loaded, link);
+    QVERIFY(LoadProfile(loaded, link));
     for (const QString &control : profileControls())
         QCOMPARE(textOf(loaded, control), textOf(FieldModel(), control));
 }

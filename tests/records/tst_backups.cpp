@@ -69,7 +69,7 @@ void tst_Backups::writesTheImageAndAProfileOfIt()
     const QString path = store.write(image, kWhen, kind, QStringLiteral("com3"), &why);
     QVERIFY2(!path.isEmpty(), qPrintable(why));
     QCOMPARE(QFileInfo(path).fileName(), name + QStringLiteral(".bin"));
-    QCOMPARE(readFile(path), image);
+    QCOMPARE(readBytes(path), image);
     QCOMPARE(store.backups(), QStringList{path});
     QCOMPARE(simNumberOf(image), sim);
 
@@ -92,8 +92,8 @@ void tst_Backups::twoAtTheSameMomentKeepBoth()
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     QVERIFY(first != second);
     QCOMPARE(store.backups().size(), 2);
-    QCOMPARE(readFile(first), imageWith("1", "2"));
-    QCOMPARE(readFile(second), imageWith("1", "3"));
+    QCOMPARE(readBytes(first), imageWith("1", "2"));
+    QCOMPARE(readBytes(second), imageWith("1", "3"));
 }
 
 void tst_Backups::anImageNoProfileCanHoldIsKeptAlone()
@@ -105,7 +105,7 @@ void tst_Backups::anImageNoProfileCanHoldIsKeptAlone()
     QString why;
     const QString path = store.write(image, kWhen, "upload", "com1", &why);
     QVERIFY(!path.isEmpty());
-    QCOMPARE(readFile(path), image);
+    QCOMPARE(readBytes(path), image);
     QVERIFY(why.contains(QStringLiteral("line break")));
     QVERIFY(!QFile::exists(path.chopped(4) + QStringLiteral(".sf")));
     QCOMPARE(store.backups(), QStringList{path});

@@ -1,5 +1,6 @@
 // Two settings images compared field by field through the memory map, and how settings
 // and differences are written out for show and diff.
+#include "SettingLines.h"
 #include "records/Comparison.h"
 #include "records/FieldNames.h"
 #include "records/ImageBytes.h"
@@ -111,10 +112,11 @@ void tst_Comparison::differences_data()
                                          {"Self-Checking Time Gap, hours", "xjsj", "24", "255"}};
     QTest::newRow("a siren switched on")
         << base << with(base, 29, "\x01")
-        << QList<Expected>{{"Siren on any Watchdog Zone", "siren1", "off", "on"}};
+        << QList<Expected>{{"Siren on any Watchdog Zone", "sirenWatchdogZone", "off", "on"}};
     QTest::newRow("a siren byte the unit reads as off")
         << base << with(base, 31, "\x02")
-        << QList<Expected>{{"Siren on any Panic Button", "siren3", "off", "off (byte 2)"}};
+        << QList<Expected>{
+               {"Siren on any Panic Button", "sirenPanicButton", "off", "off (byte 2)"}};
     QTest::newRow("texts that read the same, slots that do not")
         << with(base, 532, "12\xFF\xFF") << with(base, 532, QByteArray("12\x00\x41", 4))
         << QList<Expected>{{"Familiarity No. 1", "key1", R"("12" (0x0216: FF, 0x0217: FF))",
@@ -233,8 +235,8 @@ void tst_Comparison::listingHasEverySettingInMapOrder()
         QVERIFY2(lines[i].startsWith(fieldLabel(i) + u' '), qPrintable(lines[i]));
         QVERIFY(lines[i].contains(u' ' + fieldKey(i) + u' '));
     }
-    QVERIFY(lines.first().endsWith(QStringLiteral(" own     \"\"")));
-    QVERIFY(lines.last().endsWith(QStringLiteral(" siren3  off")));
+    QVERIFY(listsSetting(lines.first(), QStringLiteral("own"), QStringLiteral("\"\"")));
+    QVERIFY(listsSetting(lines.last(), QStringLiteral("sirenPanicButton"), QStringLiteral("off")));
     // The key column starts in the same place on every line a label fits.
     const qsizetype column = lines[0].indexOf(QStringLiteral(" own "));
     QCOMPARE(lines[fieldIndex(u"edt_xjsj")].indexOf(QStringLiteral(" xjsj ")), column);
@@ -247,8 +249,9 @@ void tst_Comparison::differenceListingNamesLabelKeyAndBothValues()
         compareImages(base, with(with(base, 652, "5"), 0x21, QByteArray(1, '\0'))));
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Alarm Dial No.1 ")), qPrintable(lines[0]));
-    QVERIFY(lines[0].endsWith(QStringLiteral(" call1   \"\" -> \"5\"")));
-    QVERIFY2(lines[1].endsWith(QStringLiteral(" -       FF -> 00")), qPrintable(lines[1]));
+    QVERIFY(listsSetting(lines[0], QStringLiteral("call1"), QStringLiteral("\"\" -> \"5\"")));
+    QVERIFY2(listsSetting(lines[1], QStringLiteral("-"), QStringLiteral("FF -> 00")),
+             qPrintable(lines[1]));
 }
 
 QTEST_GUILESS_MAIN(tst_Comparison)

@@ -124,7 +124,7 @@ void tst_Journal::aNewFileStartsWithOneHeader()
     QString why;
     QVERIFY2(journal.append(entry(QStringLiteral("1")), &why), qPrintable(why));
     QVERIFY(journal.append(entry(QStringLiteral("2")), &why));
-    const QList<QByteArray> lines = readFile(path).split('\n');
+    const QList<QByteArray> lines = readBytes(path).split('\n');
     QCOMPARE(lines.size(), 4); // header, two lines, nothing after the last line end
     QCOMPARE(lines[0] + '\n', Journal::header());
     QVERIFY(lines[3].isEmpty());
@@ -136,11 +136,11 @@ void tst_Journal::eachAppendAddsOneLineAndKeepsTheRest()
     // Whatever was there stays byte for byte, a line end included, however odd.
     const QByteArray before =
         Journal::header() + Journal::line(entry(QStringLiteral("old"))) + "an odd line, kept\r\n";
-    QVERIFY(writeFile(path, before));
+    QVERIFY(writeBytes(path, before));
     const Journal journal(path);
     QString why;
     QVERIFY(journal.append(entry(QStringLiteral("a, line breaks\r\nand\ttabs")), &why));
-    const QByteArray after = readFile(path);
+    const QByteArray after = readBytes(path);
     QVERIFY(after.startsWith(before));
     QCOMPARE(after.count('\n'), before.count('\n') + 1);
     int skipped = -1;
@@ -176,7 +176,7 @@ void tst_Journal::unreadableLinesAreSkipped()
     QFETCH(int, entries);
     QFETCH(int, skipped);
     const QString path = m_dir.filePath(QStringLiteral("skip.csv"));
-    QVERIFY(writeFile(path, Journal::header() + Journal::line(entry()) + tail));
+    QVERIFY(writeBytes(path, Journal::header() + Journal::line(entry()) + tail));
     int found = -1;
     QCOMPARE(Journal(path).read(&found).size(), entries);
     QCOMPARE(found, skipped);
@@ -187,7 +187,7 @@ void tst_Journal::aPartialLastLineIsClosedBeforeTheNextLine()
     const QString path = m_dir.filePath(QStringLiteral("partial.csv"));
     const QByteArray whole = Journal::line(entry(QStringLiteral("first")));
     QVERIFY(
-        writeFile(path, Journal::header() + whole + whole.first(50))); // a writer killed mid-line
+        writeBytes(path, Journal::header() + whole + whole.first(50))); // a writer killed mid-line
     const Journal journal(path);
     int skipped = -1;
     QCOMPARE(journal.read(&skipped).size(), 1);
@@ -195,7 +195,7 @@ void tst_Journal::aPartialLastLineIsClosedBeforeTheNextLine()
 
     QString why;
     QVERIFY(journal.append(entry(QStringLiteral("next")), &why));
-    const QByteArray after = readFile(path);
+    const QByteArray after = readBytes(path);
     QVERIFY(after.endsWith('\n' + Journal::line(entry(QStringLiteral("next")))));
     const QList<JournalEntry> entries = journal.read(&skipped);
     QCOMPARE(entries.size(), 2);
@@ -226,7 +226,7 @@ void tst_Journal::twoProgramsAppendingAtOnceMixNoLines()
         for (int i = 0; i < kLines; ++i)
             QCOMPARE(details.count(QStringLiteral("%1-%2").arg(QLatin1StringView(tag)).arg(i)), 1);
     }
-    QCOMPARE(readFile(path).count(Journal::header()), 1);
+    QCOMPARE(readBytes(path).count(Journal::header()), 1);
 }
 
 void tst_Journal::aProgramKilledWhileAppendingLeavesEveryLineWhole()
@@ -258,7 +258,7 @@ void tst_Journal::aProgramKilledWhileAppendingLeavesEveryLineWhole()
     QVERIFY2(skipped <= kills, qPrintable(QString::number(skipped)));
     qInfo("%d programs killed: %lld whole lines, %d cut lines skipped", kills,
           qlonglong(entries.size()), skipped);
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = readBytes(path);
     const qsizetype longest = Journal::line(entries.last()).size() + 16;
     for (const QByteArray &line : bytes.split('\n')) {
         QVERIFY(line.size() <= longest);

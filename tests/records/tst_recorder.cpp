@@ -189,7 +189,7 @@ void tst_Recorder::recordsEveryTransfer()
             continue;
         kinds << record.direction;
         const QByteArray held = record.direction == u"backup" ? before : record.report.image;
-        QCOMPARE(readFile(record.backup), held);
+        QCOMPARE(readBytes(record.backup), held);
         QVERIFY(QFile::exists(record.backup.chopped(4) + QStringLiteral(".sf")));
     }
     QCOMPARE(kinds, backups);
@@ -197,7 +197,7 @@ void tst_Recorder::recordsEveryTransfer()
     // The last backup holds what the unit holds now.
     for (auto r = rig.records.crbegin(); r != rig.records.crend(); ++r) {
         if (!r->backup.isEmpty()) {
-            QCOMPARE(readFile(r->backup), rig.unit.memory());
+            QCOMPARE(readBytes(r->backup), rig.unit.memory());
             break;
         }
     }

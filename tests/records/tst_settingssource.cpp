@@ -2,6 +2,7 @@
 #include "records/ImageBytes.h"
 #include "records/SettingsSource.h"
 #include "settings/FieldModel.h"
+#include "settings/IniFile.h"
 #include "settings/Profile.h"
 
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ namespace {
 QByteArray loadedImage(std::initializer_list<std::pair<const char *, const char *>> values)
 {
     FieldModel fields;
-    LoadProfile(fields, QStringLiteral("/nonexistent")); // every load default
+    applyProfile(fields, IniFile()); // every load default
     for (const auto &[name, value] : values)
         fields.setText(fieldIndex(QLatin1StringView(name)), QString::fromLatin1(value));
     return downloadImage(fields);
@@ -146,19 +147,20 @@ void tst_SettingsSource::refusesFiles_data()
     for (int i = 0; i < binary.size(); ++i)
         binary[i] = char(i * 31);
     QTest::newRow("missing") << "missing.sf" << QByteArray() << "does not exist";
-    QTest::newRow("a folder") << "folder" << QByteArray() << "not a regular file";
-    QTest::newRow("a pipe") << "pipe" << QByteArray() << "not a regular file";
-    QTest::newRow("an empty profile") << "empty.sf" << QByteArray() << "none of a profile's keys";
-    QTest::newRow("an image named as a profile")
-        << "image.sf" << binary << "none of a profile's keys";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "is a folder";
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << "no regular file";
+    QTest::newRow("an empty profile") << "empty.sf" << QByteArray() << "empty";
+    QTest::newRow("an image named as a profile") << "image.sf" << binary << "no text file";
     QTest::newRow("text without a profile key")
         << "notes.txt" << crlf("[SYS]\npassword=1\n") << "neither a profile";
     QTest::newRow("an image one byte short")
         << "short.bin" << binary.first(3583) << "(it has 3583 bytes)";
     QTest::newRow("an image one byte long") << "long.bin" << binary + 'x' << "(it has 3585 bytes)";
     QTest::newRow("one byte") << "one" << QByteArray("x") << "(it has 1 byte)";
-    QTest::newRow("UTF-16") << "wide.sf" << QByteArray("\xFF\xFE[\0S\0Y\0S\0]\0", 12) << "UTF-16";
-    QTest::newRow("too large") << "huge.sf" << QByteArray(1024 * 1024 + 1, 'a') << "too large";
+    QTest::newRow("UTF-16 without a profile key")
+        << "wide.sf" << QByteArray("\xFF\xFE[\0S\0Y\0S\0]\0", 12) << "none of a profile's keys";
+    QTest::newRow("too large") << "huge.sf" << QByteArray(1024 * 1024 + 1, 'a')
+                               << "larger than a profile can be";
     QTest::newRow("unreadable") << "locked.sf" << crlf("[SYS]\nmm=1\n") << "cannot be read";
 }
 

@@ -2,14 +2,16 @@
 // faults drawn at random from its own seed. Every run must end in one of two ways:
 // success with exactly the right data in the unit (download) or in the fields (upload),
 // or "Command Over Time" with the port closed. Never a success with wrong data, never a
-// crash, never a hang. Two endless runs are the protocol's own and are counted apart: a
-// unit gone before it ever answered is called until Stop, and a unit that keeps refusing
-// is asked again.
+// crash, never a hang. One endless run is the protocol's own and is counted apart: a unit
+// gone before it ever answered is called until Stop. A unit that keeps refusing, also in
+// step with lost replies, must end in "Command Over Time" as an unanswered command does,
+// its last command put on the line four times at most.
 //
 //   TALVIMO_MATRIX_RUNS=5000 TALVIMO_MATRIX_SEED=random build/tests/robustness/tst_faultmatrix
 //   TALVIMO_MATRIX_SEED=<seed of a failed run> TALVIMO_MATRIX_RUNS=1 ...   repeats one run
 
 #include "SimulatedLine.h"
+#include "link/CommandSender.h"
 #include "settings/Conversion.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
@@ -125,9 +127,13 @@ Plan draw(quint64 seed)
     } else {
         apply(plan.kind);
     }
-    // A unit that stops answering, or a device that goes: the give-up is the right end.
-    // Any other fault the transfer must ride out.
-    plan.mayGiveUp = f.silentAfter > 0 || f.vanishAfter > 0;
+    // A unit that stops answering, or a device that goes: the give-up is the right end. So
+    // it is for refusals that fall in step with lost, late or doubled replies: the
+    // command's four tries are used up without an answer that moves the transfer on. Any
+    // other fault the transfer must ride out.
+    const bool repliesAmiss = f.dropEvery > 0 || f.corruptEvery > 0 || f.duplicateEvery > 0 ||
+                              f.latency >= kTiming.resend;
+    plan.mayGiveUp = f.silentAfter > 0 || f.vanishAfter > 0 || (f.refuseEvery > 0 && repliesAmiss);
     return plan;
 }
 
@@ -144,18 +150,22 @@ QByteArray unitMemory(quint64 seed)
 // between its looks, which would stretch every reply of these fast runs.)
 template<typename Predicate> bool waitUntil(Predicate done, int timeoutMs)
 {
+    // What ended the wait is what counts: events handled after the quit may change it.
+    bool met = done();
     QEventLoop loop;
     QTimer look;
     look.setTimerType(Qt::PreciseTimer);
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done())
+        if (!met && done()) {
+            met = true;
             loop.quit();
+        }
     });
     look.start(1);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!done())
+    if (!met)
         loop.exec();
-    return done();
+    return met;
 }
 
 struct RunOutcome
@@ -182,13 +192,21 @@ RunOutcome run(quint64 seed, const Plan &plan)
     QSignalSpy boxes(&host, &HeadlessHost::informationOpened);
     plan.download ? engine.session().startDownload() : engine.session().startUpload();
     // A unit gone before it answered the connect command leaves the poll calling it for
-    // ever, as the window does until the user presses Stop.
+    // ever, as the window does until the user presses Stop. A unit that fell silent right
+    // after answering may still have that answer on the line: gone only when the poll
+    // has gone on for a while after.
+    QElapsedTimer goneFor;
     const auto goneWhileConnecting = [&] {
-        return engine.session().polling() && (unit.vanished() || unit.silent());
+        if (!engine.session().polling() || !(unit.vanished() || unit.silent())) {
+            goneFor.invalidate();
+            return false;
+        }
+        if (!goneFor.isValid())
+            goneFor.start();
+        return goneFor.elapsed() >= 10 * kTiming.connectPoll.count();
     };
-    // A unit that refuses is asked again without end, by the protocol's own rule: its
-    // refusals restart the resend count. With every-Nth faults a refusal can fall in step
-    // with a lost reply for ever (every accepted reply lost, every other one a refusal).
+    // The same command asked for again and again: what a unit refusing in step with lost
+    // replies got before refusals shared the command's four tries.
     const auto askedWithoutEnd = [&] {
         const QList<DeviceFrame> &heard = unit.commands();
         constexpr int kInARow = 200; // a transfer that moves on never asks this often
@@ -202,11 +220,8 @@ RunOutcome run(quint64 seed, const Plan &plan)
     if (!waitUntil([&] { return !boxes.isEmpty() || goneWhileConnecting() || askedWithoutEnd(); },
                    20000))
         return {QStringLiteral("hang"), QStringLiteral("no outcome within 20 s")};
-    if (boxes.isEmpty() && askedWithoutEnd()) {
-        return {QStringLiteral("asked again"), plan.faults.refuseEvery > 0
-                                                   ? QString()
-                                                   : QStringLiteral("no end without refusals")};
-    }
+    if (boxes.isEmpty() && askedWithoutEnd())
+        return {QStringLiteral("asked again"), QStringLiteral("asked again without end")};
     if (boxes.isEmpty()) {
         return {QStringLiteral("still connecting"),
                 plan.mayGiveUp ? QString() : QStringLiteral("never connected")};
@@ -220,6 +235,15 @@ RunOutcome run(quint64 seed, const Plan &plan)
             outcome.fault = QStringLiteral("gave up under a fault it should ride out");
         if (host.lampColor(Lamp::Port) != kLampRed)
             outcome.fault = QStringLiteral("port lamp not red after the give-up");
+        // Within the give-up time: the last command went on the line four times at most,
+        // however it was refused or left unanswered.
+        const QList<DeviceFrame> &heard = unit.commands();
+        const auto last = std::find_if(heard.rbegin(), heard.rend(), [&](const DeviceFrame &f) {
+            return f.encode() != heard.last().encode();
+        });
+        if (last - heard.rbegin() > CommandSender::kMaxSends)
+            outcome.fault = QStringLiteral("gave up only after %1 tries of one command")
+                                .arg(last - heard.rbegin());
     } else if (plan.download && box == u"DownLoad Success") {
         SettingsImage expected;
         expected.ClearImage();
@@ -294,7 +318,7 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
 
     struct Tally
     {
-        int success = 0, overTime = 0, connecting = 0, askedAgain = 0, failed = 0;
+        int success = 0, overTime = 0, connecting = 0, failed = 0;
     };
     std::map<Kind, Tally> tally;
     QStringList failures;
@@ -321,18 +345,16 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
             ++t.overTime;
         } else if (outcome.box == u"still connecting") {
             ++t.connecting;
-        } else if (outcome.box == u"asked again") {
-            ++t.askedAgain;
         } else {
             ++t.success;
         }
     }
 
-    qInfo("%-20s %8s %18s %20s %20s %6s", "fault", "success", "Command Over Time",
-          "gone before connect", "refused without end", "wrong");
+    qInfo("%-20s %8s %18s %20s %6s", "fault", "success", "Command Over Time", "gone before connect",
+          "wrong");
     for (const auto &[kind, t] : tally)
-        qInfo("%-20s %8d %18d %20d %20d %6d", kindName(kind), t.success, t.overTime, t.connecting,
-              t.askedAgain, t.failed);
+        qInfo("%-20s %8d %18d %20d %6d", kindName(kind), t.success, t.overTime, t.connecting,
+              t.failed);
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 // Acts on the modal windows that open while a handler runs, one step per window, in the

@@ -22,10 +22,14 @@ struct Run
 };
 
 // Runs `program` to its end (a minute at the most) while this process's event loop goes
-// on, so that a simulated unit in the test process keeps answering it.
-inline Run runProgram(const QString &program, const QStringList &arguments)
+// on, so that a simulated unit in the test process keeps answering it. Its standard output
+// goes to `standardOutput` if one is named.
+inline Run runProgram(const QString &program, const QStringList &arguments,
+                      const QString &standardOutput = {})
 {
     QProcess process;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     process.start(program, arguments);
     Run run;
     if (!process.waitForStarted(5000))
@@ -43,8 +47,8 @@ inline Run runProgram(const QString &program, const QStringList &arguments)
 
 #ifdef TALVIMO_CLI
 // The talvimo command-line tool.
-inline Run runTool(const QStringList &arguments)
+inline Run runTool(const QStringList &arguments, const QString &standardOutput = {})
 {
-    return runProgram(QStringLiteral(TALVIMO_CLI), arguments);
+    return runProgram(QStringLiteral(TALVIMO_CLI), arguments, standardOutput);
 }
 #endif

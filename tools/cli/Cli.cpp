@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "core/WholeNumber.h"
 #include "diagnose/PortDoctor.h"
 #include "diagnose/SerialTrace.h"
 #include "diagnose/TraceFolder.h"
@@ -34,7 +35,10 @@ bool parseArguments(QCommandLineParser &parser, const QString &command,
     }
     if (parser.isSet(QStringLiteral("help"))) {
         std::fprintf(stdout, "%s", parser.helpText().toLocal8Bit().constData());
-        std::exit(Success);
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+            std::exit(Success);
+        say(QStringLiteral("talvimo: standard output could not be written."));
+        std::exit(FileError);
     }
     return true;
 }
@@ -43,11 +47,8 @@ std::optional<int> integerOption(const QCommandLineParser &parser, const QComman
                                  int min, int max)
 {
     const QString text = parser.value(option);
-    bool ok = !text.isEmpty();
-    for (QChar c : text)
-        ok = ok && c >= u'0' && c <= u'9';
-    const qlonglong value = ok && text.size() <= 12 ? text.toLongLong(&ok) : -1;
-    if (!ok || value < min || value > max) {
+    const auto value = parseWholeNumber(text, max);
+    if (!value || *value < min) {
         say(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
                 .arg(option.names().constFirst())
                 .arg(min)
@@ -55,14 +56,14 @@ std::optional<int> integerOption(const QCommandLineParser &parser, const QComman
                 .arg(text));
         return std::nullopt;
     }
-    return int(value);
+    return int(*value);
 }
 
 std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineParser &parser,
                                                              const QString &command) const
 {
-    if (!parser.isSet(port)) {
-        say(QStringLiteral("talvimo %1 needs --port.").arg(command));
+    if (!parser.isSet(port) || parser.value(port).trimmed().isEmpty()) {
+        say(QStringLiteral("talvimo %1 needs --port and a device.").arg(command));
         return std::nullopt;
     }
     // A day is more than any unit needs to be switched on, and fits a timer.
@@ -127,7 +128,7 @@ TransferResult runSession(Engine &engine, HeadlessHost &host, const std::functio
         case Outcome::Success:
             return finish(Success, report);
         case Outcome::GaveUp:
-            return finish(OverTime, report);
+            return finish(OverTime, report); // its detail follows "Command Over Time"
         case Outcome::PortError:
             say(explainOpenFailure(report.port, report.detail).reason);
             return finish(PortError, report);
@@ -150,6 +151,8 @@ TransferResult runSession(Engine &engine, HeadlessHost &host, const std::functio
     QTimer::singleShot(0, &loop, start);
     loop.exec();
     engine.shutdown(); // the port closes now rather than 20 ms after the success
+    if (result.report.outcome == Outcome::GaveUp && !result.report.detail.isEmpty())
+        say(QStringLiteral("%1: %2").arg(result.report.device, result.report.detail));
     if (!trace.closeFile(&why)) {
         say(QStringLiteral("The trace was not written: %1").arg(why));
         if (result.exitCode == Success)

@@ -1,6 +1,7 @@
-// talvimo download --port DEVICE [--profile FILE]: writes settings into a unit.
+// talvimo download --port DEVICE [--profile FILE] [--strict]: writes settings into a unit.
 #include "Cli.h"
 #include "Commands.h"
+#include "ProfileInput.h"
 #include "RecordOptions.h"
 #include "UnitChecks.h"
 #include "link/SerialLink.h"
@@ -16,14 +17,22 @@ int runDownload(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Writes settings into the unit: the fresh window's defaults, or a profile's."));
+        "Writes settings into the unit: the fresh window's defaults, or a profile's.\n"
+        "The profile is read before the port opens: a file that cannot be used as a "
+        "profile sends nothing (exit 8). Values that will not reach the unit as written "
+        "(a text too long for its slot, characters the unit lacks, a password over 4 "
+        "characters, a number out of its range) are listed on standard error, one line "
+        "each; with --strict nothing is sent when there are any (exit 9)."));
     parser.addPositionalArgument(QStringLiteral("download"), QString());
     const TransferOptions transfer;
     transfer.addTo(parser);
     const QCommandLineOption profile(QStringLiteral("profile"),
                                      QStringLiteral("Profile file (.sf) to send."),
                                      QStringLiteral("file"));
-    parser.addOption(profile);
+    const QCommandLineOption strict(
+        QStringLiteral("strict"),
+        QStringLiteral("Send nothing if any value would not reach the unit as written."));
+    parser.addOptions({profile, strict});
     const QCommandLineOption verify(
         QStringLiteral("verify"),
         QStringLiteral("Read the unit back after writing and compare: exit 6, with the fields "
@@ -45,13 +54,25 @@ int runDownload(const QStringList &arguments)
         return Usage;
     }
 
+    std::optional<IniFile> document;
+    if (parser.isSet(profile)) {
+        const QString fileName = parser.value(profile);
+        document = readProfileArgument(fileName, QStringLiteral("Nothing was sent."));
+        if (!document)
+            return FileError;
+        if (listDeliveryIssues(fileName, *document) > 0 && parser.isSet(strict)) {
+            say(QStringLiteral("Nothing was sent (--strict)."));
+            return NotAsWritten;
+        }
+    }
+
     HeadlessHost host;
     SerialLink link;
     Engine engine(host, link);
     TransferRecorder recorder(engine, records.read(parser));
     sayWhatIsNotRecorded(recorder);
-    if (parser.isSet(profile)) {
-        LoadProfile(engine.fields(), parser.value(profile));
+    if (document) {
+        applyProfile(engine.fields(), *document);
         recorder.setProfileFile(QFileInfo(parser.value(profile)).absoluteFilePath());
     }
     engine.fields().setPortName(options->port);

@@ -1,21 +1,24 @@
 // talvimo image [--profile FILE] [--output FILE]: the 3,584 bytes a download would send.
 #include "Cli.h"
 #include "Commands.h"
+#include "ProfileInput.h"
+#include "core/WholeFile.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
 #include "settings/SettingsImage.h"
 #include "transfer/TransferGeometry.h"
 
-#include <QFile>
-
 namespace talvimo::cli {
 
 int runImage(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Prints the 3,584 bytes a download sends (or writes them to --output)."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints the 3,584 bytes a download sends (or writes them to --output).\n"
+        "A profile that cannot be used, or an output that cannot be written whole, is an "
+        "error (exit 8); values that will not reach the unit as written are listed on "
+        "standard error."));
     parser.addPositionalArgument(QStringLiteral("image"), QString());
     const QCommandLineOption profile(QStringLiteral("profile"),
                                      QStringLiteral("Profile file (.sf) to encode."),
@@ -28,8 +31,14 @@ int runImage(const QStringList &arguments)
         return Usage;
 
     FieldModel fields;
-    if (parser.isSet(profile))
-        LoadProfile(fields, parser.value(profile));
+    if (parser.isSet(profile)) {
+        const QString fileName = parser.value(profile);
+        const auto document = readProfileArgument(fileName, QStringLiteral("Nothing was written."));
+        if (!document)
+            return FileError;
+        listDeliveryIssues(fileName, *document);
+        applyProfile(fields, *document);
+    }
     SettingsImage image;
     image.ClearImage();
     FormToImage(fields, image);
@@ -41,10 +50,10 @@ int runImage(const QStringList &arguments)
                       .arg(QString::fromLatin1(bytes.mid(a, 16).toHex(' '))));
         return Success;
     }
-    QFile file(parser.value(output));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        say(QStringLiteral("Cannot write %1: %2").arg(parser.value(output), file.errorString()));
-        return Usage;
+    QString why;
+    if (!writeWholeFile(parser.value(output), bytes, &why)) {
+        say(QStringLiteral("%1: %2").arg(parser.value(output), why));
+        return FileError;
     }
     return Success;
 }

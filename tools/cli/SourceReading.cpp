@@ -44,7 +44,7 @@ SourceImages readSources(const QStringList &texts, int connectTimeoutSeconds,
         const std::optional<LoadedSettings> loaded = loadSettingsFile(sources[i].path, &why);
         if (!loaded) {
             say(QStringLiteral("talvimo: %1").arg(why));
-            return {InputError, {}};
+            return {FileError, {}};
         }
         // A unit would get what the image holds; say where that is not what the file says.
         for (const DeliveryIssue &issue : loaded->deliveryIssues)

@@ -16,8 +16,11 @@ namespace talvimo::cli {
 int runUpload(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Reads the unit's settings and prints them, or saves them as a profile."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads the unit's settings and prints them, or saves them as a profile.\n"
+        "A --profile that cannot be saved is found before the port opens (exit 5, the unit "
+        "is not touched); if the save still fails after the transfer, the values read are "
+        "printed instead, so that nothing read is lost."));
     parser.addPositionalArgument(QStringLiteral("upload"), QString());
     const TransferOptions transfer;
     transfer.addTo(parser);
@@ -32,6 +35,13 @@ int runUpload(const QStringList &arguments)
     const auto options = transfer.read(parser, QStringLiteral("upload"));
     if (!options)
         return Usage;
+
+    QString why;
+    if (parser.isSet(profile) && !canSaveProfile(parser.value(profile), &why)) {
+        say(QStringLiteral("Profile Not Saved: %1").arg(why));
+        say(QStringLiteral("Nothing was read from the unit."));
+        return ProfileError;
+    }
 
     HeadlessHost host;
     SerialLink link;
@@ -49,9 +59,11 @@ int runUpload(const QStringList &arguments)
             print(line);
         return Success;
     }
-    QString why;
     if (!SaveProfile(engine.fields(), parser.value(profile), &why)) {
         say(QStringLiteral("Profile Not Saved: %1").arg(why));
+        say(QStringLiteral("The values read follow on standard output."));
+        for (const QString &line : settingsListing(result.report.image))
+            print(line);
         return ProfileError;
     }
     return Success;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 using namespace talvimo::cli;
@@ -35,9 +36,12 @@ QString usage()
                     .arg(QString::fromLatin1(command.summary));
     text += QStringLiteral(
         "\nExit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped\n"
-        "answering, 4 the unit never answered, 5 the profile (or the backup before a\n"
-        "download) was not saved, 6 the settings differ (diff, download --verify), 8 an\n"
-        "input file is missing, unreadable, or neither a profile nor a 3,584-byte image.\n"
+        "answering or kept refusing (\"Command Over Time\"), 4 the unit never answered,\n"
+        "5 the profile (or the backup before a download) was not saved, 6 the settings\n"
+        "differ (diff, download --verify), 8 a file could not be used (missing, unreadable,\n"
+        "neither a profile nor a 3,584-byte image, or an output not written whole: nothing\n"
+        "was sent), 9 --strict found values that would not reach the unit as written\n"
+        "(nothing was sent).\n"
         "\nRecords: every transfer adds a line to journal.csv, and every successful one\n"
         "keeps a backup of the unit's settings (NAME.bin, the 3,584 bytes, and NAME.sf, a\n"
         "profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;\n"
@@ -47,6 +51,15 @@ QString usage()
         "of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR moves it), the newest 20\n"
         "kept; --trace FILE writes one where you want it.");
     return text;
+}
+
+// Standard output is written like any other file: `talvimo image > /dev/full` fails.
+int checkStandardOutput(int exitCode)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return exitCode;
+    say(QStringLiteral("talvimo: standard output could not be written."));
+    return exitCode == Success ? FileError : exitCode;
 }
 
 } // namespace
@@ -61,11 +74,11 @@ int main(int argc, char *argv[])
     const QString name = arguments.value(0);
     if (name.isEmpty() || name == u"--help" || name == u"-h" || name == u"help") {
         print(usage());
-        return name.isEmpty() ? Usage : Success;
+        return checkStandardOutput(name.isEmpty() ? Usage : Success);
     }
     if (name == u"--version" || name == u"-v") {
         print(QStringLiteral("talvimo %1").arg(talvimo::programVersion()));
-        return Success;
+        return checkStandardOutput(Success);
     }
     const auto command =
         std::find_if(std::begin(kCommands), std::end(kCommands),
@@ -74,5 +87,5 @@ int main(int argc, char *argv[])
         say(QStringLiteral("talvimo: unknown command \"%1\".\n").arg(name) + usage());
         return Usage;
     }
-    return command->run(arguments);
+    return checkStandardOutput(command->run(arguments));
 }

@@ -1,8 +1,10 @@
 #include "SimOptions.h"
 
 #include "UnitProtocol.h"
+#include "core/WholeNumber.h"
 
 #include <QCommandLineParser>
+#include <limits>
 
 namespace talvimo::unitsim {
 
@@ -14,7 +16,11 @@ struct Count
     const char *valueName;
     const char *help;
     int *target;
+    int max = std::numeric_limits<int>::max();
 };
+
+// A day: more than any fault needs, and well within what a timer counts in milliseconds.
+constexpr int kMaxMilliseconds = 24 * 3600 * 1000;
 
 } // namespace
 
@@ -32,7 +38,8 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
          "directions, e.g. 38400; 0 passes bytes at once.",
          &options.baud},
         {"latency", "MS",
-         "Wait this many milliseconds between a command's last byte and its reply.", &latencyMs},
+         "Wait this many milliseconds between a command's last byte and its reply.", &latencyMs,
+         kMaxMilliseconds},
         {"ignore-connects", "N", "Give no answer at all to the first N connect commands.",
          &f.ignoreConnects},
         {"refuse-every", "N", "Refuse every Nth write or prepare command (reply status 0).",
@@ -48,7 +55,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
         {"split-pause", "MS",
          "How long a split reply pauses, in milliseconds (default 30, longer than "
          "the 20 ms that ends a received chunk).",
-         &splitPauseMs},
+         &splitPauseMs, kMaxMilliseconds},
         {"silent-after", "N", "Answer nothing at all after N replies, as a unit that hangs.",
          &f.silentAfter},
         {"vanish-after", "N",
@@ -113,14 +120,15 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
         const QString name = QLatin1String(count.name);
         if (!parser.isSet(name))
             continue;
-        bool ok = false;
-        const int value = parser.value(name).toInt(&ok);
-        if (!ok || value < 0) {
-            *error = QStringLiteral("--%1 wants a whole number of 0 or more, not \"%2\"")
-                         .arg(name, parser.value(name));
+        const auto value = parseWholeNumber(parser.value(name), count.max);
+        if (!value) {
+            *error = QStringLiteral("--%1 wants a whole number from 0 to %2, not \"%3\"")
+                         .arg(name)
+                         .arg(count.max)
+                         .arg(parser.value(name));
             return std::nullopt;
         }
-        *count.target = value;
+        *count.target = int(*value);
     }
     f.latency = std::chrono::milliseconds(latencyMs);
     f.splitPause = std::chrono::milliseconds(splitPauseMs);

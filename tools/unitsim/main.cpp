@@ -4,10 +4,10 @@
 #include "PtyUnit.h"
 #include "SimOptions.h"
 #include "core/AppPaths.h"
+#include "core/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
@@ -73,11 +73,10 @@ bool loadMemory(PtyUnit &unit, const QString &path)
 
 bool dumpMemory(const PtyUnit &unit, const QString &path)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(unit.protocol().memory()) >= 0 &&
-        file.commit())
+    QString why;
+    if (talvimo::writeWholeFile(path, unit.protocol().memory(), &why))
         return true;
-    complain(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    complain(QStringLiteral("%1: %2").arg(path, why));
     return false;
 }
 
