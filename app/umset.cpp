@@ -72,6 +72,11 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
 
     FormCreate();
     fitCaptions(this);
+    // The password, time and interval boxes are made for their few digits: all show.
+    for (std::size_t i = 0; i < m_edits.size(); ++i) {
+        if (const int limit = memoryMap()[i].typingLimit(); m_edits[i] && limit <= 4)
+            fitEditText(m_edits[i], QString(limit, u'0'));
+    }
 
     if (const QScreen *screen = this->screen()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
