@@ -138,6 +138,7 @@ void Tfrm_mset::wireFields()
             continue;
         m_edits[std::size_t(i)] = edit;
         edit->setText(fields.text(i));
+        edit->setCursorPosition(0);
         if (field.digitsOnly()) {
             m_keyFiltered.insert(edit);
             edit->installEventFilter(this);
@@ -162,8 +163,12 @@ void Tfrm_mset::wireFields()
     connect(&fields, &talvimo::FieldModel::textChanged, this,
             [this](int field, const QString &text) {
                 QLineEdit *edit = m_edits[std::size_t(field)];
-                if (edit && edit->text() != text)
-                    edit->setText(text);
+                if (!edit || edit->text() == text)
+                    return;
+                edit->setText(text);
+                // A text the program set shows its start; one being typed keeps its cursor.
+                if (edit != m_typingInto)
+                    edit->setCursorPosition(0);
             });
     connect(&fields, &talvimo::FieldModel::checkedChanged, this, [this](int field, bool on) {
         if (QCheckBox *box = m_checks[std::size_t(field)])
@@ -331,7 +336,14 @@ void Tfrm_mset::editChanged(QObject *sender)
         edit->setText(typed.text);
         edit->setCursorPosition(typed.cursor);
     }
+    m_typingInto = edit;
     fields.setText(field, typed.text); // the model runs the change rule
+    m_typingInto = nullptr;
+    // An emptied number is refilled with "0": selected, so that the next digit replaces it
+    // (the cursor stands at its start, so Shift+Home keeps it selected).
+    if (descriptor.rule != talvimo::ChangeRule::None && !talvimo::parseDecimal(typed.text) &&
+        edit->text() == u"0")
+        edit->setSelection(1, -1);
 }
 
 void Tfrm_mset::closeEvent(QCloseEvent *event)

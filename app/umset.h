@@ -87,5 +87,6 @@ private:
     std::array<QLineEdit *, talvimo::kFieldCount> m_edits{};
     std::array<QCheckBox *, talvimo::kFieldCount> m_checks{};
     QSet<const QObject *> m_keyFiltered;
+    QLineEdit *m_typingInto = nullptr; // the edit whose typing the model is taking
     ToolsMenu *m_tools = nullptr;
 };
