@@ -1,6 +1,7 @@
 #include "umset.h"
 
 #include "CaptionFit.h"
+#include "DialogPopups.h"
 #include "ToolsMenu.h"
 #include "TypedInput.h"
 #include "WindowFont.h"
@@ -113,6 +114,7 @@ void Tfrm_mset::setUpDialog(QFileDialog &dialog, QFileDialog::AcceptMode mode)
     dialog.setSidebarUrls({});
     if (QWidget *sidebar = dialog.findChild<QWidget *>(QStringLiteral("sidebar")))
         sidebar->hide();
+    closePopupsWhenFinished(dialog);
 }
 
 void Tfrm_mset::wireFields()

@@ -4,7 +4,9 @@
 #include "MYStatusBar.h"
 #include "umset.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -123,6 +125,8 @@ private slots:
     void profileDialogs();
     void saveAndLoadProfile();
     void failedSaveIsReported();
+    void fileDialogLeavesNothingBehind_data();
+    void fileDialogLeavesNothingBehind();
 
 private:
     TMYStatusBar *bar() { return m_window->findChild<TMYStatusBar *>(QStringLiteral("MYSbar")); }
@@ -453,6 +457,58 @@ void TestWindowHost::failedSaveIsReported()
     m_window->findChild<QPushButton *>(QStringLiteral("btn_save"))->click();
     QCOMPARE(script.remaining(), 0);
     QCOMPARE(reported, QStringLiteral("Profile Not Saved"));
+}
+
+void TestWindowHost::fileDialogLeavesNothingBehind_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Load Profile") << "btn_read";
+    QTest::newRow("Save Profile") << "btn_save";
+}
+
+void TestWindowHost::fileDialogLeavesNothingBehind()
+{
+    QFETCH(QString, button);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile existing(dir.filePath(QStringLiteral("home.sf")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    // The name of an existing file typed as a user does: its completer's list opens, and
+    // Return goes to that list.
+    bool listShown = false;
+    ModalScript script{[&](QWidget *modal) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(fileDialog);
+        fileDialog->setDirectory(dir.path());
+        auto *nameField = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameField && nameField->completer());
+        nameField->setFocus();
+        nameField->clear();
+        QWidget *list = nameField->completer()->popup();
+        // The dialog reads the folder on a thread of its own: type again until it knows it.
+        QTRY_VERIFY_WITH_TIMEOUT((nameField->clear(),
+                                  QTest::keyClicks(nameField, QStringLiteral("hom")),
+                                  list->isVisible()),
+                                 5000);
+        QTest::keyClicks(list, QStringLiteral("e.sf"));
+        QTest::keyClick(list, Qt::Key_Return);
+        listShown = true;
+    }};
+    m_window->findChild<QPushButton *>(button)->click();
+    QCOMPARE(script.remaining(), 0);
+    QVERIFY(listShown);
+    QCoreApplication::processEvents();
+
+    // Nothing of the dialog is left on screen to take the next click.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != m_window.get())
+            QVERIFY2(!top->isVisible(), top->metaObject()->className());
+    }
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 QTEST_MAIN(TestWindowHost)
