@@ -1,8 +1,12 @@
 #include "umset.h"
 
 #include "CaptionFit.h"
+#include "DeliveryMarks.h"
 #include "DialogPopups.h"
+#include "HalfWrittenGuard.h"
+#include "StatusNote.h"
 #include "ToolsMenu.h"
+#include "TransferProgress.h"
 #include "TypedInput.h"
 #include "WindowFont.h"
 #include "settings/InputRules.h"
@@ -78,6 +82,10 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
         if (const int limit = memoryMap()[i].typingLimit(); m_edits[i] && limit <= 4)
             fitEditText(m_edits[i], QString(limit, u'0'));
     }
+    auto *note = new StatusNote(*ui->MYSbar);
+    new TransferProgress(*ui->MYSbar, m_engine);
+    new DeliveryMarks(m_engine.fields(), m_edits, *note, this);
+    m_guard = new HalfWrittenGuard(*this, m_engine, *note);
 
     if (const QScreen *screen = this->screen()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -225,12 +233,18 @@ void Tfrm_mset::ShowInformation(const QString &text)
 
 void Tfrm_mset::btn_downClick()
 {
-    guarded([this] { m_engine.session().startDownload(); });
+    guarded([this] {
+        if (m_guard->mayInterrupt(HalfWrittenGuard::Action::Download))
+            m_engine.session().startDownload();
+    });
 }
 
 void Tfrm_mset::btn_loadClick()
 {
-    guarded([this] { m_engine.session().startUpload(); });
+    guarded([this] {
+        if (m_guard->mayInterrupt(HalfWrittenGuard::Action::Upload))
+            m_engine.session().startUpload();
+    });
 }
 
 void Tfrm_mset::btn_stopClick()
@@ -350,6 +364,10 @@ void Tfrm_mset::editChanged(QObject *sender)
 
 void Tfrm_mset::closeEvent(QCloseEvent *event)
 {
+    if (!m_guard->mayInterrupt(HalfWrittenGuard::Action::Close)) {
+        event->ignore();
+        return;
+    }
     // No timer may tick and no port stay open once the window goes.
     m_engine.shutdown();
     QWidget::closeEvent(event);

@@ -14,6 +14,7 @@ namespace Ui {
 class frm_mset;
 }
 
+class HalfWrittenGuard;
 class QCheckBox;
 class ToolsMenu;
 class QKeyEvent;
@@ -89,4 +90,5 @@ private:
     QSet<const QObject *> m_keyFiltered;
     QLineEdit *m_typingInto = nullptr; // the edit whose typing the model is taking
     ToolsMenu *m_tools = nullptr;
+    HalfWrittenGuard *m_guard = nullptr;
 };

@@ -396,6 +396,9 @@ void TestWindowLayout::fonts()
     QCOMPARE(banner->frameShape(), QFrame::Box);
     QCOMPARE(banner->frameShadow(), QFrame::Sunken);
 
+    // As the user sees it: a style sheet polishes the widgets when they are shown.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     for (QWidget *widget : m_window->findChildren<QWidget *>()) {
         if (widget != banner && widget->window() == m_window.get())
             QVERIFY2(widget->font().pixelSize() == 11,
