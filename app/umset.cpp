@@ -14,6 +14,7 @@
 #include "ui_umset.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
@@ -226,8 +227,14 @@ talvimo::LampColor Tfrm_mset::lampColor(talvimo::Lamp lamp) const
 
 void Tfrm_mset::ShowInformation(const QString &text)
 {
+    showInformation(text, QString());
+}
+
+void Tfrm_mset::showInformation(const QString &text, const QString &why)
+{
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
                     this);
+    box.setInformativeText(why);
     box.exec();
 }
 
@@ -263,8 +270,10 @@ void Tfrm_mset::btn_saveClick()
         const QString fileName = chooseFile(SaveD, m_lastSaved);
         if (fileName.isEmpty())
             return;
-        if (!talvimo::SaveProfile(m_engine.fields(), fileName))
-            ShowInformation(QStringLiteral("Profile Not Saved"));
+        QString why;
+        if (!talvimo::SaveProfile(m_engine.fields(), fileName, &why))
+            showInformation(QStringLiteral("Profile Not Saved"),
+                            QDir::toNativeSeparators(fileName) + u'\n' + why);
     });
 }
 

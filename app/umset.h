@@ -68,6 +68,8 @@ private:
     void FormCreate();
     void applyFonts();
     void setUpDialog(QFileDialog &dialog, QFileDialog::AcceptMode mode);
+    // The information box, with why under its text.
+    void showInformation(const QString &text, const QString &why);
     void wireFields();
     // The key filter of the telephone, password and number edits: true lets the key
     // through to `edit`.

@@ -2,6 +2,7 @@
 // buttons hand over, its profile dialogs, the skin, and the port being closed when the
 // window goes.
 #include "MYStatusBar.h"
+#include "settings/Profile.h"
 #include "umset.h"
 
 #include <QAbstractItemView>
@@ -124,6 +125,7 @@ private slots:
     void withoutSkin();
     void profileDialogs();
     void saveAndLoadProfile();
+    void failedSaveIsReported_data();
     void failedSaveIsReported();
     void fileDialogLeavesNothingBehind_data();
     void fileDialogLeavesNothingBehind();
@@ -442,21 +444,48 @@ void TestWindowHost::saveAndLoadProfile()
     }
 }
 
+void TestWindowHost::failedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("name"); // in a temporary folder
+    QTest::addColumn<QString>("why");  // the reason the box gives under its text
+    QTest::newRow("no such folder") << "missing/home.sf"
+                                    << "The file cannot be written: ";
+    QTest::newRow("read-only file") << "locked.sf"
+                                    << "The file is read-only.";
+    QTest::newRow("too large to be a profile") << "large.sf"
+                                               << "The file is too large to be a profile.";
+}
+
 void TestWindowHost::failedSaveIsReported()
 {
-    QString reported;
-    ModalScript script{
-        [&](QWidget *modal) { choose(modal, QStringLiteral("/nonexistent/folder/home.sf")); },
-        [&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            QCOMPARE(box->windowTitle(), QStringLiteral("Information"));
-            reported = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }};
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile locked(dir.filePath(QStringLiteral("locked.sf")));
+    QVERIFY(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    QVERIFY(locked.setPermissions(QFile::ReadOwner | QFile::ReadUser));
+    QFile large(dir.filePath(QStringLiteral("large.sf")));
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(talvimo::kMaxProfileFileSize + 1));
+    large.close();
+    const QString fileName = dir.filePath(name);
+
+    QString reported, detail;
+    ModalScript script{[&](QWidget *modal) { choose(modal, fileName); },
+                       [&](QWidget *modal) {
+                           auto *box = qobject_cast<QMessageBox *>(modal);
+                           QVERIFY(box);
+                           QCOMPARE(box->windowTitle(), QStringLiteral("Information"));
+                           reported = box->text();
+                           detail = box->informativeText();
+                           box->button(QMessageBox::Ok)->click();
+                       }};
     m_window->findChild<QPushButton *>(QStringLiteral("btn_save"))->click();
     QCOMPARE(script.remaining(), 0);
     QCOMPARE(reported, QStringLiteral("Profile Not Saved"));
+    // Which file, and why.
+    QVERIFY2(detail.startsWith(fileName + u'\n' + why), qPrintable(detail));
 }
 
 void TestWindowHost::fileDialogLeavesNothingBehind_data()
