@@ -18,20 +18,22 @@ TransferProgress::TransferProgress(TMYStatusBar &bar, talvimo::Engine &engine) :
     setFocusPolicy(Qt::NoFocus);
     setTextVisible(true);
     hide();
-    connect(&engine, &talvimo::Engine::sessionStarted, this, &TransferProgress::started);
-    connect(&engine, &talvimo::Engine::progressChanged, this, &TransferProgress::advanced);
-    connect(&engine, &talvimo::Engine::sessionEnded, this, &QWidget::hide);
-}
-
-void TransferProgress::started(const talvimo::SessionReport &report)
-{
-    hide(); // until the unit answers: the panel says "Connecting device...." meanwhile
-    setFormat(report.isDownload() ? QStringLiteral("Writing %p %")
-                                  : QStringLiteral("Reading %p %"));
+    connect(&engine, &talvimo::Engine::sessionStarted, this,
+            [this](const talvimo::SessionReport &report) {
+                m_format = report.isDownload() ? QStringLiteral("Writing %p %")
+                                               : QStringLiteral("Reading %p %");
+            });
+    // The engine reports progress while it handles a reply, before it sends the next
+    // command, and QProgressBar repaints at once: the bar follows once the command is out.
+    // Its end is queued behind it, so that the last step cannot show the bar again.
+    connect(&engine, &talvimo::Engine::progressChanged, this, &TransferProgress::advanced,
+            Qt::QueuedConnection);
+    connect(&engine, &talvimo::Engine::sessionEnded, this, &QWidget::hide, Qt::QueuedConnection);
 }
 
 void TransferProgress::advanced(int bytes, int total)
 {
+    setFormat(m_format);
     setRange(0, total);
     setValue(bytes);
     show();

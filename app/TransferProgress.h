@@ -6,8 +6,7 @@ class TMYStatusBar;
 
 namespace talvimo {
 class Engine;
-struct SessionReport;
-} // namespace talvimo
+}
 
 // How far a transfer has come, from the addresses the unit has acknowledged: a bar at the
 // start of the status bar's message panel, which holds no status text while a transfer
@@ -22,8 +21,7 @@ public:
     TransferProgress(TMYStatusBar &bar, talvimo::Engine &engine);
 
 private:
-    void started(const talvimo::SessionReport &report);
     void advanced(int bytes, int total);
 
-    QString m_format;
+    QString m_format; // "Writing" or "Reading", and the percentage
 };

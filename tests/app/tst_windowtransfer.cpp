@@ -150,11 +150,15 @@ void TestWindowTransfer::progressFollowsTheTransfer()
         QString status;
     };
     QList<Seen> seen;
-    connect(&m_window->engine(), &Engine::progressChanged, this, [&](int bytes) {
-        seen.append({progress()->isVisible(), bytes, progress()->text(), status()});
-        QCOMPARE(progress()->value(), bytes);
-        QCOMPARE(progress()->font().pixelSize(), 11);
-    });
+    // Queued, as the bar follows the engine: once the next command is out.
+    connect(
+        &m_window->engine(), &Engine::progressChanged, this,
+        [&](int bytes) {
+            seen.append({progress()->isVisible(), bytes, progress()->text(), status()});
+            QCOMPARE(progress()->value(), bytes);
+            QCOMPARE(progress()->font().pixelSize(), 11);
+        },
+        Qt::QueuedConnection);
 
     QVERIFY(!progress()->isVisible());
     button(download ? "btn_down" : "btn_load")->click();
