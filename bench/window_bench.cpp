@@ -22,11 +22,11 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
-#include <functional>
 #include <optional>
 
 using namespace talvimo;
@@ -59,6 +59,11 @@ public:
                 f.status() == geometry::kAccepted)
                 m_start = m_lastChunk;
         });
+        // A command goes out from the handling of the chunk before it.
+        connect(&engine.sender(), &CommandSender::commandSent, this, [this] {
+            if (m_start >= 0 && !m_ended)
+                m_handling.add(ms(m_clock.nsecsElapsed() - m_lastChunk));
+        });
         connect(&engine, &Engine::sessionEnded, this, [this](const SessionReport &report) {
             m_ended = true;
             m_report = report;
@@ -70,6 +75,8 @@ public:
     bool ended() const { return m_ended; }
     std::optional<qint64> span() const { return m_span; }
     const SessionReport &report() const { return m_report; }
+    // Per exchange, ms from the delivery of a reply to its next command written.
+    const Samples &handling() const { return m_handling; }
 
 private:
     QElapsedTimer m_clock;
@@ -78,14 +85,27 @@ private:
     bool m_ended = false;
     std::optional<qint64> m_span;
     SessionReport m_report;
+    Samples m_handling;
 };
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
+// Runs the event loop, without waking it for anything of its own, until the engine reports
+// the session's end; then, outside the measured span, until the port has been closed.
+bool waitForEnd(Engine &engine, const SpanProbe &probe)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return done();
+    if (!probe.ended()) {
+        QEventLoop loop;
+        QObject::connect(&engine, &Engine::sessionEnded, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QDeadlineTimer deadline(2000);
+    while (engine.link().isOpen() && !deadline.hasExpired()) {
+        QEventLoop pause;
+        QTimer::singleShot(5, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    return probe.ended() && !engine.link().isOpen();
 }
 
 // Closes the success box the window opens at the end, as a user's OK does.
@@ -102,6 +122,7 @@ void closeBoxSoon()
 struct Result
 {
     std::optional<qint64> span;
+    Samples handling; // ms from a reply's delivery to the next command (not the ideal's)
     QByteArray image; // on success: the 3,584 bytes sent or read
     QString why;
 };
@@ -117,12 +138,13 @@ Result throughWindow(Tfrm_mset &window, bool download)
                                            : QStringLiteral("btn_load"))
         ->click();
     Result result;
-    if (!waitFor([&] { return probe.ended() && !engine.link().isOpen(); }, 30000)) {
+    if (!waitForEnd(engine, probe)) {
         engine.abandon(QStringLiteral("the benchmark timed out"));
         result.why = QStringLiteral("no end within 30 s");
         return result;
     }
     result.span = probe.span();
+    result.handling = probe.handling();
     result.image = probe.report().image;
     if (!result.span)
         result.why = outcomeText(probe.report().outcome);
@@ -139,11 +161,13 @@ Result throughEngine(const QString &device, bool download)
     SpanProbe probe(engine);
     download ? engine.session().startDownload() : engine.session().startUpload();
     Result result;
-    if (!waitFor([&] { return probe.ended() && !link.isOpen(); }, 30000)) {
+    if (!waitForEnd(engine, probe)) {
+        engine.abandon(QStringLiteral("the benchmark timed out"));
         result.why = QStringLiteral("no end within 30 s");
         return result;
     }
     result.span = probe.span();
+    result.handling = probe.handling();
     result.image = probe.report().image;
     if (!result.span)
         result.why = outcomeText(probe.report().outcome);
@@ -168,6 +192,7 @@ Result throughIdealClient(const QString &device, bool download, const QByteArray
 struct Series
 {
     Samples ideal, engine, window, engineRatio, windowRatio;
+    Samples engineHandling, windowHandling; // the sum per transfer, ms
 };
 
 void printSummary(const char *direction, const Series &s)
@@ -178,6 +203,9 @@ void printSummary(const char *direction, const Series &s)
                 direction, s.ideal.median(), s.engine.median(), s.window.median(),
                 s.engineRatio.median(), s.windowRatio.median(), s.windowRatio.max(), kGoal,
                 s.windowRatio.median() <= kGoal ? "met" : "MISSED");
+    std::printf("          from a reply's delivery to the next command, summed per transfer: "
+                "engine %.2f ms, window %.2f ms (medians)\n",
+                s.engineHandling.median(), s.windowHandling.median());
 }
 
 } // namespace
@@ -224,8 +252,7 @@ int main(int argc, char *argv[])
     Tfrm_mset window;
     window.show();
     window.engine().fields().setPortName(device);
-    if (!waitFor([&] { return window.isVisible(); }, 5000))
-        return 1;
+    QApplication::processEvents(); // the first paint
     // What every client downloads: the settings of a fresh window.
     SettingsImage encoded;
     encoded.ClearImage();
@@ -264,6 +291,8 @@ int main(int argc, char *argv[])
             series.window.add(w);
             series.engineRatio.add(e / i);
             series.windowRatio.add(w / i);
+            series.engineHandling.add(engine.handling.sum());
+            series.windowHandling.add(viaWindow.handling.sum());
         }
     }
     if (downloads.ideal.empty() || uploads.ideal.empty())
