@@ -536,7 +536,14 @@ void TestWindowTyping::programTextShowsItsStart()
     QVERIFY(target);
     const QString text = QStringLiteral("Backup battery with low battery now! Call the neighbour.");
     if (how == u"start-up") {
+        // Longer than its box with some fonts (DejaVu), not with others: every box starts
+        // at the start of its text.
         QCOMPARE(target->text(), QStringLiteral("Backup battery with low battery now!"));
+        for (QLineEdit *box : m_window->findChildren<QLineEdit *>()) {
+            if (talvimo::fieldIndex(box->objectName()) >= 0)
+                QVERIFY2(box->cursorPosition() == 0, qPrintable(box->objectName()));
+        }
+        return;
     } else if (how == u"engine" || how == u"focused") {
         if (how == u"focused")
             target->setFocus();
