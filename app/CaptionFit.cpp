@@ -3,15 +3,39 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace {
 
-// Below this the text gets hard to read; a caption that needs more stays cut.
+// Below this the text gets hard to read; a caption that needs more is then set a little
+// tighter, down to the tightest spacing, and stays cut beyond that.
 constexpr int kNarrowestStretch = 85;
+constexpr int kTightestSpacing = 96; // per cent of the glyphs' own advance
+
+// Room a line edit keeps between its frame and its text, on each side (QLineEdit's own).
+constexpr int kEditTextMargin = 2;
+
+// The width the edit needs to show `text` whole.
+int editNeededWidth(const QLineEdit *edit, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int around =
+        edit->width() - contents.width() + margins.left() + margins.right() + 2 * kEditTextMargin;
+    // One pixel more for the cursor standing after the last character.
+    return around + edit->fontMetrics().horizontalAdvance(text) + 1;
+}
 
 // The width the widget needs to show its caption whole.
 int neededWidth(QWidget *widget)
@@ -57,6 +81,34 @@ int room(const QWidget *widget)
     return right - widget->x();
 }
 
+// Sets `font` on the widget and, for an editable combo box, on its line edit, which
+// does not always follow a font set on the combo box after it was made.
+void setFontOn(QWidget *widget, const QFont &font)
+{
+    widget->setFont(font);
+    if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->lineEdit())
+        combo->lineEdit()->setFont(font);
+}
+
+// Narrows the widget's font, first by stretch and then by spacing, until `needed` says
+// it fits in `reach`; returns what it needs then.
+template<typename Needed> int condense(QWidget *widget, int reach, Needed needed)
+{
+    int width = needed();
+    QFont font = widget->font();
+    for (int stretch = 99; stretch >= kNarrowestStretch && width > reach; --stretch) {
+        font.setStretch(stretch);
+        setFontOn(widget, font);
+        width = needed();
+    }
+    for (int spacing = 99; spacing >= kTightestSpacing && width > reach; --spacing) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        setFontOn(widget, font);
+        width = needed();
+    }
+    return width;
+}
+
 void fit(QWidget *widget, bool mayGrow)
 {
     widget->ensurePolished(); // the skin's margins change what a caption needs
@@ -69,12 +121,7 @@ void fit(QWidget *widget, bool mayGrow)
     int needed = neededWidth(widget);
     if (needed <= std::min(widget->width(), reach))
         return;
-    QFont font = widget->font();
-    for (int stretch = 99; stretch >= kNarrowestStretch && needed > reach; --stretch) {
-        font.setStretch(stretch);
-        widget->setFont(font);
-        needed = neededWidth(widget);
-    }
+    needed = condense(widget, reach, [widget] { return neededWidth(widget); });
     if (mayGrow && needed > widget->width())
         widget->resize(std::min(needed, std::max(reach, widget->width())), widget->height());
 }
@@ -93,4 +140,10 @@ void fitCaptions(QWidget *root)
         fit(button, false);
     for (QComboBox *combo : root->findChildren<QComboBox *>())
         fit(combo, false);
+}
+
+void fitEditText(QLineEdit *edit, const QString &widest)
+{
+    edit->ensurePolished();
+    condense(edit, edit->width(), [&] { return editNeededWidth(edit, widest); });
 }

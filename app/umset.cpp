@@ -1,8 +1,13 @@
 #include "umset.h"
 
 #include "CaptionFit.h"
+#include "DeliveryMarks.h"
+#include "DialogPopups.h"
+#include "HalfWrittenGuard.h"
 #include "PortSupport.h"
+#include "StatusNote.h"
 #include "ToolsMenu.h"
+#include "TransferProgress.h"
 #include "TypedInput.h"
 #include "WindowFont.h"
 #include "WindowRecords.h"
@@ -11,6 +16,7 @@
 #include "ui_umset.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
@@ -76,6 +82,15 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
 
     FormCreate();
     fitCaptions(this);
+    // The password, time and interval boxes are made for their few digits: all show.
+    for (std::size_t i = 0; i < m_edits.size(); ++i) {
+        if (const int limit = memoryMap()[i].typingLimit(); m_edits[i] && limit <= 4)
+            fitEditText(m_edits[i], QString(limit, u'0'));
+    }
+    auto *note = new StatusNote(*ui->MYSbar);
+    new TransferProgress(*ui->MYSbar, m_engine);
+    new DeliveryMarks(m_engine.fields(), m_edits, *note, this);
+    m_guard = new HalfWrittenGuard(*this, m_engine, *note);
 
     if (const QScreen *screen = this->screen()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -112,6 +127,7 @@ void Tfrm_mset::setUpDialog(QFileDialog &dialog, QFileDialog::AcceptMode mode)
     dialog.setSidebarUrls({});
     if (QWidget *sidebar = dialog.findChild<QWidget *>(QStringLiteral("sidebar")))
         sidebar->hide();
+    closePopupsWhenFinished(dialog);
 }
 
 void Tfrm_mset::wireFields()
@@ -137,6 +153,7 @@ void Tfrm_mset::wireFields()
             continue;
         m_edits[std::size_t(i)] = edit;
         edit->setText(fields.text(i));
+        edit->setCursorPosition(0);
         if (field.digitsOnly()) {
             m_keyFiltered.insert(edit);
             edit->installEventFilter(this);
@@ -161,8 +178,12 @@ void Tfrm_mset::wireFields()
     connect(&fields, &talvimo::FieldModel::textChanged, this,
             [this](int field, const QString &text) {
                 QLineEdit *edit = m_edits[std::size_t(field)];
-                if (edit && edit->text() != text)
-                    edit->setText(text);
+                if (!edit || edit->text() == text)
+                    return;
+                edit->setText(text);
+                // A text the program set shows its start; one being typed keeps its cursor.
+                if (edit != m_typingInto)
+                    edit->setCursorPosition(0);
             });
     connect(&fields, &talvimo::FieldModel::checkedChanged, this, [this](int field, bool on) {
         if (QCheckBox *box = m_checks[std::size_t(field)])
@@ -210,19 +231,31 @@ talvimo::LampColor Tfrm_mset::lampColor(talvimo::Lamp lamp) const
 
 void Tfrm_mset::ShowInformation(const QString &text)
 {
+    showInformation(text, QString());
+}
+
+void Tfrm_mset::showInformation(const QString &text, const QString &why)
+{
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
                     this);
+    box.setInformativeText(why);
     box.exec();
 }
 
 void Tfrm_mset::btn_downClick()
 {
-    guarded([this] { m_records->startDownload(); });
+    guarded([this] {
+        if (m_guard->mayInterrupt(HalfWrittenGuard::Action::Download))
+            m_records->startDownload();
+    });
 }
 
 void Tfrm_mset::btn_loadClick()
 {
-    guarded([this] { m_engine.session().startUpload(); });
+    guarded([this] {
+        if (m_guard->mayInterrupt(HalfWrittenGuard::Action::Upload))
+            m_engine.session().startUpload();
+    });
 }
 
 void Tfrm_mset::btn_stopClick()
@@ -241,8 +274,10 @@ void Tfrm_mset::btn_saveClick()
         const QString fileName = chooseFile(SaveD, m_lastSaved);
         if (fileName.isEmpty())
             return;
-        if (!talvimo::SaveProfile(m_engine.fields(), fileName))
-            ShowInformation(QStringLiteral("Profile Not Saved"));
+        QString why;
+        if (!talvimo::SaveProfile(m_engine.fields(), fileName, &why))
+            showInformation(QStringLiteral("Profile Not Saved"),
+                            QDir::toNativeSeparators(fileName) + u'\n' + why);
         else
             m_records->profileUsed(fileName);
     });
@@ -262,10 +297,8 @@ bool Tfrm_mset::loadProfile(const QString &fileName)
     QString why;
     if (!talvimo::LoadProfile(m_engine.fields(), fileName, &why)) {
         // A file that is no profile leaves every field as it was, and says why.
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                        QStringLiteral("Profile Not Loaded"), QMessageBox::Ok, this);
-        box.setInformativeText(why);
-        box.exec();
+        showInformation(QStringLiteral("Profile Not Loaded"),
+                        QDir::toNativeSeparators(fileName) + u'\n' + why);
         return false;
     }
     m_records->profileUsed(fileName);
@@ -347,11 +380,22 @@ void Tfrm_mset::editChanged(QObject *sender)
         edit->setText(typed.text);
         edit->setCursorPosition(typed.cursor);
     }
+    m_typingInto = edit;
     fields.setText(field, typed.text); // the model runs the change rule
+    m_typingInto = nullptr;
+    // An emptied number is refilled with "0": selected, so that the next digit replaces it
+    // (the cursor stands at its start, so Shift+Home keeps it selected).
+    if (descriptor.rule != talvimo::ChangeRule::None && !talvimo::parseDecimal(typed.text) &&
+        edit->text() == u"0")
+        edit->setSelection(1, -1);
 }
 
 void Tfrm_mset::closeEvent(QCloseEvent *event)
 {
+    if (!m_guard->mayInterrupt(HalfWrittenGuard::Action::Close)) {
+        event->ignore();
+        return;
+    }
     // No timer may tick and no port stay open once the window goes.
     m_engine.shutdown();
     QWidget::closeEvent(event);

@@ -15,6 +15,7 @@ class frm_mset;
 }
 
 class PortSupport;
+class HalfWrittenGuard;
 class QCheckBox;
 class ToolsMenu;
 class WindowRecords;
@@ -74,6 +75,8 @@ private:
     void FormCreate();
     void applyFonts();
     void setUpDialog(QFileDialog &dialog, QFileDialog::AcceptMode mode);
+    // The information box, with why under its text.
+    void showInformation(const QString &text, const QString &why);
     void wireFields();
     // The key filter of the telephone, password and number edits: true lets the key
     // through to `edit`.
@@ -97,4 +100,6 @@ private:
     WindowRecords *m_records = nullptr;
     ToolsMenu *m_tools = nullptr;
     PortSupport *m_ports = nullptr;
+    QLineEdit *m_typingInto = nullptr; // the edit whose typing the model is taking
+    HalfWrittenGuard *m_guard = nullptr;
 };

@@ -79,7 +79,13 @@ bool SerialLink::write(QByteArrayView bytes)
 {
     if (!m_port.isOpen() || bytes.isEmpty())
         return false;
-    return m_port.write(bytes.data(), bytes.size()) == bytes.size();
+    if (m_port.write(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    // write() only queues the bytes: they would leave on a later pass of the event loop,
+    // behind whatever was posted first (in the window, the repaint of a lamp). The unit
+    // answers sooner when they go now; flush() does not block.
+    m_port.flush();
+    return true;
 }
 
 void SerialLink::readAvailable()

@@ -107,4 +107,9 @@ QList<DeliveryIssue> checkDelivery(const FieldModel &fields)
     return issues;
 }
 
+int unitLength(const QString &text)
+{
+    return int(charset::encode(text).size());
+}
+
 } // namespace talvimo

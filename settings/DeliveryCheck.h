@@ -38,4 +38,8 @@ QList<DeliveryIssue> checkDelivery(int field, const QString &value);
 // Every issue of the fields as they stand.
 QList<DeliveryIssue> checkDelivery(const FieldModel &fields);
 
+// How many characters of its slot a text takes in the unit: one per character, a
+// character beyond 16 bits included (it arrives as one "?").
+int unitLength(const QString &text);
+
 } // namespace talvimo

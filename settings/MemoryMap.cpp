@@ -39,7 +39,7 @@ constexpr std::array<FieldDescriptor, kFieldCount> kMemoryMap = {{
     {"edt_r2", FieldGroup::Message, 3136, 64, ChangeRule::None, "Talvimo is working well."},
     // Block 0 (0..511): password, then the times grouped by kind (watchdog starts, watchdog
     // ends, medicine timers), each an hour byte and a minute byte.
-    {"edt_mm", FieldGroup::Password, 0, 4, ChangeRule::None, "8062"},
+    {"edt_mm", FieldGroup::Password, 0, 4, ChangeRule::None, kFactoryPassword},
     {"edt_gkh1", FieldGroup::Time, 4, 1, ChangeRule::Hour, "00"},
     {"edt_gkf1", FieldGroup::Time, 5, 1, ChangeRule::Minute, "00"},
     {"edt_gkh2", FieldGroup::Time, 6, 1, ChangeRule::Hour, "00"},

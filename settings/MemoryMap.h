@@ -38,6 +38,10 @@ struct FieldDescriptor
 
 constexpr int kFieldCount = 56;
 
+// The password every unit leaves the factory with, and so what a fresh window and a
+// profile without a password hold. Anyone who knows it can reconfigure a unit that keeps it.
+inline constexpr const char *kFactoryPassword = "8062";
+
 // The unit's memory map: every settings field, in the order the image is encoded
 // (telephone numbers, messages, password, times, interval, sirens). This table is the
 // only place that knows the addresses.

@@ -41,7 +41,7 @@ constexpr std::array<ProfileEntry, kProfileEntryCount> kProfileTable = {{
     {"DAC", "d3", "edt_d3", ""},
     {"OTH", "r1", "edt_r1", ""},
     {"OTH", "r2", "edt_r2", ""},
-    {"SYS", "mm", "edt_mm", "8062"},
+    {"SYS", "mm", "edt_mm", kFactoryPassword},
     {"SYS", "gkh1", "edt_gkh1", "8"},
     {"SYS", "gkh2", "edt_gkh2", "8"},
     {"SYS", "gkh3", "edt_gkh3", "8"},

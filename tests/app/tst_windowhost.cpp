@@ -4,9 +4,12 @@
 #include "MYStatusBar.h"
 #include "ModalScript.h"
 #include "TestHome.h"
+#include "settings/Profile.h"
 #include "umset.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -93,7 +96,10 @@ private slots:
     void withoutSkin();
     void profileDialogs();
     void saveAndLoadProfile();
+    void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void fileDialogLeavesNothingBehind_data();
+    void fileDialogLeavesNothingBehind();
 
 private:
     TMYStatusBar *bar() { return m_window->findChild<TMYStatusBar *>(QStringLiteral("MYSbar")); }
@@ -412,21 +418,101 @@ void TestWindowHost::saveAndLoadProfile()
     }
 }
 
+void TestWindowHost::failedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("name"); // in a temporary folder
+    QTest::addColumn<QString>("why");  // the reason the box gives under its text
+    QTest::newRow("no such folder") << "missing/home.sf"
+                                    << "The file cannot be written: ";
+    QTest::newRow("read-only file") << "locked.sf"
+                                    << "The file is read-only.";
+    QTest::newRow("too large to be a profile") << "large.sf"
+                                               << "The file is larger than a profile can be";
+}
+
 void TestWindowHost::failedSaveIsReported()
 {
-    QString reported;
-    ModalScript script{
-        [&](QWidget *modal) { choose(modal, QStringLiteral("/nonexistent/folder/home.sf")); },
-        [&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            QCOMPARE(box->windowTitle(), QStringLiteral("Information"));
-            reported = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }};
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile locked(dir.filePath(QStringLiteral("locked.sf")));
+    QVERIFY(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    QVERIFY(locked.setPermissions(QFile::ReadOwner | QFile::ReadUser));
+    QFile large(dir.filePath(QStringLiteral("large.sf")));
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(talvimo::kMaxProfileFileSize + 1));
+    large.close();
+    const QString fileName = dir.filePath(name);
+
+    QString reported, detail;
+    ModalScript script{[&](QWidget *modal) { choose(modal, fileName); },
+                       [&](QWidget *modal) {
+                           auto *box = qobject_cast<QMessageBox *>(modal);
+                           QVERIFY(box);
+                           QCOMPARE(box->windowTitle(), QStringLiteral("Information"));
+                           reported = box->text();
+                           detail = box->informativeText();
+                           box->button(QMessageBox::Ok)->click();
+                       }};
     m_window->findChild<QPushButton *>(QStringLiteral("btn_save"))->click();
     QCOMPARE(script.remaining(), 0);
     QCOMPARE(reported, QStringLiteral("Profile Not Saved"));
+    // Which file, and why.
+    QVERIFY2(detail.startsWith(fileName + u'\n' + why), qPrintable(detail));
+}
+
+void TestWindowHost::fileDialogLeavesNothingBehind_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Load Profile") << "btn_read";
+    QTest::newRow("Save Profile") << "btn_save";
+}
+
+void TestWindowHost::fileDialogLeavesNothingBehind()
+{
+    QFETCH(QString, button);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile existing(dir.filePath(QStringLiteral("home.sf")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("[SYS]\r\nmm=1234\r\n"); // a profile Load Profile takes
+    existing.close();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    // The name of an existing file typed as a user does: its completer's list opens, and
+    // Return goes to that list.
+    bool listShown = false;
+    ModalScript script{[&](QWidget *modal) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(fileDialog);
+        fileDialog->setDirectory(dir.path());
+        auto *nameField = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameField && nameField->completer());
+        nameField->setFocus();
+        nameField->clear();
+        QWidget *list = nameField->completer()->popup();
+        // The dialog reads the folder on a thread of its own: type again until it knows it.
+        QTRY_VERIFY_WITH_TIMEOUT((nameField->clear(),
+                                  QTest::keyClicks(nameField, QStringLiteral("hom")),
+                                  list->isVisible()),
+                                 5000);
+        QTest::keyClicks(list, QStringLiteral("e.sf"));
+        QTest::keyClick(list, Qt::Key_Return);
+        listShown = true;
+    }};
+    m_window->findChild<QPushButton *>(button)->click();
+    QCOMPARE(script.remaining(), 0);
+    QVERIFY(listShown);
+    QCoreApplication::processEvents();
+
+    // Nothing of the dialog is left on screen to take the next click.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != m_window.get())
+            QVERIFY2(!top->isVisible(), top->metaObject()->className());
+    }
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 QTEST_MAIN(TestWindowHost)

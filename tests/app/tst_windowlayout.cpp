@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -76,6 +78,9 @@ private slots:
     void ampersandShowsOnce();
     void fixedWindow();
     void fonts();
+    void captionsShowWhole();
+    void shortFieldsShowWhole_data();
+    void shortFieldsShowWhole();
     void portSelector();
 
 private:
@@ -392,12 +397,94 @@ void TestWindowLayout::fonts()
     QCOMPARE(banner->frameShape(), QFrame::Box);
     QCOMPARE(banner->frameShadow(), QFrame::Sunken);
 
+    // As the user sees it: a style sheet polishes the widgets when they are shown.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     for (QWidget *widget : m_window->findChildren<QWidget *>()) {
         if (widget != banner && widget->window() == m_window.get())
-            QVERIFY2(widget->font().pixelSize() == 11, qPrintable(widget->objectName()));
+            QVERIFY2(widget->font().pixelSize() == 11,
+                     qPrintable(QStringLiteral("%1 %2 in %3")
+                                    .arg(widget->metaObject()->className(), widget->objectName(),
+                                         widget->parentWidget()->objectName())));
     }
     if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
         QCOMPARE(QFontInfo(m_window->font()).family(), QStringLiteral("MS Sans Serif"));
+}
+
+// With whatever fonts the machine has (the test also runs with DejaVu alone), every
+// caption the window shows fits the room it is drawn in.
+void TestWindowLayout::captionsShowWhole()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto fits = [](const QWidget *widget, const QString &text, const QRect &room) {
+        const int needed = widget->fontMetrics().horizontalAdvance(text);
+        // Pixels do not leave the window either.
+        const QRect inWindow(widget->mapTo(widget->window(), room.topLeft()), room.size());
+        return needed <= room.width() && inWindow.right() < widget->window()->width();
+    };
+    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        if (label->isVisible())
+            QVERIFY2(fits(label, label->text(), label->contentsRect()),
+                     qPrintable(label->objectName()));
+    }
+    for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool check = qobject_cast<QCheckBox *>(button);
+        const QRect room = button->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY2(fits(button, button->text().remove(u'&'), room), qPrintable(button->objectName()));
+    }
+}
+
+void TestWindowLayout::shortFieldsShowWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("port selector") << "cbox_com"
+                                   << "com1";
+    QTest::newRow("password") << "edt_mm"
+                              << "8062";
+    QTest::newRow("hour") << "edt_gkh1"
+                          << "24";
+    QTest::newRow("minute") << "edt_dsf4"
+                            << "59";
+    QTest::newRow("interval") << "edt_xjsj"
+                              << "240";
+}
+
+void TestWindowLayout::shortFieldsShowWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *edit = m_window->findChild<QLineEdit *>(name);
+    if (auto *combo = m_window->findChild<QComboBox *>(name)) {
+        edit = combo->lineEdit();
+        combo->setCurrentText(text);
+    } else {
+        QVERIFY(edit);
+        m_window->engine().fields().setText(talvimo::fieldIndex(name), text);
+    }
+    QCOMPARE(edit->text(), text);
+    // The text stands whole inside the edit's own margins: nothing scrolled out of sight.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit) -
+        edit->textMargins();
+    const int room = contents.width() - 2 * 2; // QLineEdit's own margin on each side
+    const int needed = edit->fontMetrics().horizontalAdvance(text);
+    QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(room)));
+    QCOMPARE(edit->font().pixelSize(), 11);
 }
 
 void TestWindowLayout::portSelector()

@@ -2,12 +2,14 @@
 // rules, the length limits on typed and pasted text, the change rules, and texts that the
 // engine sets longer than a user could type.
 #include "TypedInput.h"
+#include "settings/Profile.h"
 #include "umset.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -79,6 +81,8 @@ private slots:
     void setLongerThanTheLimit();
     void typedCharacters_data();
     void typedCharacters();
+    void programTextShowsItsStart_data();
+    void programTextShowsItsStart();
 
 private:
     QLineEdit *edit(const QString &name) { return m_window->findChild<QLineEdit *>(name); }
@@ -274,6 +278,27 @@ void TestWindowTyping::typing_data()
                                      << "12"
                                      << "{Shift+Home}{Delete}{Shift+Home}7"
                                      << "7";
+    // The "0" that refills an emptied field is selected: the next digits replace it.
+    QTest::newRow("emptied hour, retyped") << "edt_gkh1"
+                                           << "12"
+                                           << "{Backspace}{Backspace}12"
+                                           << "12";
+    QTest::newRow("emptied minute, retyped") << "edt_dsf1"
+                                             << "45"
+                                             << "{Shift+Home}{Delete}30"
+                                             << "30";
+    QTest::newRow("emptied interval, retyped") << "edt_xjsj"
+                                               << "24"
+                                               << "{Backspace}{Backspace}120"
+                                               << "120";
+    QTest::newRow("emptied hour, backspace again") << "edt_gkh1"
+                                                   << "5"
+                                                   << "{Backspace}{Backspace}7"
+                                                   << "7";
+    QTest::newRow("typed 0 is not selected") << "edt_gkh1"
+                                             << "5"
+                                             << "{Backspace}{Backspace}07"
+                                             << "07";
 }
 
 void TestWindowTyping::typing()
@@ -492,6 +517,55 @@ void TestWindowTyping::typedCharacters()
     QFETCH(QString, typed);
     const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QCOMPARE(::typedCharacters(event), typed);
+}
+
+void TestWindowTyping::programTextShowsItsStart_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("start-up") << "start-up";
+    QTest::addRow("set by the engine (an upload)") << "engine";
+    QTest::addRow("set into the focused box") << "focused";
+    QTest::addRow("profile load") << "profile";
+}
+
+void TestWindowTyping::programTextShowsItsStart()
+{
+    QFETCH(QString, how);
+    const QString name = QStringLiteral("edt_d3");
+    QLineEdit *target = edit(name);
+    QVERIFY(target);
+    const QString text = QStringLiteral("Backup battery with low battery now! Call the neighbour.");
+    if (how == u"start-up") {
+        // Longer than its box with some fonts (DejaVu), not with others: every box starts
+        // at the start of its text.
+        QCOMPARE(target->text(), QStringLiteral("Backup battery with low battery now!"));
+        for (QLineEdit *box : m_window->findChildren<QLineEdit *>()) {
+            if (talvimo::fieldIndex(box->objectName()) >= 0)
+                QVERIFY2(box->cursorPosition() == 0, qPrintable(box->objectName()));
+        }
+        return;
+    } else if (how == u"engine" || how == u"focused") {
+        if (how == u"focused")
+            target->setFocus();
+        setField(name, text);
+    } else {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("p.sf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[DAC]\r\nd3=" + text.toLatin1() + "\r\n");
+        file.close();
+        talvimo::LoadProfile(m_window->engine().fields(), file.fileName());
+        QCOMPARE(target->text(), text);
+    }
+    QVERIFY(target->fontMetrics().horizontalAdvance(target->text()) > target->width());
+    QCOMPARE(target->cursorPosition(), 0);
+
+    // Typing at the end of it keeps the cursor where the typing is.
+    target->setFocus();
+    target->end(false);
+    QTest::keyClicks(target, QStringLiteral("!"));
+    QCOMPARE(target->cursorPosition(), target->text().size());
 }
 
 QTEST_MAIN(TestWindowTyping)

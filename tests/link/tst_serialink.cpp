@@ -8,10 +8,13 @@
 #include "link/SerialLink.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QtTest>
 #include <ctime>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace talvimo;
 using namespace talvimo::unitsim;
@@ -89,6 +92,7 @@ private slots:
     void refusedWritesChangeNothing_data();
     void refusedWritesChangeNothing();
     void writesReachTheUnitWholeAndInOrder();
+    void writeGoesOutWithoutWaitingForTheEventLoop();
     void deliveryIsNeverReentrant_data();
     void deliveryIsNeverReentrant();
     void chunksReadBeforeCloseAreStillDelivered();
@@ -311,6 +315,26 @@ void tst_SerialLink::writesReachTheUnitWholeAndInOrder()
     QVERIFY(commands.size() >= 4);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(commands.at(i).encode(), writes.at(i));
+}
+
+void tst_SerialLink::writeGoesOutWithoutWaitingForTheEventLoop()
+{
+    // A bare pseudo-terminal, read here without any event loop running in between.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(master >= 0);
+    const auto closeMaster = qScopeGuard([master] { ::close(master); });
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    QVERIFY(link->open(QString::fromLocal8Bit(::ptsname(master))));
+
+    // In the window a repaint is posted before every command; the command must not wait
+    // for the event loop to get past it.
+    const QByteArray command = hex("0B 05 01 00 00 00 0F");
+    QVERIFY(link->write(command));
+    QByteArray arrived(64, '\0');
+    const ssize_t n = ::read(master, arrived.data(), size_t(arrived.size()));
+    QCOMPARE(n, ssize_t(command.size()));
+    QCOMPARE(arrived.left(n), command);
+    link->close();
 }
 
 void tst_SerialLink::deliveryIsNeverReentrant_data()

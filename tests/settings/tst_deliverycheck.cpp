@@ -15,6 +15,8 @@ private slots:
     void values_data();
     void values();
     void freshWindowHasNoIssue();
+    void unitLength_data();
+    void unitLength();
 };
 
 void tst_DeliveryCheck::values_data()
@@ -108,6 +110,24 @@ void tst_DeliveryCheck::freshWindowHasNoIssue()
     const QList<DeliveryIssue> issues = checkDelivery(fields);
     QCOMPARE(issues.size(), 1);
     QCOMPARE(issues.first().received, QStringLiteral("251"));
+}
+
+void tst_DeliveryCheck::unitLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("ASCII") << "Mum has not got up till now." << 28;
+    QTest::newRow("Windows-1252 letters") << "Grüße €5" << 8;
+    QTest::newRow("outside the set") << "Ωmega" << 5;
+    QTest::newRow("beyond 16 bits") << "SOS \U0001F198" << 5; // one "?" for two UTF-16 units
+}
+
+void tst_DeliveryCheck::unitLength()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QCOMPARE(talvimo::unitLength(text), length);
 }
 
 QTEST_GUILESS_MAIN(tst_DeliveryCheck)

@@ -7,8 +7,8 @@
 // `key` this value, however wide the listing's key column is.
 inline bool listsSetting(const QString &text, const QString &key, const QString &value)
 {
-    const QRegularExpression line(QStringLiteral("  %1 +%2(?:\n|$)")
-                                      .arg(QRegularExpression::escape(key),
-                                           QRegularExpression::escape(value)));
+    const QRegularExpression line(
+        QStringLiteral("  %1 +%2(?:\n|$)")
+            .arg(QRegularExpression::escape(key), QRegularExpression::escape(value)));
     return line.match(text).hasMatch();
 }
