@@ -1,0 +1,90 @@
+#include "batch/UnitSettings.h"
+
+#include "batch/UnitTable.h"
+#include "settings/Conversion.h"
+#include "settings/FieldModel.h"
+#include "settings/IniFile.h"
+#include "settings/Profile.h"
+#include "settings/SettingsImage.h"
+#include "transfer/TransferGeometry.h"
+
+namespace talvimo {
+
+namespace {
+
+const QString kSection = QStringLiteral("S");
+const QString kKey = QStringLiteral("k");
+
+const ProfileEntry &entryOf(const UnitCell &cell)
+{
+    return profileTable()[std::size_t(cell.entry)];
+}
+
+const ProfileEntry *simEntry()
+{
+    for (const ProfileEntry &entry : profileTable()) {
+        if (qstrcmp(entry.control, "edt_own") == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString profileValue(const QString &cell)
+{
+    // Through the profile reader itself, in a document that holds every character.
+    IniFile document = IniFile::parse(QByteArrayLiteral("\xEF\xBB\xBF"));
+    if (!document.set(kSection, kKey, cell))
+        return cell;
+    return document.get(kSection, kKey, QString());
+}
+
+bool unitProfile(const IniFile &templ, const UnitRow &row, IniFile *profile)
+{
+    IniFile unit = templ;
+    for (const UnitCell &cell : row.cells) {
+        const ProfileEntry &entry = entryOf(cell);
+        if (!unit.set(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key),
+                      cell.text))
+            return false;
+    }
+    *profile = std::move(unit);
+    return true;
+}
+
+bool applyUnitRow(const IniFile &templ, const UnitRow &row, FieldModel &fields)
+{
+    IniFile profile;
+    if (!unitProfile(templ, row, &profile))
+        return false;
+    applyProfile(fields, profile);
+    return true;
+}
+
+QByteArray unitImage(const IniFile &templ, const UnitRow &row)
+{
+    FieldModel fields;
+    if (!applyUnitRow(templ, row, fields))
+        return QByteArray();
+    // As a download builds it: erased, then the fields.
+    SettingsImage image;
+    image.ClearImage();
+    FormToImage(fields, image);
+    return image.bytes(0, geometry::kTransferSize).toByteArray();
+}
+
+QString unitSimNumber(const IniFile &templ, const UnitRow &row)
+{
+    const ProfileEntry *sim = simEntry();
+    if (!sim)
+        return QString();
+    for (const UnitCell &cell : row.cells) {
+        if (&entryOf(cell) == sim)
+            return profileValue(cell.text);
+    }
+    return templ.get(QString::fromLatin1(sim->section), QString::fromLatin1(sim->key),
+                     QString::fromLatin1(sim->loadDefault));
+}
+
+} // namespace talvimo
