@@ -54,9 +54,10 @@ QString keptByOption(const ProfileEntry &entry, const QString &value)
 }
 
 // Why `value`, as the field of `entry` receives it, does not reach the unit as written.
-QStringList valueProblems(const ProfileEntry &entry, const QString &value)
+QStringList valueProblems(int entryIndex, const QString &value)
 {
-    const int field = fieldIndex(QLatin1StringView(entry.control));
+    const ProfileEntry &entry = profileTable()[std::size_t(entryIndex)];
+    const int field = entryField(entryIndex);
     if (field < 0)
         return {};
     const FieldDescriptor &descriptor = memoryMap()[std::size_t(field)];
@@ -95,11 +96,12 @@ QString simColumn(const UnitTable &table)
 
 void checkTemplate(const IniFile &templ, TableProblems &problems)
 {
-    for (const ProfileEntry &entry : profileTable()) {
-        const QString key = QString::fromLatin1(entry.key);
-        const QString value = templ.get(QString::fromLatin1(entry.section), key,
-                                        QString::fromLatin1(entry.loadDefault));
-        for (const QString &message : valueProblems(entry, value))
+    const auto &table = profileTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const QString key = QString::fromLatin1(table[i].key);
+        const QString value = templ.get(QString::fromLatin1(table[i].section), key,
+                                        QString::fromLatin1(table[i].loadDefault));
+        for (const QString &message : valueProblems(int(i), value))
             problems.add({TableProblem::Template, 0, key, message});
     }
 }
@@ -128,8 +130,7 @@ void checkUnits(const UnitTable &table, const IniFile &templ, TableProblems &pro
                          .arg(quoted(cell.text), QString::number(IniFile::kMaxValueLength))});
                 continue;
             }
-            for (const QString &message :
-                 valueProblems(entryAt(cell.entry), profileValue(cell.text)))
+            for (const QString &message : valueProblems(cell.entry, profileValue(cell.text)))
                 problems.add({TableProblem::Table, row.row, cell.header, message});
         }
         if (!cellsFit)

@@ -31,6 +31,18 @@ const ProfileEntry *simEntry()
 
 } // namespace
 
+int entryField(int entry)
+{
+    // Looked up once: a table of hundreds of units asks for every cell.
+    static const QList<int> fields = [] {
+        QList<int> all;
+        for (const ProfileEntry &e : profileTable())
+            all.append(fieldIndex(QLatin1StringView(e.control)));
+        return all;
+    }();
+    return fields.value(entry, -1);
+}
+
 QString profileValue(const QString &cell)
 {
     // Through the profile reader itself, in a document that holds every character.
@@ -58,7 +70,9 @@ bool applyUnitRow(const IniFile &templ, const UnitRow &row, FieldModel &fields)
     IniFile profile;
     if (!unitProfile(templ, row, &profile))
         return false;
+    const QString port = fields.portName();
     applyProfile(fields, profile);
+    fields.setPortName(port);
     return true;
 }
 

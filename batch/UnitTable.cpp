@@ -28,15 +28,19 @@ int entryWithKey(QStringView key)
     return -1;
 }
 
-QString keyRange()
+// "own, key1 ... xjsj", for the message on an unknown column.
+const QString &keyRange()
 {
-    QStringList keys;
-    for (const ProfileEntry &entry : profileTable()) {
-        if (!isPort(entry))
-            keys.append(QString::fromLatin1(entry.key));
-    }
-    return QStringLiteral("%1, %2 ... %3")
-        .arg(keys.value(0), keys.value(1), keys.value(keys.size() - 1));
+    static const QString range = [] {
+        QStringList keys;
+        for (const ProfileEntry &entry : profileTable()) {
+            if (!isPort(entry))
+                keys.append(QString::fromLatin1(entry.key));
+        }
+        return QStringLiteral("%1, %2 ... %3")
+            .arg(keys.value(0), keys.value(1), keys.value(keys.size() - 1));
+    }();
+    return range;
 }
 
 // What each position of the header row holds: an entry, the label, or nothing to read.

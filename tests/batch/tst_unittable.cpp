@@ -135,6 +135,13 @@ void tst_UnitTable::problems_data()
                                   << QByteArray("label;own;key1;m1\r\nA;+4917001;;Hello\r\n"
                                                 "B;+4917002;+4930222;\r\n")
                                   << QStringList{};
+    QTest::newRow("the README's example")
+        << kTemplate
+        << QByteArray("label;own;key1;call1;m1\n"
+                      "Anna Berg;+4917011112222;+4930123456;+4930123456;Anna has not got up yet.\n"
+                      "Kurt Lind;+4917033334444;+4940987654;;\n"
+                      "\"Ward 2; bed 3\";+4917055556666;;112;\n")
+        << QStringList{};
     QTest::newRow("a row with more cells than the header")
         << kTemplate << QByteArray("label,own\nSmith, J,+4917001\nB,+4917002\n")
         << QStringList{"row 2: 3 cells, but the header row has 2: is there a separator in a "
@@ -383,7 +390,9 @@ void tst_UnitTable::unitGetsWhatLoadingItsProfileGives()
     LoadProfile(loaded, file);
 
     FieldModel unit;
+    unit.setPortName(QStringLiteral("/dev/pts/7")); // the batch's port, never the template's
     QVERIFY(applyUnitRow(input.templ, row, unit));
+    QCOMPARE(unit.portName(), QStringLiteral("/dev/pts/7"));
     for (int f = 0; f < kFieldCount; ++f)
         QCOMPARE(unit.text(f), loaded.text(f));
     QCOMPARE(imageOf(unit), imageOf(loaded));
