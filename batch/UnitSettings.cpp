@@ -1,5 +1,6 @@
 #include "batch/UnitSettings.h"
 
+#include "batch/CsvTable.h"
 #include "batch/UnitTable.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
@@ -11,9 +12,6 @@
 namespace talvimo {
 
 namespace {
-
-const QString kSection = QStringLiteral("S");
-const QString kKey = QStringLiteral("k");
 
 const ProfileEntry &entryOf(const UnitCell &cell)
 {
@@ -45,11 +43,19 @@ int entryField(int entry)
 
 QString profileValue(const QString &cell)
 {
-    // Through the profile reader itself, in a document that holds every character.
-    IniFile document = IniFile::parse(QByteArrayLiteral("\xEF\xBB\xBF"));
-    if (!document.set(kSection, kKey, cell))
-        return cell;
-    return document.get(kSection, kKey, QString());
+    // The profile reader's rules for a value, on the text as written. A round trip through
+    // a profile document would first put it in that document's character set, where a
+    // character the unit lacks is already "?" and could no longer be told apart.
+    QString value = trimmedBlanks(cell);
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
+        value = value.mid(1, value.size() - 2);
+    }
+    value.truncate(IniFile::kMaxValueLength);
+    const qsizetype nul = value.indexOf(QChar(0));
+    if (nul >= 0)
+        value.truncate(nul);
+    return value;
 }
 
 bool unitProfile(const IniFile &templ, const UnitRow &row, IniFile *profile)

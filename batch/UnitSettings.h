@@ -17,8 +17,8 @@ struct UnitRow;
 // the port.
 int entryField(int entry);
 
-// The text a profile line "key=<cell>" gives its field: without blanks at its ends or
-// one pair of enclosing quotes, at most 2047 characters.
+// The text a profile line "key=<cell>" gives its field (settings/IniFile.h): without
+// blanks at its ends or one pair of enclosing quotes, at most 2047 characters.
 QString profileValue(const QString &cell);
 
 // The unit's profile. False, with `profile` left as the template, when a cell cannot be

@@ -70,8 +70,8 @@ QList<int> readHeader(const CsvRecord &header, UnitTable &table, TableProblems &
         if (kind == kLabelColumn || kind >= 0) {
             if (seen.contains(kind)) {
                 const int first = seen.value(kind);
-                report(name, QStringLiteral("the same key as column %1 (\"%2\"): each key can have "
-                                            "only one column")
+                report(name, QStringLiteral("the same as column %1 (\"%2\"): each column can "
+                                            "appear only once")
                                  .arg(columnLetters(first), trimmedBlanks(header.cells[first])));
                 kind = kIgnored;
             } else {

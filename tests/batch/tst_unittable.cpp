@@ -88,12 +88,12 @@ void tst_UnitTable::header_data()
                        "key1 ... xjsj) nor \"label\""};
     QTest::newRow("duplicate column")
         << QByteArray("own,key1,OWN\n1,2,3\n") << QStringList{"own=own", "key1=key1"}
-        << QStringList{"row 1, column \"OWN\": the same key as column A (\"own\"): each key can "
-                       "have only one column"};
+        << QStringList{"row 1, column \"OWN\": the same as column A (\"own\"): each column can "
+                       "appear only once"};
     QTest::newRow("duplicate label")
         << QByteArray("label,own,LABEL\nA,1,B\n") << QStringList{"label=label", "own=own"}
-        << QStringList{"row 1, column \"LABEL\": the same key as column A (\"label\"): each key "
-                       "can have only one column"};
+        << QStringList{"row 1, column \"LABEL\": the same as column A (\"label\"): each column "
+                       "can appear only once"};
     QTest::newRow("the port is no column")
         << QByteArray("ComName,own\ncom3,1\n") << QStringList{"own=own"}
         << QStringList{"row 1, column \"ComName\": the port is no column: a batch writes every "
@@ -163,6 +163,10 @@ void tst_UnitTable::problems_data()
     QTest::newRow("characters outside the unit's set")
         << kTemplate << QByteArray("own,m1\n+4917001,\xCE\xA9mega \xE2\x89\xA0 3\n")
         << QStringList{"row 2, column \"m1\": \"Ωmega ≠ 3\": 2 characters will be sent as ?"};
+    QTest::newRow("a character the unit lacks at a value's start")
+        << kTemplate << QByteArray("own,r1\n+4917001,\xEF\xBB\xBFok\n")
+        << QStringList{QStringLiteral("row 2, column \"r1\": \"\uFEFFok\": 1 character will be "
+                                      "sent as ?")};
     QTest::newRow("the unit's set beyond ASCII is fine")
         << kTemplate << QByteArray("own,m1\n+4917001,Gr\xC3\xBC\xC3\x9F\x65 \xE2\x82\xAC\n")
         << QStringList{};
@@ -307,8 +311,8 @@ void tst_UnitTable::templateProblemsComeFirst()
     const QByteArray table("own,gkh1,own\n+4917001,25\n+4917002,1,2,3\n+4917003,26\n");
     QCOMPARE(problemLines(templ, table),
              (QStringList{"template, key \"xjsj\": \"300\": out of range: sent as 240",
-                          "row 1, column \"own\": the same key as column A (\"own\"): each key "
-                          "can have only one column",
+                          "row 1, column \"own\": the same as column A (\"own\"): each column "
+                          "can appear only once",
                           "row 2, column \"gkh1\": \"25\": out of range: sent as 24",
                           "row 3: 4 cells, but the header row has 3: is there a separator in a "
                           "cell that is not quoted?",
