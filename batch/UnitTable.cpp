@@ -28,19 +28,19 @@ int entryWithKey(QStringView key)
     return -1;
 }
 
-// "own, key1 ... xjsj", for the message on an unknown column.
-const QString &keyRange()
+// "own, key1, ...", for the message on an unknown column: the first keys only, so that the
+// message stays as it is when the profile gains keys.
+const QString &someKeys()
 {
-    static const QString range = [] {
-        QStringList keys;
+    static const QString keys = [] {
+        QStringList first;
         for (const ProfileEntry &entry : profileTable()) {
-            if (!isPort(entry))
-                keys.append(QString::fromLatin1(entry.key));
+            if (!isPort(entry) && first.size() < 2)
+                first.append(QString::fromLatin1(entry.key));
         }
-        return QStringLiteral("%1, %2 ... %3")
-            .arg(keys.value(0), keys.value(1), keys.value(keys.size() - 1));
+        return first.join(QStringLiteral(", ")) + QStringLiteral(", ...");
     }();
-    return range;
+    return keys;
 }
 
 // What each position of the header row holds: an entry, the label, or nothing to read.
@@ -60,7 +60,7 @@ QList<int> readHeader(const CsvRecord &header, UnitTable &table, TableProblems &
             kind = kLabelColumn;
         } else if (const int entry = entryWithKey(name); entry < 0) {
             report(name, QStringLiteral("unknown column: neither a profile key (%1) nor \"label\"")
-                             .arg(keyRange()));
+                             .arg(someKeys()));
         } else if (isPort(profileTable()[std::size_t(entry)])) {
             report(name, QStringLiteral("the port is no column: a batch writes every unit through "
                                         "the one port it is given"));

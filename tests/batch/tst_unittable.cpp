@@ -82,10 +82,10 @@ void tst_UnitTable::header_data()
                                  << QStringList{};
     QTest::newRow("unknown column")
         << QByteArray("own,SIM,edt_key1\n1,2,3\n") << QStringList{"own=own"}
-        << QStringList{"row 1, column \"SIM\": unknown column: neither a profile key (own, key1 "
-                       "... xjsj) nor \"label\"",
+        << QStringList{"row 1, column \"SIM\": unknown column: neither a profile key (own, key1, "
+                       "...) nor \"label\"",
                        "row 1, column \"edt_key1\": unknown column: neither a profile key (own, "
-                       "key1 ... xjsj) nor \"label\""};
+                       "key1, ...) nor \"label\""};
     QTest::newRow("duplicate column")
         << QByteArray("own,key1,OWN\n1,2,3\n") << QStringList{"own=own", "key1=key1"}
         << QStringList{"row 1, column \"OWN\": the same as column A (\"own\"): each column can "
@@ -229,8 +229,8 @@ void tst_UnitTable::problems_data()
                        "row 5, column \"gkh1\": \"99\": out of range: sent as 24"};
     QTest::newRow("an unknown column's cells are not judged")
         << kTemplate << QByteArray("own,note\n+4917001,\xCE\xA9\n")
-        << QStringList{"row 1, column \"note\": unknown column: neither a profile key (own, key1 "
-                       "... xjsj) nor \"label\""};
+        << QStringList{"row 1, column \"note\": unknown column: neither a profile key (own, key1, "
+                       "...) nor \"label\""};
     QTest::newRow("a quote never closed")
         << kTemplate << QByteArray("own,m1\n+4917001,\"Hello\n+4917002,x\n")
         << QStringList{"row 2, column \"m1\": the quote that opens this cell is never closed, so "
@@ -285,8 +285,8 @@ void tst_UnitTable::problems_data()
     QTest::newRow("a template that is no profile")
         << QByteArray("label,own\nA,+4917001\n") << QByteArray("[TEL]\r\nown=1\r\n")
         << QStringList{"template: the template holds none of a profile's keys: is it a profile?",
-                       "row 1, column \"[TEL]\": unknown column: neither a profile key (own, key1 "
-                       "... xjsj) nor \"label\""};
+                       "row 1, column \"[TEL]\": unknown column: neither a profile key (own, key1, "
+                       "...) nor \"label\""};
     QTest::newRow("a UTF-16 template")
         << QByteArray("\xFF\xFE[\0T\0", 6) << QByteArray("own\n+4917001\n")
         << QStringList{"template: the template is UTF-16 text, which a profile cannot be"};
@@ -535,14 +535,14 @@ void tst_UnitTable::files_data()
         << "missing.sf"
         << "bad.csv"
         << QStringList{"The template %1/missing.sf cannot be read: there is no such file.",
-                       "row 1, column \"sim\": unknown column: neither a profile key (own, key1 "
-                       "... xjsj) nor \"label\""};
+                       "row 1, column \"sim\": unknown column: neither a profile key (own, key1, "
+                       "...) nor \"label\""};
     QTest::newRow("the files swapped")
         << "u.csv"
         << "t.sf"
         << QStringList{"template: the template holds none of a profile's keys: is it a profile?",
-                       "row 1, column \"[COM]\": unknown column: neither a profile key (own, "
-                       "key1 ... xjsj) nor \"label\""};
+                       "row 1, column \"[COM]\": unknown column: neither a profile key (own, key1, "
+                       "...) nor \"label\""};
 }
 
 void tst_UnitTable::files()
