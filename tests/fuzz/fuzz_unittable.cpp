@@ -3,9 +3,9 @@
 // Invariants: rows are numbered upwards and no cell text is longer than the bytes it came
 // from; a table written carefully from any cells reads back to exactly those cells, in
 // any dialect (separator, quotes, line ends, byte order mark, Windows-1252); the same
-// cells in two dialects give the same problems and, when ready, the same run; a table
-// that passes its checks gives units whose every field reaches the unit as written, with
-// SIM numbers all different.
+// cells in two dialects, or with the template in another encoding, give the same problems
+// and, when ready, the same run; a table that passes its checks gives units whose every
+// field reaches the unit as written, with SIM numbers all different.
 
 #include "FuzzApp.h"
 #include "batch/BatchInput.h"
@@ -26,7 +26,11 @@ using namespace talvimo;
 
 namespace {
 
-const QByteArray kTemplate("[TEL]\r\nown=\r\nkey1=+4930111\r\n[SYS]\r\nmm=1234\r\ngkh1=7\r\n");
+// A profile in Windows-1252, as the window writes one, or in UTF-8 with its mark.
+const QByteArray kTemplate("[TEL]\r\nown=\r\nkey1=+4930111\r\n[OTH]\r\nr1=Caf\xE9\r\n"
+                           "[SYS]\r\nmm=1234\r\ngkh1=7\r\n");
+const QByteArray kUtf8Template("\xEF\xBB\xBF[TEL]\r\nown=\r\nkey1=+4930111\r\n[OTH]\r\n"
+                               "r1=Caf\xC3\xA9\r\n[SYS]\r\nmm=1234\r\ngkh1=7\r\n");
 constexpr int kMaxUnitsApplied = 16;
 constexpr char kCellEnd = '\x1F';
 constexpr char kRowEnd = '\x1E';
@@ -36,7 +40,7 @@ bool isUtf8(QByteArrayView bytes)
     return bytes.isValidUtf8(); // Qt's validator, not the decoder the reader uses
 }
 
-BatchInput checkRead(const QByteArray &bytes)
+BatchInput checkRead(const QByteArray &bytes, const QByteArray &templ = kTemplate)
 {
     const CsvTable csv = readCsvTable(bytes);
     FUZZ_CHECK(csv.refusal.isEmpty() || csv.records.isEmpty());
@@ -54,7 +58,7 @@ BatchInput checkRead(const QByteArray &bytes)
     }
     FUZZ_CHECK(characters <= bytes.size());
 
-    const BatchInput input = checkBatchInput(kTemplate, bytes);
+    const BatchInput input = checkBatchInput(templ, bytes);
     FUZZ_CHECK(input.problems.listed().size() <= TableProblems::kMaxListed);
     FUZZ_CHECK(input.problems.total() >= input.problems.listed().size());
     if (!input.ready())
@@ -144,8 +148,8 @@ bool readsBack(const QByteArray &file, const QList<QStringList> &rows, const Dia
     return true;
 }
 
-// Input: two dialect bytes, a column count, one key choice per column, then cells, each
-// ended by 0x1F, rows by 0x1E.
+// Input: two dialect bytes (the second's top bit picks the template), a column count, one
+// key choice per column, then cells, each ended by 0x1F, rows by 0x1E.
 void checkRoundTrip(const QByteArray &bytes)
 {
     if (bytes.size() < 3)
@@ -190,15 +194,22 @@ void checkRoundTrip(const QByteArray &bytes)
 
     const QByteArray a = writeTable(rows, first);
     const QByteArray b = writeTable(rows, second);
-    const BatchInput inA = checkRead(a);
-    const BatchInput inB = checkRead(b);
+    const QByteArray &templ = (bytes[1] & 0x80) ? kUtf8Template : kTemplate;
+    const BatchInput inA = checkRead(a, templ);
+    const BatchInput inB = checkRead(b, templ);
     const bool exactA = readsBack(a, rows, first);
     const bool exactB = readsBack(b, rows, second);
     if (!exactA || !exactB)
         return;
+    // The same values in the other template's encoding change nothing either.
+    const BatchInput inC = checkBatchInput(&templ == &kTemplate ? kUtf8Template : kTemplate, a);
     FUZZ_CHECK(inA.problems.lines() == inB.problems.lines());
-    if (inA.ready() && inA.table.rows.size() <= kMaxUnitsApplied)
-        FUZZ_CHECK(runDigest(inA.templ, inA.table) == runDigest(inB.templ, inB.table));
+    FUZZ_CHECK(inA.problems.lines() == inC.problems.lines());
+    if (inA.ready() && inA.table.rows.size() <= kMaxUnitsApplied) {
+        const QByteArray run = runDigest(inA.templ, inA.table);
+        FUZZ_CHECK(runDigest(inB.templ, inB.table) == run);
+        FUZZ_CHECK(runDigest(inC.templ, inC.table) == run);
+    }
 }
 
 } // namespace
