@@ -16,6 +16,14 @@ const QByteArray kUtf16LeBom("\xFF\xFE");
 const QByteArray kUtf16BeBom("\xFE\xFF");
 const QByteArray kCrLf("\r\n");
 
+// UTF-8 as it stands: a U+FEFF at the start of a value is a character of the value, not
+// a byte order mark to drop (QString::fromUtf8 drops it, and the value would change on
+// every save and load).
+QString fromUtf8(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(bytes);
+}
+
 // Well-formed UTF-8: shortest forms only, no surrogates, nothing past U+10FFFF, no
 // sequence cut off at the end.
 bool validUtf8(QByteArrayView bytes)
@@ -64,7 +72,7 @@ std::optional<QByteArray> utf16ToUtf8(QByteArrayView payload, QStringConverter::
     const QString text = decoder(payload);
     const QByteArray utf8 = text.toUtf8();
     QStringEncoder encoder(encoding);
-    if (decoder.hasError() || QByteArray(encoder(QString::fromUtf8(utf8))) != payload)
+    if (decoder.hasError() || QByteArray(encoder(fromUtf8(utf8))) != payload)
         return std::nullopt;
     return utf8;
 }
@@ -165,9 +173,9 @@ QByteArray IniFile::serialize() const
     case Encoding::Utf8Bom:
         return kUtf8Bom + bytes;
     case Encoding::Utf16LE:
-        return kUtf16LeBom + QStringEncoder(QStringConverter::Utf16LE)(QString::fromUtf8(bytes));
+        return kUtf16LeBom + QStringEncoder(QStringConverter::Utf16LE)(fromUtf8(bytes));
     case Encoding::Utf16BE:
-        return kUtf16BeBom + QStringEncoder(QStringConverter::Utf16BE)(QString::fromUtf8(bytes));
+        return kUtf16BeBom + QStringEncoder(QStringConverter::Utf16BE)(fromUtf8(bytes));
     case Encoding::Invalid:
         return m_invalid;
     }
@@ -176,7 +184,7 @@ QByteArray IniFile::serialize() const
 
 QString IniFile::decode(const QByteArray &bytes) const
 {
-    return linesInUtf8() || readsAsUtf8(bytes) ? QString::fromUtf8(bytes) : charset::decode(bytes);
+    return linesInUtf8() || readsAsUtf8(bytes) ? fromUtf8(bytes) : charset::decode(bytes);
 }
 
 QByteArray IniFile::encode(const QString &text) const
