@@ -89,7 +89,7 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
     }
     auto *note = new StatusNote(*ui->MYSbar);
     new TransferProgress(*ui->MYSbar, m_engine);
-    new DeliveryMarks(m_engine.fields(), m_edits, *note, this);
+    m_marks = new DeliveryMarks(m_engine.fields(), m_edits, *note, this);
     m_guard = new HalfWrittenGuard(*this, m_engine, *note);
 
     if (const QScreen *screen = this->screen()) {
@@ -101,6 +101,9 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
 
 Tfrm_mset::~Tfrm_mset()
 {
+    // The marks follow the keyboard focus, which moves while the children go: they must
+    // go first, before the note and the field model they report on.
+    delete m_marks;
     m_engine.shutdown();
     delete ui;
 }

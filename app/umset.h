@@ -14,6 +14,7 @@ namespace Ui {
 class frm_mset;
 }
 
+class DeliveryMarks;
 class PortSupport;
 class HalfWrittenGuard;
 class QCheckBox;
@@ -98,6 +99,7 @@ private:
     std::array<QCheckBox *, talvimo::kFieldCount> m_checks{};
     QSet<const QObject *> m_keyFiltered;
     WindowRecords *m_records = nullptr;
+    DeliveryMarks *m_marks = nullptr;
     ToolsMenu *m_tools = nullptr;
     PortSupport *m_ports = nullptr;
     QLineEdit *m_typingInto = nullptr; // the edit whose typing the model is taking
