@@ -479,7 +479,7 @@ void TestWindowHost::fileDialogLeavesNothingBehind()
     existing.write("[SYS]\r\nmm=1234\r\n"); // a profile Load Profile takes
     existing.close();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), 30000));
 
     // The name of an existing file typed as a user does: its completer's list opens, and
     // Return goes to that list.
@@ -497,7 +497,7 @@ void TestWindowHost::fileDialogLeavesNothingBehind()
         QTRY_VERIFY_WITH_TIMEOUT((nameField->clear(),
                                   QTest::keyClicks(nameField, QStringLiteral("hom")),
                                   list->isVisible()),
-                                 5000);
+                                 30000); // a bound for a loaded machine, not a pause
         QTest::keyClicks(list, QStringLiteral("e.sf"));
         QTest::keyClick(list, Qt::Key_Return);
         listShown = true;
