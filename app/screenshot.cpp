@@ -7,6 +7,8 @@
 //   talvimo-screenshot --menu tools-menu.png
 //   talvimo-screenshot --tools "About Talvimo Configurator" about.png
 //   talvimo-screenshot --message "Com Is Error" com-is-error.png
+//   talvimo-screenshot --profile grandma.sf --port /tmp/unit --tools "Verify Unit" verify.png
+//   talvimo-screenshot --focus edt_m1 --widget MYSbar sms-count.png
 #include "ToolsMenu.h"
 #include "settings/Profile.h"
 #include "umset.h"
@@ -114,7 +116,12 @@ int main(int argc, char *argv[])
         QStringLiteral("Render the information box the window shows with this text, e.g. "
                        "\"Com Is Error\"."),
         QStringLiteral("text"));
-    parser.addOptions({profile, port, status, widget, menu, tools, message});
+    const QCommandLineOption focus(
+        QStringLiteral("focus"),
+        QStringLiteral("Give the keyboard to the box of this object name, e.g. edt_m1, so that "
+                       "the status bar shows its note."),
+        QStringLiteral("name"));
+    parser.addOptions({profile, port, status, widget, menu, tools, message, focus});
     parser.addPositionalArgument(QStringLiteral("file.png"), QStringLiteral("Where to write."));
     parser.process(application);
 
@@ -129,12 +136,21 @@ int main(int argc, char *argv[])
 
     Tfrm_mset window;
     window.show();
-    if (parser.isSet(port))
-        window.engine().fields().setPortName(parser.value(port));
     if (parser.isSet(profile))
         talvimo::LoadProfile(window.engine().fields(), parser.value(profile));
+    if (parser.isSet(port)) // after the profile, whose own port it overrides
+        window.engine().fields().setPortName(parser.value(port));
     if (parser.isSet(status))
         window.ShowStatus(parser.value(status));
+    if (parser.isSet(focus)) {
+        QWidget *box = window.findChild<QWidget *>(parser.value(focus));
+        if (!box) {
+            complain(QStringLiteral("the window has no part named %1").arg(parser.value(focus)));
+            return 2;
+        }
+        window.activateWindow();
+        box->setFocus(Qt::OtherFocusReason);
+    }
     QApplication::processEvents();
 
     QPixmap picture;
