@@ -1,6 +1,7 @@
 // What the window shows for the engine (status bar, lamps, information boxes), what its
 // buttons hand over, its profile dialogs, the skin, and the port being closed when the
 // window goes.
+#include "FileDialogChoice.h"
 #include "MYStatusBar.h"
 #include "ModalScript.h"
 #include "TestHome.h"
@@ -117,11 +118,7 @@ private:
         auto *fileDialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(fileDialog);
         m_startedAt = fileDialog->selectedFiles().value(0);
-        // Typed into the name field, as a user does.
-        auto *nameField = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(nameField);
-        nameField->setText(fileName);
-        static_cast<QDialog *>(fileDialog)->accept(); // as the Save or Open button does
+        chooseInFileDialog(fileDialog, fileName);
     }
 
     TestHome m_home; // the recent profiles and the records of the transfers

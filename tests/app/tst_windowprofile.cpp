@@ -1,6 +1,7 @@
 // Load Profile in the window: a file that cannot be read as a profile is refused with a
 // box that says why, and every field stays as it was; text in UTF-8 or UTF-16 shows as
 // written.
+#include "FileDialogChoice.h"
 #include "ModalScript.h"
 #include "TestFiles.h"
 #include "umset.h"
@@ -16,17 +17,6 @@
 #include <QTest>
 
 namespace {
-
-// Typed into the open dialog's name field and accepted, as a user does.
-void choose(QWidget *modal, const QString &fileName)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
-    auto *nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(nameField);
-    nameField->setText(fileName);
-    static_cast<QDialog *>(dialog)->accept();
-}
 
 const QString kText = QString::fromUtf8("Caf\u00E9 \u00FCber");
 
@@ -83,7 +73,7 @@ void TestWindowProfile::loadProfile()
         QVERIFY(writeBytes(path, file));
     QMessageBox *box = nullptr;
     QString title, text, informative;
-    ModalScript script{[&](QWidget *modal) { choose(modal, path); },
+    ModalScript script{[&](QWidget *modal) { chooseInFileDialog(modal, path); },
                        [&](QWidget *modal) {
                            box = qobject_cast<QMessageBox *>(modal);
                            QVERIFY(box);

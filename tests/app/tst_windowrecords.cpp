@@ -2,6 +2,7 @@
 // recent profiles, Open Backups Folder, backing the unit up before Save Settings writes
 // it, and the backup and journal line every transfer of the window leaves.
 #include "ComparisonDialog.h"
+#include "FileDialogChoice.h"
 #include "ModalScript.h"
 #include "PtyUnit.h"
 #include "TestFiles.h"
@@ -298,8 +299,7 @@ void tst_WindowRecords::compareWithProfileAsksForTheFile()
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
         filters = dialog->nameFilters();
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseInFileDialog(dialog, path);
     }};
     m_window->toolsMenu().menu()->findChild<QAction *>(QStringLiteral("act_compare"))->trigger();
     QCOMPARE(script.remaining(), 0);
@@ -313,11 +313,7 @@ void tst_WindowRecords::compareWithProfileAsksForTheFile()
 QString tst_WindowRecords::saveProfileThroughTheWindow(const QString &name)
 {
     const QString path = m_home->path() + u'/' + name;
-    ModalScript script{[&](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        static_cast<QDialog *>(dialog)->accept();
-    }};
+    ModalScript script{[&](QWidget *modal) { chooseInFileDialog(modal, path); }};
     m_window->findChild<QPushButton *>(QStringLiteral("btn_save"))->click();
     return path;
 }
@@ -329,11 +325,7 @@ void tst_WindowRecords::recentProfilesAreKeptBetweenRuns()
         saved.prepend(saveProfileThroughTheWindow(QStringLiteral("p%1.sf").arg(i)));
     // Loaded again, a profile comes first once more.
     {
-        ModalScript script{[&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(saved[3]);
-            static_cast<QDialog *>(dialog)->accept();
-        }};
+        ModalScript script{[&](QWidget *modal) { chooseInFileDialog(modal, saved[3]); }};
         m_window->findChild<QPushButton *>(QStringLiteral("btn_read"))->click();
     }
     saved.move(3, 0);
