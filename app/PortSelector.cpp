@@ -47,6 +47,21 @@ PortSelector::PortSelector(QWidget *parent)
     : QComboBox(parent), m_source([] { return talvimo::machinePorts(); })
 {
     setModel(new PortItemModel(this)); // before the form adds its five items
+    // A device picked from the list is a text the user did not type: its start shows.
+    connect(this, &QComboBox::activated, this, &PortSelector::showStart);
+}
+
+void PortSelector::showPortName(const QString &name)
+{
+    if (currentText() != name)
+        setCurrentText(name);
+    showStart();
+}
+
+void PortSelector::showStart()
+{
+    if (lineEdit())
+        lineEdit()->setCursorPosition(0);
 }
 
 void PortSelector::setPortSource(std::function<QList<talvimo::PortEntry>()> source)

@@ -22,11 +22,17 @@ public:
     // The five specified names, then the machine's ports. The text stays as it is.
     void refreshPorts();
 
+    // Puts a port's name in the box as the program does (the remembered port, a loaded
+    // profile's): it shows from its start, "/dev/ttyUSB0" rather than "USB0".
+    void showPortName(const QString &name);
+
     void showPopup() override;
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showStart();
+
     std::function<QList<talvimo::PortEntry>()> m_source;
 };

@@ -193,12 +193,12 @@ void Tfrm_mset::wireFields()
             box->setChecked(on);
     });
 
-    ui->cbox_com->setCurrentText(fields.portName());
+    ui->cbox_com->showPortName(fields.portName());
     connect(ui->cbox_com, &QComboBox::currentTextChanged, &fields,
             &talvimo::FieldModel::setPortName);
     connect(&fields, &talvimo::FieldModel::portNameChanged, this, [this](const QString &name) {
         if (ui->cbox_com->currentText() != name)
-            ui->cbox_com->setCurrentText(name);
+            ui->cbox_com->showPortName(name);
     });
 }
 

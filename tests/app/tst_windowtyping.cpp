@@ -1,6 +1,7 @@
 // Typing into the window's edits as a user would: what the key filter refuses, the "+"
 // rules, the length limits on typed and pasted text, the change rules, and texts that the
 // engine sets longer than a user could type.
+#include "PortSelector.h"
 #include "TypedInput.h"
 #include "settings/Profile.h"
 #include "umset.h"
@@ -83,6 +84,8 @@ private slots:
     void typedCharacters();
     void programTextShowsItsStart_data();
     void programTextShowsItsStart();
+    void programPortShowsItsStart_data();
+    void programPortShowsItsStart();
 
 private:
     QLineEdit *edit(const QString &name) { return m_window->findChild<QLineEdit *>(name); }
@@ -566,6 +569,47 @@ void TestWindowTyping::programTextShowsItsStart()
     target->end(false);
     QTest::keyClicks(target, QStringLiteral("!"));
     QCOMPARE(target->cursorPosition(), target->text().size());
+}
+
+void TestWindowTyping::programPortShowsItsStart_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("set by the engine (the remembered port)") << "engine";
+    QTest::addRow("profile load") << "profile";
+    QTest::addRow("picked from the list") << "list";
+}
+
+void TestWindowTyping::programPortShowsItsStart()
+{
+    QFETCH(QString, how);
+    auto *ports = m_window->findChild<PortSelector *>(QStringLiteral("cbox_com"));
+    QVERIFY(ports && ports->lineEdit());
+    const QString device =
+        QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    if (how == u"engine") {
+        m_window->engine().fields().setPortName(device);
+    } else if (how == u"profile") {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("p.sf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[COM]\r\nComName=" + device.toLatin1() + "\r\n");
+        file.close();
+        talvimo::LoadProfile(m_window->engine().fields(), file.fileName());
+    } else {
+        ports->setPortSource([device] {
+            QList<talvimo::PortEntry> list = talvimo::portList({});
+            list.append({device, device, QStringLiteral("FT232R USB UART"), {}, {}, {}, {}, false});
+            return list;
+        });
+        ports->refreshPorts();
+        const int picked = ports->count() - 1;
+        ports->setCurrentIndex(picked);
+        emit ports->activated(picked);
+    }
+    QCOMPARE(ports->currentText(), device);
+    QVERIFY(ports->fontMetrics().horizontalAdvance(device) > ports->lineEdit()->width());
+    QCOMPARE(ports->lineEdit()->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestWindowTyping)
