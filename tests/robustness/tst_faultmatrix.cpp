@@ -3,9 +3,12 @@
 // success with exactly the right data in the unit (download) or in the fields (upload),
 // or "Command Over Time" with the port closed. Never a success with wrong data, never a
 // crash, never a hang. One endless run is the protocol's own and is counted apart: a unit
-// gone before it ever answered is called until Stop. A unit that keeps refusing, also in
-// step with lost replies, must end in "Command Over Time" as an unanswered command does,
-// its last command put on the line four times at most.
+// gone before it ever answered is called until Stop. A give-up is right only when it is
+// earned: the command pending at that moment went on the line its full four tries (refused
+// and unanswered tries counted together), and no good answer to it (its reply command, its
+// address, a valid checksum, not a refusal) reached the program before the give-up. What
+// reached the program is watched by a parser of the test's own over the chunks the line
+// delivered, so the judgement does not rest on the engine's view of them.
 //
 //   TALVIMO_MATRIX_RUNS=5000 TALVIMO_MATRIX_SEED=random build/tests/robustness/tst_faultmatrix
 //   TALVIMO_MATRIX_SEED=<seed of a failed run> TALVIMO_MATRIX_RUNS=1 ...   repeats one run
@@ -75,7 +78,7 @@ struct Plan
     Kind kind;
     bool download;
     UnitFaults faults;
-    bool mayGiveUp; // a fault that can rightly end the run in "Command Over Time"
+    bool mayGiveUp; // a fault that can rightly leave the connect poll going for ever
 };
 
 Plan draw(quint64 seed)
@@ -127,13 +130,12 @@ Plan draw(quint64 seed)
     } else {
         apply(plan.kind);
     }
-    // A unit that stops answering, or a device that goes: the give-up is the right end. So
-    // it is for refusals that fall in step with lost, late or doubled replies: the
-    // command's four tries are used up without an answer that moves the transfer on. Any
-    // other fault the transfer must ride out.
-    const bool repliesAmiss = f.dropEvery > 0 || f.corruptEvery > 0 || f.duplicateEvery > 0 ||
-                              f.latency >= kTiming.resend;
-    plan.mayGiveUp = f.silentAfter > 0 || f.vanishAfter > 0 || (f.refuseEvery > 0 && repliesAmiss);
+    // A unit that stops answering, or a device that goes, may do so before it answered
+    // the connect command. Whether a give-up was earned is judged from what happened on
+    // the line (LineWatch), not from the faults drawn: several faults at once, or replies
+    // later than the resend, can use up a command's four tries in ways no rule of thumb
+    // foresees.
+    plan.mayGiveUp = f.silentAfter > 0 || f.vanishAfter > 0;
     return plan;
 }
 
@@ -168,6 +170,97 @@ template<typename Predicate> bool waitUntil(Predicate done, int timeoutMs)
     return met;
 }
 
+// The reply command that answers `command`: the unit answers each with the next code.
+std::uint8_t replyTo(std::uint8_t command)
+{
+    return std::uint8_t(command + 1);
+}
+
+// What the program put on the line and what the line delivered to it, in one order, with
+// an independent parser over the delivered chunks.
+class LineWatch : public QObject
+{
+public:
+    struct Event
+    {
+        bool sent;         // a write by the program, else a verified frame delivered to it
+        QByteArray bytes;  // the write
+        DeviceFrame frame; // the frame delivered
+    };
+
+    // Connected before the engine is, so that a chunk counts as delivered before whatever
+    // the engine does on it (a give-up included).
+    explicit LineWatch(Link &line)
+    {
+        connect(&line, &Link::chunkReceived, this,
+                [this](const QByteArray &chunk) { m_parser.mycomReceiveData(chunk); });
+        connect(&m_parser, &FrameParser::frameReady, this, [this](const DeviceFrame &frame) {
+            m_events.append({false, {}, frame});
+        });
+    }
+    void sent(QByteArrayView bytes) { m_events.append({true, bytes.toByteArray(), {}}); }
+    void freeze() { m_frozen = m_events.size(); }
+
+    // Why a give-up at the moment of freeze() was not earned; empty when it was.
+    QString unearnedGiveUp() const
+    {
+        const QList<Event> events = m_events.first(m_frozen < 0 ? m_events.size() : m_frozen);
+        const auto lastSent =
+            std::find_if(events.rbegin(), events.rend(), [](const Event &e) { return e.sent; });
+        if (lastSent == events.rend())
+            return QStringLiteral("gave up with nothing sent");
+        const QByteArray pending = lastSent->bytes;
+        // The tries of the pending command: its writes since the program last wrote
+        // anything else. Answers may fall between them.
+        int tries = 0;
+        auto firstTry = lastSent;
+        for (auto it = lastSent; it != events.rend(); ++it) {
+            if (!it->sent)
+                continue;
+            if (it->bytes != pending)
+                break;
+            ++tries;
+            firstTry = it;
+        }
+        if (tries != CommandSender::kMaxSends)
+            return QStringLiteral("gave up after %1 tries of the pending command").arg(tries);
+        const std::uint8_t command = std::uint8_t(pending.at(1));
+        const std::uint16_t address =
+            std::uint16_t((std::uint8_t(pending.at(3)) << 8) | std::uint8_t(pending.at(4)));
+        for (auto it = events.begin() + (events.rend() - firstTry - 1); it != events.end(); ++it) {
+            const DeviceFrame &f = it->frame;
+            if (it->sent || f.command != replyTo(command) || f.address != address)
+                continue;
+            const bool refusal = f.command != ReadReply && !(f.length > 0 && f.status() == 1);
+            if (!refusal)
+                return QStringLiteral("gave up although a good answer to its command %1 at "
+                                      "%2 had arrived")
+                    .arg(command)
+                    .arg(address);
+        }
+        return {};
+    }
+
+private:
+    FrameParser m_parser;
+    QList<Event> m_events;
+    qsizetype m_frozen = -1;
+};
+
+// The line to the simulated unit with every write the program makes noted, those the
+// line refuses (device gone) included: the program tried them.
+class WatchedLine : public SimulatedLine
+{
+public:
+    using SimulatedLine::SimulatedLine;
+    LineWatch watch{*this};
+    bool write(QByteArrayView bytes) override
+    {
+        watch.sent(bytes);
+        return SimulatedLine::write(bytes);
+    }
+};
+
 struct RunOutcome
 {
     QString box;   // the first information box, or "hang"
@@ -179,9 +272,13 @@ RunOutcome run(quint64 seed, const Plan &plan)
     UnitProtocol unit(plan.faults);
     if (!plan.download)
         unit.setMemory(unitMemory(seed));
-    SimulatedLine line(unit);
+    WatchedLine line(unit);
     HeadlessHost host;
     Engine engine(host, line, kTiming);
+    QObject::connect(&engine, &Engine::sessionEnded, &line.watch, [&](const SessionReport &r) {
+        if (r.outcome == Outcome::GaveUp)
+            line.watch.freeze();
+    });
 
     // Fields that differ from a fresh window, so a stale or partial image shows.
     QRandomGenerator rng(seed ^ 0xf1e1d);
@@ -231,19 +328,11 @@ RunOutcome run(quint64 seed, const Plan &plan)
     if (!waitUntil([&] { return !line.isOpen(); }, 2000))
         outcome.fault = QStringLiteral("port still open after the end");
     if (box == u"Command Over Time") {
-        if (!plan.mayGiveUp)
-            outcome.fault = QStringLiteral("gave up under a fault it should ride out");
+        const QString unearned = line.watch.unearnedGiveUp();
+        if (!unearned.isEmpty())
+            outcome.fault = unearned;
         if (host.lampColor(Lamp::Port) != kLampRed)
             outcome.fault = QStringLiteral("port lamp not red after the give-up");
-        // Within the give-up time: the last command went on the line four times at most,
-        // however it was refused or left unanswered.
-        const QList<DeviceFrame> &heard = unit.commands();
-        const auto last = std::find_if(heard.rbegin(), heard.rend(), [&](const DeviceFrame &f) {
-            return f.encode() != heard.last().encode();
-        });
-        if (last - heard.rbegin() > CommandSender::kMaxSends)
-            outcome.fault = QStringLiteral("gave up only after %1 tries of one command")
-                                .arg(last - heard.rbegin());
     } else if (plan.download && box == u"DownLoad Success") {
         SettingsImage expected;
         expected.ClearImage();
