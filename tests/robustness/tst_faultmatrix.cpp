@@ -9,19 +9,37 @@
 // address, a valid checksum, not a refusal) reached the program before the give-up. What
 // reached the program is watched by a parser of the test's own over the chunks the line
 // delivered, so the judgement does not rest on the engine's view of them.
+// A third of the downloads are verified after their success, some against a unit with a
+// worn cell that acknowledges a write and keeps its old byte: the verify fails exactly when
+// the unit holds other bytes than were sent. Every run keeps its backups and journal in a
+// data folder of its own; each transfer has one whole journal line saying how it ended,
+// with the checksum of the bytes it names, and every success (and failed verify) a backup
+// holding exactly what the unit holds.
 //
 //   TALVIMO_MATRIX_RUNS=5000 TALVIMO_MATRIX_SEED=random build/tests/robustness/tst_faultmatrix
 //   TALVIMO_MATRIX_SEED=<seed of a failed run> TALVIMO_MATRIX_RUNS=1 ...   repeats one run
 
+#include "PtyUnit.h"
 #include "SimulatedLine.h"
+#include "TestFiles.h"
+#include "core/AppPaths.h"
 #include "link/CommandSender.h"
+#include "link/SerialLink.h"
+#include "records/BackupFirst.h"
+#include "records/Journal.h"
+#include "records/TransferRecorder.h"
+#include "records/Verifier.h"
 #include "settings/Conversion.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 
+#include <QCryptographicHash>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <map>
+#include <optional>
 
 using namespace talvimo;
 using namespace talvimo::unitsim;
@@ -79,12 +97,13 @@ struct Plan
     bool download;
     UnitFaults faults;
     bool mayGiveUp; // a fault that can rightly leave the connect poll going for ever
+    bool verify;    // a download followed by a verify, perhaps with stuck cells
 };
 
 Plan draw(quint64 seed)
 {
     QRandomGenerator rng(seed);
-    Plan plan{Kind(rng.bounded(10)), rng.bounded(2) == 0, {}, false};
+    Plan plan{Kind(rng.bounded(10)), rng.bounded(2) == 0, {}, false, false};
     UnitFaults &f = plan.faults;
     f.latency = std::chrono::milliseconds(rng.bounded(2));
     f.splitPause = std::chrono::milliseconds(1 + rng.bounded(2));
@@ -110,8 +129,9 @@ Plan draw(quint64 seed)
         case Kind::Delayed:
             f.latency = std::chrono::milliseconds(21 + rng.bounded(6));
             break;
+        // Every command refused: a unit that refuses for good.
         case Kind::Refused:
-            f.refuseEvery = 2 + rng.bounded(6);
+            f.refuseEvery = 1 + rng.bounded(7);
             break;
         case Kind::Silent:
             f.silentAfter = 1 + rng.bounded(40);
@@ -136,6 +156,17 @@ Plan draw(quint64 seed)
     // later than the resend, can use up a command's four tries in ways no rule of thumb
     // foresees.
     plan.mayGiveUp = f.silentAfter > 0 || f.vanishAfter > 0;
+    // Drawn apart, so that a seed of the matrix before verifies keeps its faults.
+    QRandomGenerator more(seed ^ 0x7e41f1);
+    plan.verify = plan.download && more.bounded(3) == 0;
+    if (plan.verify && more.bounded(2) == 0) {
+        // A worn cell under a digit of edt_call1 (which the run always fills), and
+        // perhaps one anywhere, which may or may not change what the unit keeps.
+        f.stuckCells.append(memoryMap()[std::size_t(fieldIndex(u"edt_call1"))].address +
+                            int(more.bounded(3)));
+        if (more.bounded(2) == 0)
+            f.stuckCells.append(int(more.bounded(3584)));
+    }
     return plan;
 }
 
@@ -261,6 +292,66 @@ public:
     }
 };
 
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// What is wrong with what the program kept of the run's transfers: one journal line for
+// each, whole, saying how it ended, with the checksum of the bytes it names, and a
+// backup holding what the unit holds after a success (or what a failed verify read).
+QString recordsFault(const QList<TransferRecord> &records, const UnitProtocol &unit,
+                     const QByteArray &expected)
+{
+    int skipped = -1;
+    const QList<JournalEntry> journal = Journal(journalPath()).read(&skipped);
+    if (skipped != 0)
+        return QStringLiteral("%1 journal lines not whole").arg(skipped);
+    if (journal.size() != records.size())
+        return QStringLiteral("%1 journal lines for %2 transfers")
+            .arg(journal.size())
+            .arg(records.size());
+    const bool chunkHeard =
+        std::any_of(unit.commands().begin(), unit.commands().end(),
+                    [](const DeviceFrame &f) { return f.command == WriteChunk; });
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const TransferRecord &r = records[i];
+        const JournalEntry &e = journal[i];
+        const QString what = QStringLiteral("%1 %2: ").arg(r.direction, r.outcome);
+        // Random memory can hold a text with a line break, which no profile beside the
+        // backup's image can keep: the image is what counts.
+        if (!r.problem.isEmpty() && !r.problem.startsWith(u"The backup's image was saved"))
+            return what + r.problem;
+        if (e.direction != r.direction || e.outcome != r.outcome)
+            return what + QStringLiteral("the journal says %1 %2").arg(e.direction, e.outcome);
+        if (QFileInfo(r.backup).fileName() != e.backup)
+            return what + QStringLiteral("the journal names another backup");
+        QByteArray truth; // what the line's checksum and the backup must hold
+        if (r.outcome == u"success" && r.direction == u"download")
+            truth = expected;
+        else if (r.outcome == u"success" && r.direction == u"upload")
+            truth = unit.memory();
+        else if (r.outcome == u"verify failed")
+            truth = unit.memory();
+        if (r.outcome == u"success" && r.direction == u"verify" && unit.memory() != expected)
+            return what + QStringLiteral("but the unit holds other data");
+        if (r.outcome == u"verify failed" && unit.memory() == expected)
+            return what + QStringLiteral("but the unit holds the data");
+        if (truth.isEmpty()) {
+            if (!r.backup.isEmpty())
+                return what + QStringLiteral("a backup kept");
+            if (r.direction == u"download" && chunkHeard && !e.halfWritten)
+                return what + QStringLiteral("the unit got chunks, the journal says not");
+            continue;
+        }
+        if (e.sha256.toLatin1() != sha256(truth))
+            return what + QStringLiteral("the journal's checksum is not of the unit's bytes");
+        if (r.backup.isEmpty() || readBytes(r.backup) != truth)
+            return what + QStringLiteral("the backup does not hold the unit's bytes");
+    }
+    return {};
+}
+
 struct RunOutcome
 {
     QString box;   // the first information box, or "hang"
@@ -275,6 +366,17 @@ RunOutcome run(quint64 seed, const Plan &plan)
     WatchedLine line(unit);
     HeadlessHost host;
     Engine engine(host, line, kTiming);
+    // What the program keeps of the run goes to a data folder of the run's own.
+    QTemporaryDir data;
+    qputenv("TALVIMO_DATA_DIR", QFile::encodeName(data.path()));
+    TransferRecorder recorder(engine);
+    Verifier verifier(engine);
+    recorder.watch(verifier);
+    QList<TransferRecord> records;
+    QObject::connect(&recorder, &TransferRecorder::recorded,
+                     [&](const TransferRecord &r) { records.append(r); });
+    std::optional<VerifyResult> verdict;
+    QObject::connect(&verifier, &Verifier::finished, [&](const VerifyResult &r) { verdict = r; });
     QObject::connect(&engine, &Engine::sessionEnded, &line.watch, [&](const SessionReport &r) {
         if (r.outcome == Outcome::GaveUp)
             line.watch.freeze();
@@ -319,9 +421,16 @@ RunOutcome run(quint64 seed, const Plan &plan)
         return {QStringLiteral("hang"), QStringLiteral("no outcome within 20 s")};
     if (boxes.isEmpty() && askedWithoutEnd())
         return {QStringLiteral("asked again"), QStringLiteral("asked again without end")};
+    SettingsImage encoded;
+    encoded.ClearImage();
+    FormToImage(engine.fields(), encoded);
+    const QByteArray expected = encoded.bytes(0, 3584).toByteArray();
     if (boxes.isEmpty()) {
-        return {QStringLiteral("still connecting"),
-                plan.mayGiveUp ? QString() : QStringLiteral("never connected")};
+        RunOutcome outcome{QStringLiteral("still connecting"),
+                           plan.mayGiveUp ? QString() : QStringLiteral("never connected")};
+        if (!records.isEmpty())
+            outcome.fault = QStringLiteral("a transfer recorded that never ended");
+        return outcome;
     }
     const QString box = boxes.first().first().toString();
     RunOutcome outcome{box, {}};
@@ -334,10 +443,11 @@ RunOutcome run(quint64 seed, const Plan &plan)
         if (host.lampColor(Lamp::Port) != kLampRed)
             outcome.fault = QStringLiteral("port lamp not red after the give-up");
     } else if (plan.download && box == u"DownLoad Success") {
-        SettingsImage expected;
-        expected.ClearImage();
-        FormToImage(engine.fields(), expected);
-        if (unit.memory() != expected.bytes(0, 3584).toByteArray())
+        // A worn cell keeps its old byte unseen: that is the verify's to find.
+        QByteArray held = unit.memory();
+        for (int cell : plan.faults.stuckCells)
+            held[cell] = expected[cell];
+        if (held != expected)
             outcome.fault = QStringLiteral("success, but the unit holds other data");
     } else if (!plan.download && box == u"UpLoad Success") {
         SettingsImage image;
@@ -359,6 +469,31 @@ RunOutcome run(quint64 seed, const Plan &plan)
         if (later != box) // a duplicate reply may repeat the success box, nothing else
             outcome.fault = QStringLiteral("then also \"%1\"").arg(later);
     }
+    if (plan.verify && box == u"DownLoad Success" && outcome.fault.isEmpty()) {
+        // The read that checks the unit runs under the same faults.
+        verifier.start(expected);
+        if (!waitUntil([&] { return verdict || goneWhileConnecting() || askedWithoutEnd(); },
+                       20000))
+            return {QStringLiteral("hang"), QStringLiteral("no verdict within 20 s")};
+        if (!verdict && askedWithoutEnd())
+            return {QStringLiteral("asked again"), QStringLiteral("verify asked without end")};
+        if (!verdict) // the unit went before it answered: Stop, as the user would
+            engine.abandon(QStringLiteral("stopped by the user"));
+        if (!verdict)
+            return {QStringLiteral("no verdict"), QStringLiteral("no verdict after Stop")};
+        outcome.box = verdict->passed() ? QStringLiteral("verified")
+                      : verdict->completed()
+                          ? QStringLiteral("verify failed")
+                          : QStringLiteral("verify ") + outcomeText(verdict->readBack.outcome);
+        if (verdict->completed() && verdict->passed() != (unit.memory() == expected))
+            outcome.fault = verdict->passed()
+                                ? QStringLiteral("verified, but the unit holds other data")
+                                : QStringLiteral("verify failed, but the unit holds the data");
+        if (!waitUntil([&] { return !line.isOpen(); }, 2000))
+            outcome.fault = QStringLiteral("port still open after the verify");
+    }
+    if (outcome.fault.isEmpty())
+        outcome.fault = recordsFault(records, unit, expected);
     return outcome;
 }
 
@@ -395,6 +530,8 @@ class tst_FaultMatrix : public QObject
 
 private slots:
     void everyRunEndsRightOrGivesUp();
+    void aDeviceHeldByAnotherProgramIsNeverTouched_data();
+    void aDeviceHeldByAnotherProgramIsNeverTouched();
 };
 
 void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
@@ -407,7 +544,7 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
 
     struct Tally
     {
-        int success = 0, overTime = 0, connecting = 0, failed = 0;
+        int success = 0, overTime = 0, connecting = 0, verifyFailed = 0, failed = 0;
     };
     std::map<Kind, Tally> tally;
     QStringList failures;
@@ -419,34 +556,112 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
         const RunOutcome outcome = run(seed, plan);
         if (qEnvironmentVariableIsSet("TALVIMO_MATRIX_VERBOSE"))
             qInfo("seed %llu %s %s [%s]: %s %s (%lld ms)", seed, kindName(plan.kind),
-                  plan.download ? "download" : "upload", qPrintable(describe(plan.faults)),
-                  qPrintable(outcome.box), qPrintable(outcome.fault), clock.elapsed());
+                  plan.verify     ? "download+verify"
+                  : plan.download ? "download"
+                                  : "upload",
+                  qPrintable(describe(plan.faults)), qPrintable(outcome.box),
+                  qPrintable(outcome.fault), clock.elapsed());
         Tally &t = tally[plan.kind];
         if (!outcome.fault.isEmpty()) {
             ++t.failed;
             failures << QStringLiteral("seed %1 (%2, %3): %4: %5")
                             .arg(seed)
                             .arg(QLatin1StringView(kindName(plan.kind)),
-                                 plan.download ? QStringLiteral("download")
-                                               : QStringLiteral("upload"),
+                                 plan.verify     ? QStringLiteral("download+verify")
+                                 : plan.download ? QStringLiteral("download")
+                                                 : QStringLiteral("upload"),
                                  outcome.box, outcome.fault);
-        } else if (outcome.box == u"Command Over Time") {
+        } else if (outcome.box.endsWith(u"Command Over Time")) {
             ++t.overTime;
-        } else if (outcome.box == u"still connecting") {
+        } else if (outcome.box == u"verify failed") {
+            ++t.verifyFailed;
+        } else if (outcome.box == u"still connecting" || outcome.box == u"verify stopped") {
             ++t.connecting;
         } else {
             ++t.success;
         }
     }
 
-    qInfo("%-20s %8s %18s %20s %6s", "fault", "success", "Command Over Time", "gone before connect",
-          "wrong");
+    qInfo("%-20s %8s %18s %20s %14s %6s", "fault", "success", "Command Over Time",
+          "gone before connect", "verify failed", "wrong");
     for (const auto &[kind, t] : tally)
-        qInfo("%-20s %8d %18d %20d %6d", kindName(kind), t.success, t.overTime, t.connecting,
-              t.failed);
+        qInfo("%-20s %8d %18d %20d %14d %6d", kindName(kind), t.success, t.overTime, t.connecting,
+              t.verifyFailed, t.failed);
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+}
+
+void tst_FaultMatrix::aDeviceHeldByAnotherProgramIsNeverTouched_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("direction"); // of the one journal line
+    QTest::newRow("download") << QStringLiteral("download") << QStringLiteral("download");
+    QTest::newRow("download and verify") << QStringLiteral("verify") << QStringLiteral("download");
+    QTest::newRow("upload") << QStringLiteral("upload") << QStringLiteral("upload");
+    QTest::newRow("backup first") << QStringLiteral("backup first") << QStringLiteral("backup");
+}
+
+// Another program holds the device: the session ends as a port error saying so, nothing
+// reaches the unit, and the journal says "port error" with no backup kept.
+void tst_FaultMatrix::aDeviceHeldByAnotherProgramIsNeverTouched()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, direction);
+    PtyUnit unit;
+    QVERIFY(unit.open());
+    const QByteArray before = unit.protocol().memory();
+    QProcess holder;
+    holder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), {unit.devicePath()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+
+    QTemporaryDir data;
+    qputenv("TALVIMO_DATA_DIR", QFile::encodeName(data.path()));
+    HeadlessHost host;
+    SerialLink link;
+    Engine engine(host, link, kTiming);
+    TransferRecorder recorder(engine);
+    Verifier verifier(engine);
+    recorder.watch(verifier);
+    BackupFirst backupFirst(engine, recorder);
+    QList<SessionReport> ended;
+    connect(&engine, &Engine::sessionEnded, this, [&](const SessionReport &r) { ended.append(r); });
+    // A verify follows a download that succeeded, as the window and the tool start one.
+    connect(&engine, &Engine::sessionEnded, this, [&](const SessionReport &r) {
+        if (action == u"verify" && r.isDownload() && r.outcome == Outcome::Success)
+            QTimer::singleShot(0, &verifier, [&, image = r.image] { verifier.start(image); });
+    });
+    engine.fields().setText(fieldIndex(u"edt_call1"), QStringLiteral("+4930999"));
+    engine.fields().setPortName(unit.devicePath());
+
+    if (action == u"backup first")
+        backupFirst.start();
+    else if (action == u"upload")
+        engine.session().startUpload();
+    else
+        engine.session().startDownload();
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(5000));
+
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended[0].outcome, Outcome::PortError);
+    QVERIFY2(ended[0].detail.contains(u"in use"), qPrintable(ended[0].detail));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(unit.received(), QByteArray());
+    QCOMPARE(unit.protocol().memory(), before);
+    QCOMPARE(host.informationShown(), QStringList());
+
+    int skipped = -1;
+    const QList<JournalEntry> journal = Journal(journalPath()).read(&skipped);
+    QCOMPARE(skipped, 0);
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal[0].direction, direction);
+    QCOMPARE(journal[0].outcome, QStringLiteral("port error"));
+    QCOMPARE(journal[0].backup, QString());
+    QVERIFY(!journal[0].halfWritten);
+    QCOMPARE(QDir(backupsDirectory()).entryList(QDir::Files), QStringList{"journal.csv"});
 }
 
 QTEST_GUILESS_MAIN(tst_FaultMatrix)
