@@ -16,7 +16,7 @@
 // with the checksum of the bytes it names, and every success (and failed verify) a backup
 // holding exactly what the unit holds.
 //
-//   TALVIMO_MATRIX_RUNS=5000 TALVIMO_MATRIX_SEED=random build/tests/robustness/tst_faultmatrix
+//   TALVIMO_MATRIX_RUNS=10000 TALVIMO_MATRIX_SEED=random build/tests/robustness/tst_faultmatrix
 //   TALVIMO_MATRIX_SEED=<seed of a failed run> TALVIMO_MATRIX_RUNS=1 ...   repeats one run
 
 #include "PtyUnit.h"
@@ -664,5 +664,13 @@ void tst_FaultMatrix::aDeviceHeldByAnotherProgramIsNeverTouched()
     QCOMPARE(QDir(backupsDirectory()).entryList(QDir::Files), QStringList{"journal.csv"});
 }
 
-QTEST_GUILESS_MAIN(tst_FaultMatrix)
+// Thousands of runs outlast Qt Test's five minutes per test function.
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    QCoreApplication app(argc, argv);
+    tst_FaultMatrix test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_faultmatrix.moc"
