@@ -485,6 +485,11 @@ RunOutcome run(quint64 seed, const Plan &plan)
                       : verdict->completed()
                           ? QStringLiteral("verify failed")
                           : QStringLiteral("verify ") + outcomeText(verdict->readBack.outcome);
+        if (verdict->readBack.outcome == Outcome::GaveUp) {
+            const QString unearned = line.watch.unearnedGiveUp();
+            if (!unearned.isEmpty())
+                outcome.fault = QStringLiteral("verify ") + unearned;
+        }
         if (verdict->completed() && verdict->passed() != (unit.memory() == expected))
             outcome.fault = verdict->passed()
                                 ? QStringLiteral("verified, but the unit holds other data")
