@@ -242,7 +242,9 @@ public:
             return QStringLiteral("gave up with nothing sent");
         const QByteArray pending = lastSent->bytes;
         // The tries of the pending command: its writes since the program last wrote
-        // anything else. Answers may fall between them.
+        // anything else. Answers may fall between them. More than four can be right: a
+        // late answer to an earlier command can make the program ask for the same
+        // command afresh, with tries of its own; fewer never are.
         int tries = 0;
         auto firstTry = lastSent;
         for (auto it = lastSent; it != events.rend(); ++it) {
@@ -253,7 +255,7 @@ public:
             ++tries;
             firstTry = it;
         }
-        if (tries != CommandSender::kMaxSends)
+        if (tries < CommandSender::kMaxSends)
             return QStringLiteral("gave up after %1 tries of the pending command").arg(tries);
         const std::uint8_t command = std::uint8_t(pending.at(1));
         const std::uint16_t address =
