@@ -3,7 +3,6 @@
 #include "batch/UnitSettings.h"
 #include "batch/UnitTable.h"
 #include "settings/DeliveryCheck.h"
-#include "settings/FieldModel.h"
 #include "settings/IniFile.h"
 #include "settings/InputRules.h"
 #include "settings/MemoryMap.h"
@@ -39,18 +38,18 @@ bool typable(const QString &value)
 
 // A siren option kept as a profile value: what the profile gives back after loading it.
 // A value the option does not keep as written ("yes" where the profile writes 1) would
-// otherwise switch it silently.
+// otherwise switch it silently. Only the option's own key makes the trip through a
+// profile: loading sets the option from nothing else, and saving writes it as on or off
+// (a full load and save of all 57 values per cell made the checks of a large table slow).
 QString keptByOption(const ProfileEntry &entry, const QString &value)
 {
     const QString section = QString::fromLatin1(entry.section);
     const QString key = QString::fromLatin1(entry.key);
     IniFile in = IniFile::parse(QByteArrayLiteral("\xEF\xBB\xBF"));
     in.set(section, key, value);
-    FieldModel fields;
-    applyProfile(fields, in);
-    IniFile out = IniFile::parse(QByteArrayLiteral("\xEF\xBB\xBF"));
-    storeProfile(fields, out);
-    return out.get(section, key, QString());
+    const bool on = in.get(section, key, QString::fromLatin1(entry.loadDefault)) ==
+                    QLatin1StringView(kOptionOn);
+    return QString::fromLatin1(on ? kOptionOn : kOptionOff);
 }
 
 // Why `value`, as the field of `entry` receives it, does not reach the unit as written.

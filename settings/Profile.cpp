@@ -81,9 +81,16 @@ bool isPortSelector(const ProfileEntry &entry)
     return qstrcmp(entry.control, kPortSelector) == 0;
 }
 
+// Looked up once: a batch loads the profile for every unit of its table.
 int fieldOf(const ProfileEntry &entry)
 {
-    return fieldIndex(QString::fromLatin1(entry.control));
+    static const std::array<int, kProfileEntryCount> fields = [] {
+        std::array<int, kProfileEntryCount> all{};
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = fieldIndex(QLatin1StringView(kProfileTable[i].control));
+        return all;
+    }();
+    return fields[std::size_t(&entry - kProfileTable.data())];
 }
 
 // Read-only for this user, or marked read-only for everyone, which a superuser would

@@ -80,8 +80,11 @@ void Engine::frameReceived(const DeviceFrame &frame)
     }
     if (!wasPolling)
         noteProgress(frame); // before the success that the last acknowledgement brings
+    const QByteArray pending = m_sender.retryBytes();
     m_sequencer.HandleReply(frame);
-    if (refusal)
+    // Only the command refused goes on counting: a late refusal of another command (the
+    // unit answered a resend twice) asks for that one, which starts its own tries.
+    if (refusal && m_sender.retryBytes() == pending)
         m_sender.countOn(tries);
     if (wasPolling && !m_session.polling())
         noteProgress(frame); // the connect reply: the transfer begins at 0

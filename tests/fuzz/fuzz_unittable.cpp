@@ -6,6 +6,10 @@
 // cells in two dialects, or with the template in another encoding, give the same problems
 // and, when ready, the same run; a table that passes its checks gives units whose every
 // field reaches the unit as written, with SIM numbers all different.
+// Speed: each full read and check of a table costs as much as the rest of an execution, so
+// the second dialect and the other template's encoding are each checked on the inputs
+// that ask for it (two bits of the column byte), which the fuzzer chooses as freely as
+// the rest of the input.
 
 #include "FuzzApp.h"
 #include "batch/BatchInput.h"
@@ -15,6 +19,7 @@
 #include "settings/Charset.h"
 #include "settings/DeliveryCheck.h"
 #include "settings/FieldModel.h"
+#include "settings/MemoryMap.h"
 #include "settings/Profile.h"
 
 #include <QSet>
@@ -31,7 +36,7 @@ const QByteArray kTemplate("[TEL]\r\nown=\r\nkey1=+4930111\r\n[OTH]\r\nr1=Caf\xE
                            "[SYS]\r\nmm=1234\r\ngkh1=7\r\n");
 const QByteArray kUtf8Template("\xEF\xBB\xBF[TEL]\r\nown=\r\nkey1=+4930111\r\n[OTH]\r\n"
                                "r1=Caf\xC3\xA9\r\n[SYS]\r\nmm=1234\r\ngkh1=7\r\n");
-constexpr int kMaxUnitsApplied = 16;
+constexpr int kMaxUnitsApplied = 8; // rows turned into units per table read
 constexpr char kCellEnd = '\x1F';
 constexpr char kRowEnd = '\x1E';
 
@@ -40,7 +45,9 @@ bool isUtf8(QByteArrayView bytes)
     return bytes.isValidUtf8(); // Qt's validator, not the decoder the reader uses
 }
 
-BatchInput checkRead(const QByteArray &bytes, const QByteArray &templ = kTemplate)
+// `csvOut`, if given, receives the table as read, for the caller's own checks.
+BatchInput checkRead(const QByteArray &bytes, const QByteArray &templ = kTemplate,
+                     CsvTable *csvOut = nullptr)
 {
     const CsvTable csv = readCsvTable(bytes);
     FUZZ_CHECK(csv.refusal.isEmpty() || csv.records.isEmpty());
@@ -57,6 +64,8 @@ BatchInput checkRead(const QByteArray &bytes, const QByteArray &templ = kTemplat
             characters += cell.size();
     }
     FUZZ_CHECK(characters <= bytes.size());
+    if (csvOut)
+        *csvOut = csv;
 
     const BatchInput input = checkBatchInput(templ, bytes);
     FUZZ_CHECK(input.problems.listed().size() <= TableProblems::kMaxListed);
@@ -70,7 +79,14 @@ BatchInput checkRead(const QByteArray &bytes, const QByteArray &templ = kTemplat
         FUZZ_CHECK(applyUnitRow(input.templ, row, unit));
         FUZZ_CHECK(checkDelivery(unit).isEmpty());
         for (const UnitCell &cell : row.cells) {
-            FUZZ_CHECK(unit.text(entryField(cell.entry)) == profileValue(cell.text));
+            const int field = entryField(cell.entry);
+            const QString value = profileValue(cell.text);
+            FUZZ_CHECK(field >= 0); // the port is no column of a unit table
+            // A siren option holds no text: on for "1", as the profile reads it.
+            if (memoryMap()[std::size_t(field)].kind() == FieldKind::Flag)
+                FUZZ_CHECK(unit.checked(field) == (value == QLatin1StringView(kOptionOn)));
+            else
+                FUZZ_CHECK(unit.text(field) == value);
         }
         const QString sim = unitSimNumber(input.templ, row);
         FUZZ_CHECK(sim.isEmpty() || !sims.contains(sim));
@@ -121,9 +137,9 @@ QByteArray writeTable(const QList<QStringList> &rows, const Dialect &dialect)
 
 // Whether the table reads back to the rows; false when the dialect cannot tell (Windows-1252
 // bytes that happen to be UTF-8).
-bool readsBack(const QByteArray &file, const QList<QStringList> &rows, const Dialect &dialect)
+bool readsBack(const CsvTable &csv, const QByteArray &file, const QList<QStringList> &rows,
+               const Dialect &dialect)
 {
-    const CsvTable csv = readCsvTable(file);
     FUZZ_CHECK(csv.refusal.isEmpty());
     FUZZ_CHECK(csv.separator == dialect.separator);
     if (dialect.windows1252 && isUtf8(file)) {
@@ -148,8 +164,9 @@ bool readsBack(const QByteArray &file, const QList<QStringList> &rows, const Dia
     return true;
 }
 
-// Input: two dialect bytes (the second's top bit picks the template), a column count, one
-// key choice per column, then cells, each ended by 0x1F, rows by 0x1E.
+// Input: two dialect bytes (the second's top bit picks the template), a column count (its
+// top bit asks for the second dialect, the next for the other template encoding), one key
+// choice per column, then cells, each ended by 0x1F, rows by 0x1E.
 void checkRoundTrip(const QByteArray &bytes)
 {
     if (bytes.size() < 3)
@@ -158,6 +175,8 @@ void checkRoundTrip(const QByteArray &bytes)
     Dialect second = dialectOf(std::uint8_t(bytes[1]));
     second.windows1252 = first.windows1252;             // the same characters in both
     const int columns = 2 + std::uint8_t(bytes[2]) % 8; // so that the header shows its separator
+    const bool checkSecond = std::uint8_t(bytes[2]) & 0x80;
+    const bool checkOtherTemplate = std::uint8_t(bytes[2]) & 0x40;
     qsizetype at = 3;
 
     QStringList header;
@@ -192,23 +211,32 @@ void checkRoundTrip(const QByteArray &bytes)
     endCell();
     rows.append(row);
 
-    const QByteArray a = writeTable(rows, first);
-    const QByteArray b = writeTable(rows, second);
     const QByteArray &templ = (bytes[1] & 0x80) ? kUtf8Template : kTemplate;
-    const BatchInput inA = checkRead(a, templ);
-    const BatchInput inB = checkRead(b, templ);
-    const bool exactA = readsBack(a, rows, first);
-    const bool exactB = readsBack(b, rows, second);
-    if (!exactA || !exactB)
+    const QByteArray a = writeTable(rows, first);
+    CsvTable csv;
+    const BatchInput inA = checkRead(a, templ, &csv);
+    bool exact = readsBack(csv, a, rows, first);
+    // The same values in another dialect, or in the other template's encoding, change
+    // nothing.
+    QList<BatchInput> others;
+    if (checkSecond) {
+        const QByteArray b = writeTable(rows, second);
+        others.append(checkRead(b, templ, &csv));
+        exact = readsBack(csv, b, rows, second) && exact;
+    }
+    if (!exact)
         return;
-    // The same values in the other template's encoding change nothing either.
-    const BatchInput inC = checkBatchInput(&templ == &kTemplate ? kUtf8Template : kTemplate, a);
-    FUZZ_CHECK(inA.problems.lines() == inB.problems.lines());
-    FUZZ_CHECK(inA.problems.lines() == inC.problems.lines());
+    if (checkOtherTemplate)
+        others.append(checkBatchInput(&templ == &kTemplate ? kUtf8Template : kTemplate, a));
+    if (others.isEmpty())
+        return;
+    const QStringList lines = inA.problems.lines();
+    for (const BatchInput &other : others)
+        FUZZ_CHECK(other.problems.lines() == lines);
     if (inA.ready() && inA.table.rows.size() <= kMaxUnitsApplied) {
         const QByteArray run = runDigest(inA.templ, inA.table);
-        FUZZ_CHECK(runDigest(inB.templ, inB.table) == run);
-        FUZZ_CHECK(runDigest(inC.templ, inC.table) == run);
+        for (const BatchInput &other : others)
+            FUZZ_CHECK(runDigest(other.templ, other.table) == run);
     }
 }
 

@@ -3,22 +3,43 @@
 // success with exactly the right data in the unit (download) or in the fields (upload),
 // or "Command Over Time" with the port closed. Never a success with wrong data, never a
 // crash, never a hang. One endless run is the protocol's own and is counted apart: a unit
-// gone before it ever answered is called until Stop. A unit that keeps refusing, also in
-// step with lost replies, must end in "Command Over Time" as an unanswered command does,
-// its last command put on the line four times at most.
+// gone before it ever answered is called until Stop. A give-up is right only when it is
+// earned: the command pending at that moment went on the line its full four tries (refused
+// and unanswered tries counted together), and no good answer to it (its reply command, its
+// address, a valid checksum, not a refusal) reached the program before the give-up. What
+// reached the program is watched by a parser of the test's own over the chunks the line
+// delivered, so the judgement does not rest on the engine's view of them.
+// A third of the downloads are verified after their success, some against a unit with a
+// worn cell that acknowledges a write and keeps its old byte: the verify fails exactly when
+// the unit holds other bytes than were sent. Every run keeps its backups and journal in a
+// data folder of its own; each transfer has one whole journal line saying how it ended,
+// with the checksum of the bytes it names, and every success (and failed verify) a backup
+// holding exactly what the unit holds.
 //
-//   TALVIMO_MATRIX_RUNS=5000 TALVIMO_MATRIX_SEED=random build/tests/robustness/tst_faultmatrix
+//   TALVIMO_MATRIX_RUNS=10000 TALVIMO_MATRIX_SEED=random build/tests/robustness/tst_faultmatrix
 //   TALVIMO_MATRIX_SEED=<seed of a failed run> TALVIMO_MATRIX_RUNS=1 ...   repeats one run
 
+#include "PtyUnit.h"
 #include "SimulatedLine.h"
+#include "TestFiles.h"
+#include "core/AppPaths.h"
 #include "link/CommandSender.h"
+#include "link/SerialLink.h"
+#include "records/BackupFirst.h"
+#include "records/Journal.h"
+#include "records/TransferRecorder.h"
+#include "records/Verifier.h"
 #include "settings/Conversion.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 
+#include <QCryptographicHash>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <map>
+#include <optional>
 
 using namespace talvimo;
 using namespace talvimo::unitsim;
@@ -75,13 +96,14 @@ struct Plan
     Kind kind;
     bool download;
     UnitFaults faults;
-    bool mayGiveUp; // a fault that can rightly end the run in "Command Over Time"
+    bool mayGiveUp; // a fault that can rightly leave the connect poll going for ever
+    bool verify;    // a download followed by a verify, perhaps with stuck cells
 };
 
 Plan draw(quint64 seed)
 {
     QRandomGenerator rng(seed);
-    Plan plan{Kind(rng.bounded(10)), rng.bounded(2) == 0, {}, false};
+    Plan plan{Kind(rng.bounded(10)), rng.bounded(2) == 0, {}, false, false};
     UnitFaults &f = plan.faults;
     f.latency = std::chrono::milliseconds(rng.bounded(2));
     f.splitPause = std::chrono::milliseconds(1 + rng.bounded(2));
@@ -107,8 +129,9 @@ Plan draw(quint64 seed)
         case Kind::Delayed:
             f.latency = std::chrono::milliseconds(21 + rng.bounded(6));
             break;
+        // Every command refused: a unit that refuses for good.
         case Kind::Refused:
-            f.refuseEvery = 2 + rng.bounded(6);
+            f.refuseEvery = 1 + rng.bounded(7);
             break;
         case Kind::Silent:
             f.silentAfter = 1 + rng.bounded(40);
@@ -127,13 +150,23 @@ Plan draw(quint64 seed)
     } else {
         apply(plan.kind);
     }
-    // A unit that stops answering, or a device that goes: the give-up is the right end. So
-    // it is for refusals that fall in step with lost, late or doubled replies: the
-    // command's four tries are used up without an answer that moves the transfer on. Any
-    // other fault the transfer must ride out.
-    const bool repliesAmiss = f.dropEvery > 0 || f.corruptEvery > 0 || f.duplicateEvery > 0 ||
-                              f.latency >= kTiming.resend;
-    plan.mayGiveUp = f.silentAfter > 0 || f.vanishAfter > 0 || (f.refuseEvery > 0 && repliesAmiss);
+    // A unit that stops answering, or a device that goes, may do so before it answered
+    // the connect command. Whether a give-up was earned is judged from what happened on
+    // the line (LineWatch), not from the faults drawn: several faults at once, or replies
+    // later than the resend, can use up a command's four tries in ways no rule of thumb
+    // foresees.
+    plan.mayGiveUp = f.silentAfter > 0 || f.vanishAfter > 0;
+    // Drawn apart, so that a seed of the matrix before verifies keeps its faults.
+    QRandomGenerator more(seed ^ 0x7e41f1);
+    plan.verify = plan.download && more.bounded(3) == 0;
+    if (plan.verify && more.bounded(2) == 0) {
+        // A worn cell under a digit of edt_call1 (which the run always fills), and
+        // perhaps one anywhere, which may or may not change what the unit keeps.
+        f.stuckCells.append(memoryMap()[std::size_t(fieldIndex(u"edt_call1"))].address +
+                            int(more.bounded(3)));
+        if (more.bounded(2) == 0)
+            f.stuckCells.append(int(more.bounded(3584)));
+    }
     return plan;
 }
 
@@ -168,6 +201,159 @@ template<typename Predicate> bool waitUntil(Predicate done, int timeoutMs)
     return met;
 }
 
+// The reply command that answers `command`: the unit answers each with the next code.
+std::uint8_t replyTo(std::uint8_t command)
+{
+    return std::uint8_t(command + 1);
+}
+
+// What the program put on the line and what the line delivered to it, in one order, with
+// an independent parser over the delivered chunks.
+class LineWatch : public QObject
+{
+public:
+    struct Event
+    {
+        bool sent;         // a write by the program, else a verified frame delivered to it
+        QByteArray bytes;  // the write
+        DeviceFrame frame; // the frame delivered
+    };
+
+    // Connected before the engine is, so that a chunk counts as delivered before whatever
+    // the engine does on it (a give-up included).
+    explicit LineWatch(Link &line)
+    {
+        connect(&line, &Link::chunkReceived, this,
+                [this](const QByteArray &chunk) { m_parser.mycomReceiveData(chunk); });
+        connect(&m_parser, &FrameParser::frameReady, this, [this](const DeviceFrame &frame) {
+            m_events.append({false, {}, frame});
+        });
+    }
+    void sent(QByteArrayView bytes) { m_events.append({true, bytes.toByteArray(), {}}); }
+    void freeze() { m_frozen = m_events.size(); }
+
+    // Why a give-up at the moment of freeze() was not earned; empty when it was.
+    QString unearnedGiveUp() const
+    {
+        const QList<Event> events = m_events.first(m_frozen < 0 ? m_events.size() : m_frozen);
+        const auto lastSent =
+            std::find_if(events.rbegin(), events.rend(), [](const Event &e) { return e.sent; });
+        if (lastSent == events.rend())
+            return QStringLiteral("gave up with nothing sent");
+        const QByteArray pending = lastSent->bytes;
+        // The tries of the pending command: its writes since the program last wrote
+        // anything else. Answers may fall between them. More than four can be right: a
+        // late answer to an earlier command can make the program ask for the same
+        // command afresh, with tries of its own; fewer never are.
+        int tries = 0;
+        auto firstTry = lastSent;
+        for (auto it = lastSent; it != events.rend(); ++it) {
+            if (!it->sent)
+                continue;
+            if (it->bytes != pending)
+                break;
+            ++tries;
+            firstTry = it;
+        }
+        if (tries < CommandSender::kMaxSends)
+            return QStringLiteral("gave up after %1 tries of the pending command").arg(tries);
+        const std::uint8_t command = std::uint8_t(pending.at(1));
+        const std::uint16_t address =
+            std::uint16_t((std::uint8_t(pending.at(3)) << 8) | std::uint8_t(pending.at(4)));
+        for (auto it = events.begin() + (events.rend() - firstTry - 1); it != events.end(); ++it) {
+            const DeviceFrame &f = it->frame;
+            if (it->sent || f.command != replyTo(command) || f.address != address)
+                continue;
+            const bool refusal = f.command != ReadReply && !(f.length > 0 && f.status() == 1);
+            if (!refusal)
+                return QStringLiteral("gave up although a good answer to its command %1 at "
+                                      "%2 had arrived")
+                    .arg(command)
+                    .arg(address);
+        }
+        return {};
+    }
+
+private:
+    FrameParser m_parser;
+    QList<Event> m_events;
+    qsizetype m_frozen = -1;
+};
+
+// The line to the simulated unit with every write the program makes noted, those the
+// line refuses (device gone) included: the program tried them.
+class WatchedLine : public SimulatedLine
+{
+public:
+    using SimulatedLine::SimulatedLine;
+    LineWatch watch{*this};
+    bool write(QByteArrayView bytes) override
+    {
+        watch.sent(bytes);
+        return SimulatedLine::write(bytes);
+    }
+};
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// What is wrong with what the program kept of the run's transfers: one journal line for
+// each, whole, saying how it ended, with the checksum of the bytes it names, and a
+// backup holding what the unit holds after a success (or what a failed verify read).
+QString recordsFault(const QList<TransferRecord> &records, const UnitProtocol &unit,
+                     const QByteArray &expected)
+{
+    int skipped = -1;
+    const QList<JournalEntry> journal = Journal(journalPath()).read(&skipped);
+    if (skipped != 0)
+        return QStringLiteral("%1 journal lines not whole").arg(skipped);
+    if (journal.size() != records.size())
+        return QStringLiteral("%1 journal lines for %2 transfers")
+            .arg(journal.size())
+            .arg(records.size());
+    const bool chunkHeard =
+        std::any_of(unit.commands().begin(), unit.commands().end(),
+                    [](const DeviceFrame &f) { return f.command == WriteChunk; });
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const TransferRecord &r = records[i];
+        const JournalEntry &e = journal[i];
+        const QString what = QStringLiteral("%1 %2: ").arg(r.direction, r.outcome);
+        // Random memory can hold a text with a line break, which no profile beside the
+        // backup's image can keep: the image is what counts.
+        if (!r.problem.isEmpty() && !r.problem.startsWith(u"The backup's image was saved"))
+            return what + r.problem;
+        if (e.direction != r.direction || e.outcome != r.outcome)
+            return what + QStringLiteral("the journal says %1 %2").arg(e.direction, e.outcome);
+        if (QFileInfo(r.backup).fileName() != e.backup)
+            return what + QStringLiteral("the journal names another backup");
+        QByteArray truth; // what the line's checksum and the backup must hold
+        if (r.outcome == u"success" && r.direction == u"download")
+            truth = expected;
+        else if (r.outcome == u"success" && r.direction == u"upload")
+            truth = unit.memory();
+        else if (r.outcome == u"verify failed")
+            truth = unit.memory();
+        if (r.outcome == u"success" && r.direction == u"verify" && unit.memory() != expected)
+            return what + QStringLiteral("but the unit holds other data");
+        if (r.outcome == u"verify failed" && unit.memory() == expected)
+            return what + QStringLiteral("but the unit holds the data");
+        if (truth.isEmpty()) {
+            if (!r.backup.isEmpty())
+                return what + QStringLiteral("a backup kept");
+            if (r.direction == u"download" && chunkHeard && !e.halfWritten)
+                return what + QStringLiteral("the unit got chunks, the journal says not");
+            continue;
+        }
+        if (e.sha256.toLatin1() != sha256(truth))
+            return what + QStringLiteral("the journal's checksum is not of the unit's bytes");
+        if (r.backup.isEmpty() || readBytes(r.backup) != truth)
+            return what + QStringLiteral("the backup does not hold the unit's bytes");
+    }
+    return {};
+}
+
 struct RunOutcome
 {
     QString box;   // the first information box, or "hang"
@@ -179,9 +365,24 @@ RunOutcome run(quint64 seed, const Plan &plan)
     UnitProtocol unit(plan.faults);
     if (!plan.download)
         unit.setMemory(unitMemory(seed));
-    SimulatedLine line(unit);
+    WatchedLine line(unit);
     HeadlessHost host;
     Engine engine(host, line, kTiming);
+    // What the program keeps of the run goes to a data folder of the run's own.
+    QTemporaryDir data;
+    qputenv("TALVIMO_DATA_DIR", QFile::encodeName(data.path()));
+    TransferRecorder recorder(engine);
+    Verifier verifier(engine);
+    recorder.watch(verifier);
+    QList<TransferRecord> records;
+    QObject::connect(&recorder, &TransferRecorder::recorded,
+                     [&](const TransferRecord &r) { records.append(r); });
+    std::optional<VerifyResult> verdict;
+    QObject::connect(&verifier, &Verifier::finished, [&](const VerifyResult &r) { verdict = r; });
+    QObject::connect(&engine, &Engine::sessionEnded, &line.watch, [&](const SessionReport &r) {
+        if (r.outcome == Outcome::GaveUp)
+            line.watch.freeze();
+    });
 
     // Fields that differ from a fresh window, so a stale or partial image shows.
     QRandomGenerator rng(seed ^ 0xf1e1d);
@@ -222,33 +423,33 @@ RunOutcome run(quint64 seed, const Plan &plan)
         return {QStringLiteral("hang"), QStringLiteral("no outcome within 20 s")};
     if (boxes.isEmpty() && askedWithoutEnd())
         return {QStringLiteral("asked again"), QStringLiteral("asked again without end")};
+    SettingsImage encoded;
+    encoded.ClearImage();
+    FormToImage(engine.fields(), encoded);
+    const QByteArray expected = encoded.bytes(0, 3584).toByteArray();
     if (boxes.isEmpty()) {
-        return {QStringLiteral("still connecting"),
-                plan.mayGiveUp ? QString() : QStringLiteral("never connected")};
+        RunOutcome outcome{QStringLiteral("still connecting"),
+                           plan.mayGiveUp ? QString() : QStringLiteral("never connected")};
+        if (!records.isEmpty())
+            outcome.fault = QStringLiteral("a transfer recorded that never ended");
+        return outcome;
     }
     const QString box = boxes.first().first().toString();
     RunOutcome outcome{box, {}};
     if (!waitUntil([&] { return !line.isOpen(); }, 2000))
         outcome.fault = QStringLiteral("port still open after the end");
     if (box == u"Command Over Time") {
-        if (!plan.mayGiveUp)
-            outcome.fault = QStringLiteral("gave up under a fault it should ride out");
+        const QString unearned = line.watch.unearnedGiveUp();
+        if (!unearned.isEmpty())
+            outcome.fault = unearned;
         if (host.lampColor(Lamp::Port) != kLampRed)
             outcome.fault = QStringLiteral("port lamp not red after the give-up");
-        // Within the give-up time: the last command went on the line four times at most,
-        // however it was refused or left unanswered.
-        const QList<DeviceFrame> &heard = unit.commands();
-        const auto last = std::find_if(heard.rbegin(), heard.rend(), [&](const DeviceFrame &f) {
-            return f.encode() != heard.last().encode();
-        });
-        if (last - heard.rbegin() > CommandSender::kMaxSends)
-            outcome.fault = QStringLiteral("gave up only after %1 tries of one command")
-                                .arg(last - heard.rbegin());
     } else if (plan.download && box == u"DownLoad Success") {
-        SettingsImage expected;
-        expected.ClearImage();
-        FormToImage(engine.fields(), expected);
-        if (unit.memory() != expected.bytes(0, 3584).toByteArray())
+        // A worn cell keeps its old byte unseen: that is the verify's to find.
+        QByteArray held = unit.memory();
+        for (int cell : plan.faults.stuckCells)
+            held[cell] = expected[cell];
+        if (held != expected)
             outcome.fault = QStringLiteral("success, but the unit holds other data");
     } else if (!plan.download && box == u"UpLoad Success") {
         SettingsImage image;
@@ -270,6 +471,36 @@ RunOutcome run(quint64 seed, const Plan &plan)
         if (later != box) // a duplicate reply may repeat the success box, nothing else
             outcome.fault = QStringLiteral("then also \"%1\"").arg(later);
     }
+    if (plan.verify && box == u"DownLoad Success" && outcome.fault.isEmpty()) {
+        // The read that checks the unit runs under the same faults.
+        verifier.start(expected);
+        if (!waitUntil([&] { return verdict || goneWhileConnecting() || askedWithoutEnd(); },
+                       20000))
+            return {QStringLiteral("hang"), QStringLiteral("no verdict within 20 s")};
+        if (!verdict && askedWithoutEnd())
+            return {QStringLiteral("asked again"), QStringLiteral("verify asked without end")};
+        if (!verdict) // the unit went before it answered: Stop, as the user would
+            engine.abandon(QStringLiteral("stopped by the user"));
+        if (!verdict)
+            return {QStringLiteral("no verdict"), QStringLiteral("no verdict after Stop")};
+        outcome.box = verdict->passed() ? QStringLiteral("verified")
+                      : verdict->completed()
+                          ? QStringLiteral("verify failed")
+                          : QStringLiteral("verify ") + outcomeText(verdict->readBack.outcome);
+        if (verdict->readBack.outcome == Outcome::GaveUp) {
+            const QString unearned = line.watch.unearnedGiveUp();
+            if (!unearned.isEmpty())
+                outcome.fault = QStringLiteral("verify ") + unearned;
+        }
+        if (verdict->completed() && verdict->passed() != (unit.memory() == expected))
+            outcome.fault = verdict->passed()
+                                ? QStringLiteral("verified, but the unit holds other data")
+                                : QStringLiteral("verify failed, but the unit holds the data");
+        if (!waitUntil([&] { return !line.isOpen(); }, 2000))
+            outcome.fault = QStringLiteral("port still open after the verify");
+    }
+    if (outcome.fault.isEmpty())
+        outcome.fault = recordsFault(records, unit, expected);
     return outcome;
 }
 
@@ -306,6 +537,8 @@ class tst_FaultMatrix : public QObject
 
 private slots:
     void everyRunEndsRightOrGivesUp();
+    void aDeviceHeldByAnotherProgramIsNeverTouched_data();
+    void aDeviceHeldByAnotherProgramIsNeverTouched();
 };
 
 void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
@@ -318,7 +551,7 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
 
     struct Tally
     {
-        int success = 0, overTime = 0, connecting = 0, failed = 0;
+        int success = 0, overTime = 0, connecting = 0, verifyFailed = 0, failed = 0;
     };
     std::map<Kind, Tally> tally;
     QStringList failures;
@@ -330,35 +563,121 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
         const RunOutcome outcome = run(seed, plan);
         if (qEnvironmentVariableIsSet("TALVIMO_MATRIX_VERBOSE"))
             qInfo("seed %llu %s %s [%s]: %s %s (%lld ms)", seed, kindName(plan.kind),
-                  plan.download ? "download" : "upload", qPrintable(describe(plan.faults)),
-                  qPrintable(outcome.box), qPrintable(outcome.fault), clock.elapsed());
+                  plan.verify     ? "download+verify"
+                  : plan.download ? "download"
+                                  : "upload",
+                  qPrintable(describe(plan.faults)), qPrintable(outcome.box),
+                  qPrintable(outcome.fault), clock.elapsed());
         Tally &t = tally[plan.kind];
         if (!outcome.fault.isEmpty()) {
             ++t.failed;
             failures << QStringLiteral("seed %1 (%2, %3): %4: %5")
                             .arg(seed)
                             .arg(QLatin1StringView(kindName(plan.kind)),
-                                 plan.download ? QStringLiteral("download")
-                                               : QStringLiteral("upload"),
+                                 plan.verify     ? QStringLiteral("download+verify")
+                                 : plan.download ? QStringLiteral("download")
+                                                 : QStringLiteral("upload"),
                                  outcome.box, outcome.fault);
-        } else if (outcome.box == u"Command Over Time") {
+        } else if (outcome.box.endsWith(u"Command Over Time")) {
             ++t.overTime;
-        } else if (outcome.box == u"still connecting") {
+        } else if (outcome.box == u"verify failed") {
+            ++t.verifyFailed;
+        } else if (outcome.box == u"still connecting" || outcome.box == u"verify stopped") {
             ++t.connecting;
         } else {
             ++t.success;
         }
     }
 
-    qInfo("%-20s %8s %18s %20s %6s", "fault", "success", "Command Over Time", "gone before connect",
-          "wrong");
+    qInfo("%-20s %8s %18s %20s %14s %6s", "fault", "success", "Command Over Time",
+          "gone before connect", "verify failed", "wrong");
     for (const auto &[kind, t] : tally)
-        qInfo("%-20s %8d %18d %20d %6d", kindName(kind), t.success, t.overTime, t.connecting,
-              t.failed);
+        qInfo("%-20s %8d %18d %20d %14d %6d", kindName(kind), t.success, t.overTime, t.connecting,
+              t.verifyFailed, t.failed);
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
 }
 
-QTEST_GUILESS_MAIN(tst_FaultMatrix)
+void tst_FaultMatrix::aDeviceHeldByAnotherProgramIsNeverTouched_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("direction"); // of the one journal line
+    QTest::newRow("download") << QStringLiteral("download") << QStringLiteral("download");
+    QTest::newRow("download and verify") << QStringLiteral("verify") << QStringLiteral("download");
+    QTest::newRow("upload") << QStringLiteral("upload") << QStringLiteral("upload");
+    QTest::newRow("backup first") << QStringLiteral("backup first") << QStringLiteral("backup");
+}
+
+// Another program holds the device: the session ends as a port error saying so, nothing
+// reaches the unit, and the journal says "port error" with no backup kept.
+void tst_FaultMatrix::aDeviceHeldByAnotherProgramIsNeverTouched()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, direction);
+    PtyUnit unit;
+    QVERIFY(unit.open());
+    const QByteArray before = unit.protocol().memory();
+    QProcess holder;
+    holder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), {unit.devicePath()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+
+    QTemporaryDir data;
+    qputenv("TALVIMO_DATA_DIR", QFile::encodeName(data.path()));
+    HeadlessHost host;
+    SerialLink link;
+    Engine engine(host, link, kTiming);
+    TransferRecorder recorder(engine);
+    Verifier verifier(engine);
+    recorder.watch(verifier);
+    BackupFirst backupFirst(engine, recorder);
+    QList<SessionReport> ended;
+    connect(&engine, &Engine::sessionEnded, this, [&](const SessionReport &r) { ended.append(r); });
+    // A verify follows a download that succeeded, as the window and the tool start one.
+    connect(&engine, &Engine::sessionEnded, this, [&](const SessionReport &r) {
+        if (action == u"verify" && r.isDownload() && r.outcome == Outcome::Success)
+            QTimer::singleShot(0, &verifier, [&, image = r.image] { verifier.start(image); });
+    });
+    engine.fields().setText(fieldIndex(u"edt_call1"), QStringLiteral("+4930999"));
+    engine.fields().setPortName(unit.devicePath());
+
+    if (action == u"backup first")
+        backupFirst.start();
+    else if (action == u"upload")
+        engine.session().startUpload();
+    else
+        engine.session().startDownload();
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 5000);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(5000));
+
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended[0].outcome, Outcome::PortError);
+    QVERIFY2(ended[0].detail.contains(u"in use"), qPrintable(ended[0].detail));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(unit.received(), QByteArray());
+    QCOMPARE(unit.protocol().memory(), before);
+    QCOMPARE(host.informationShown(), QStringList());
+
+    int skipped = -1;
+    const QList<JournalEntry> journal = Journal(journalPath()).read(&skipped);
+    QCOMPARE(skipped, 0);
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal[0].direction, direction);
+    QCOMPARE(journal[0].outcome, QStringLiteral("port error"));
+    QCOMPARE(journal[0].backup, QString());
+    QVERIFY(!journal[0].halfWritten);
+    QCOMPARE(QDir(backupsDirectory()).entryList(QDir::Files), QStringList{"journal.csv"});
+}
+
+// Thousands of runs outlast Qt Test's five minutes per test function.
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    QCoreApplication app(argc, argv);
+    tst_FaultMatrix test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_faultmatrix.moc"
