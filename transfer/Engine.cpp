@@ -60,6 +60,11 @@ std::uint64_t Engine::startCheckRead(Purpose purpose)
 
 void Engine::frameReceived(const DeviceFrame &frame)
 {
+    // Once a session has ended, the port stays open a moment (after a success, until
+    // timer_gb closes it): a late or doubled reply then answers nothing. Acted on, a late
+    // refusal would ask again and could end a finished transfer in "Command Over Time".
+    if (!m_active)
+        return;
     // A second copy of an answer already acted on (the unit answered a command and its
     // resend, or the line doubled a reply) neither answers the command pending now nor
     // starts a second run of the transfer beside the first.

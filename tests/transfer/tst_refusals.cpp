@@ -49,6 +49,7 @@ private slots:
     void refusedAndUnansweredShareFourTries_data();
     void refusedAndUnansweredShareFourTries();
     void refusedConnectKeepsThePollGoing();
+    void aLateRefusalAfterSuccessAnswersNothing();
 };
 
 void tst_Refusals::refusedAndUnansweredShareFourTries_data()
@@ -132,6 +133,33 @@ void tst_Refusals::refusedConnectKeepsThePollGoing()
     QVERIFY(ended.isEmpty());
     link.receive(kConnected);
     QCOMPARE(link.written.last(), QByteArray::fromHex("0B030100000009")); // read at 0
+}
+
+void tst_Refusals::aLateRefusalAfterSuccessAnswersNothing()
+{
+    // The port stays open a moment after "DownLoad Success". A refusal of the last chunk
+    // arriving then (the unit answered it twice) must not ask again, let alone end the
+    // finished transfer in "Command Over Time".
+    FakeLink link;
+    HeadlessHost host;
+    Engine engine(host, link, Timing{5ms, 10s, 30ms});
+    QSignalSpy ended(&engine, &Engine::sessionEnded);
+    engine.session().startDownload();
+    QVERIFY(QTest::qWaitFor([&] { return !link.written.isEmpty(); }, 5000));
+    link.receive(kConnected);
+    for (int step = 0; ended.isEmpty() && step < 100; ++step)
+        link.receive(answer(link.written.last(), true));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().value<SessionReport>().outcome, Outcome::Success);
+    QVERIFY(link.isOpen());
+
+    const QByteArray last = link.written.last();
+    const qsizetype written = link.written.size();
+    for (int i = 0; i < 2 * CommandSender::kMaxSends; ++i)
+        link.receive(answer(last, false));
+    QCOMPARE(link.written.size(), written);
+    QCOMPARE(host.informationShown(), QStringList{"DownLoad Success"});
+    QCOMPARE(ended.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Refusals)
