@@ -49,11 +49,19 @@ public:
     // The device goes away: the pseudo-terminal is closed under the configurator.
     void vanish();
 
+    // The unit's power. Switched off, it hears nothing and answers nothing (a reply still
+    // going out is cut off), while the line stays where it is, as a serial adapter does;
+    // switched on, it starts afresh with the memory it had (UnitProtocol::restart()).
+    // On at first.
+    void setPowered(bool on);
+    bool powered() const { return m_powered; }
+
 signals:
     void commandReceived(const talvimo::DeviceFrame &command);
     // Bytes written to the line: a whole reply, or one part of a split one.
     void sent(const QByteArray &bytes);
     void vanished();
+    void powerChanged(bool on);
 
 private:
     struct Piece
@@ -87,6 +95,7 @@ private:
     QQueue<Piece> m_pieces;
     QTimer m_pumpTimer;
     QByteArray m_unwritten; // accepted for the line, refused by a full pty buffer
+    bool m_powered = true;
 };
 
 } // namespace talvimo::unitsim
