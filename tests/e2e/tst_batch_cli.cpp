@@ -102,6 +102,7 @@ private slots:
 
     void threeUnitsGetTheirOwnSettings();
     void failedUnitDoesNotStopTheBatch();
+    void pauseWaitsForEnter();
     void tableWithErrorsSendsNothing_data();
     void tableWithErrorsSendsNothing();
     void interruptedRunResumesWithWhatIsLeft();
@@ -180,6 +181,24 @@ void tst_BatchCli::failedUnitDoesNotStopTheBatch()
     QVERIFY(batch.result.err.contains("2 of 3 units programmed."));
     const BatchInput input = checkBatchInput(kTemplate, kTable);
     QCOMPARE(m_unit->protocol().memory(), unitImage(input.templ, input.table.rows[2]));
+}
+
+void tst_BatchCli::pauseWaitsForEnter()
+{
+    BatchSession batch(*m_unit);
+    int asked = 0;
+    batch.onLine = [&](QProcess &process, const QByteArray &line) {
+        if (line == "Connect the next unit and press Enter.") {
+            ++asked;
+            QCOMPARE(batch.polled.size(), asked); // not polling for the next one yet
+            process.write("\n");
+        }
+    };
+    QVERIFY(batch.run(files() << "--pause"));
+    QVERIFY2(batch.result.exitCode == 0, batch.result.err.constData());
+    QCOMPARE(asked, 2);
+    QCOMPARE(batch.polled.size(), 3);
+    QVERIFY(!batch.result.err.contains("Switch the unit off"));
 }
 
 void tst_BatchCli::tableWithErrorsSendsNothing_data()
