@@ -169,6 +169,7 @@ void tst_BatchSoak::hundredUnitsWithFaultsDrawnAtRandom()
     QList<int> rss;
     const int warmAfter = std::min(10, count);
     QObject::connect(&batch, &BatchRun::unitPolled, &batch, [&](int number) {
+        unit.forgetReceived(); // the simulator's record of the units before
         unit.protocol().setFaults(units[number - 1].faults);
         unit.protocol().setMemory(QByteArray(3584, char(0xFF)));
         unit.setPowered(true);
@@ -237,8 +238,8 @@ void tst_BatchSoak::hundredUnitsWithFaultsDrawnAtRandom()
           warmAfter, rssEnd);
     QCOMPARE(fdsEnd, fdsWarm);
     QVERIFY(openDescriptors() <= fdsEnd); // the ports closed
-    // Flat: a leak of the smallest per-unit object over 90 units would show; noise would not.
-    QVERIFY2(rssEnd - rssWarm < 4096,
+    // Flat: a leak of a few kilobytes per unit over 90 units would show; noise would not.
+    QVERIFY2(rssEnd - rssWarm < 1024,
              qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(rssWarm).arg(rssEnd)));
 }
 

@@ -195,7 +195,7 @@ int runBatch(const QStringList &arguments)
     recorder.setProfileFile(QFileInfo(parser.value(templ)).absoluteFilePath());
     SerialTrace trace(engine);
     trace.setFolder(traceDirectory());
-    const ProgressPrinter progress(engine);
+    ProgressPrinter progress(engine);
 
     BatchRun::Options options;
     options.port = parser.value(port);
@@ -265,6 +265,7 @@ int runBatch(const QStringList &arguments)
         });
     }
     const InterruptWatch interrupts([&] {
+        progress.endBar();
         say(QStringLiteral("Interrupted: the batch stops."));
         run.interrupt();
     });

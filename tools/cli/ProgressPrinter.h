@@ -24,10 +24,12 @@ public:
     ProgressPrinter(Engine &engine, bool terminal, QObject *parent = nullptr);
     ~ProgressPrinter() override;
 
+    // Ends a bar's line, so that a message can follow on a line of its own.
+    void endBar();
+
 private:
     void started(const SessionReport &report);
     void advanced(int bytes, int total);
-    void endBar();
 
     bool m_terminal;
     QString m_what;         // "Writing", "Reading", "Verifying"...

@@ -40,6 +40,13 @@ public:
     const UnitProtocol &protocol() const { return m_protocol; }
     // Every byte the configurator sent, in order.
     const QByteArray &received() const { return m_received; }
+    // Forgets what was received so far (received() and the protocol's commands()), so that
+    // a long run's memory says what the configurator holds, not the simulator's record.
+    void forgetReceived()
+    {
+        m_received.clear();
+        m_protocol.forgetCommands();
+    }
 
     // Puts bytes on the line behind whatever is still going out, with a pause of the
     // faults' splitPause after `pauseAfter` bytes if it is > 0. Tests use it to send

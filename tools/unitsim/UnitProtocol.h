@@ -55,6 +55,8 @@ public:
 
     // Every verified frame received, answered or not, in order of arrival.
     const QList<DeviceFrame> &commands() const { return m_commands; }
+    // Forgets the commands received so far: a long run keeps no record of every unit.
+    void forgetCommands() { m_commands.clear(); }
     int repliesProduced() const { return m_replies; }
     bool silent() const;
     // The command after the vanishAfter-th reply finds the unit gone: the device must close.
