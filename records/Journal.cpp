@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -18,7 +19,9 @@ namespace talvimo {
 
 namespace {
 
-constexpr int kColumns = 11;
+constexpr int kColumns = 11;      // of every line
+constexpr int kBatchColumns = 14; // of a batch's line
+constexpr qsizetype kRunDigits = 64;
 const QByteArray kYes = QByteArrayLiteral("yes");
 const QByteArray kNo = QByteArrayLiteral("no");
 
@@ -71,6 +74,26 @@ std::optional<QList<QByteArray>> splitLine(QByteArrayView line)
     return fields;
 }
 
+bool isRun(QByteArrayView text)
+{
+    return text.size() == kRunDigits && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// The batch columns of a line: the label, a row of 1 or more and a whole run, or nothing
+// when they do not read as such (a line cut short among them).
+bool readBatchColumns(const QList<QByteArray> &f, JournalEntry &e)
+{
+    bool ok = false;
+    e.batchRow = f[12].toInt(&ok);
+    if (!ok || e.batchRow < 1 || !isRun(f[13]))
+        return false;
+    e.batchLabel = QString::fromUtf8(f[11]);
+    e.batchRun = QString::fromLatin1(f[13]);
+    return true;
+}
+
 QString timeText(const QDateTime &time)
 {
     return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
@@ -98,13 +121,13 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 QByteArray Journal::header()
 {
-    return QByteArrayLiteral(
-        "time,direction,port,outcome,sim,profile,sha256,version,backup,detail,half_written\n");
+    return QByteArrayLiteral("time,direction,port,outcome,sim,profile,sha256,version,backup,detail,"
+                             "half_written,batch_label,batch_row,batch_run\n");
 }
 
 QByteArray Journal::line(const JournalEntry &e)
 {
-    const QList<QByteArray> fields = {
+    QList<QByteArray> fields = {
         field(timeText(e.time)),
         field(e.direction),
         field(e.port),
@@ -117,6 +140,8 @@ QByteArray Journal::line(const JournalEntry &e)
         field(e.detail),
         e.halfWritten ? kYes : kNo,
     };
+    if (e.inBatch())
+        fields << field(e.batchLabel) << QByteArray::number(e.batchRow) << field(e.batchRun);
     QByteArray bytes;
     for (const QByteArray &f : fields)
         bytes += f + ',';
@@ -129,7 +154,7 @@ std::optional<JournalEntry> Journal::parseLine(QByteArrayView line)
     if (line.endsWith('\r'))
         line.chop(1);
     const auto fields = splitLine(line);
-    if (!fields || fields->size() != kColumns)
+    if (!fields || (fields->size() != kColumns && fields->size() != kBatchColumns))
         return std::nullopt;
     const QList<QByteArray> &f = *fields;
     JournalEntry e;
@@ -146,6 +171,8 @@ std::optional<JournalEntry> Journal::parseLine(QByteArrayView line)
     e.backup = QString::fromUtf8(f[8]);
     e.detail = QString::fromUtf8(f[9]);
     e.halfWritten = f[10] == kYes;
+    if (f.size() == kBatchColumns && !readBatchColumns(f, e))
+        return std::nullopt;
     return e;
 }
 
@@ -212,7 +239,12 @@ QList<JournalEntry> Journal::read(int *skipped) const
         const QList<QByteArray> lines = bytes.split('\n');
         // What follows the last line end is a line still being written, or left
         // unfinished by a program that was killed.
+        // The header, and the shorter one of journals begun before batches were recorded.
         const QByteArray head = header().chopped(1);
+        const QByteArray shortHead = head.first(head.indexOf(",batch_label"));
+        const auto isHeader = [&](const QByteArray &text) {
+            return text == head || text == shortHead;
+        };
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QByteArray text = lines[i];
             if (i + 1 == lines.size()) {
@@ -221,7 +253,7 @@ QList<JournalEntry> Journal::read(int *skipped) const
             }
             if (text.endsWith('\r'))
                 text.chop(1);
-            if (text.isEmpty() || text == head)
+            if (text.isEmpty() || isHeader(text))
                 continue;
             if (const auto entry = parseLine(text))
                 entries.append(*entry);

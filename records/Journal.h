@@ -24,12 +24,26 @@ struct JournalEntry
     QString backup;    // the backup's image file, if one was written
     QString detail;    // the system's reason for a port error, the fields a verify found...
     bool halfWritten = false; // a download that began writing and did not finish
+    // A transfer of a batch: the unit's row of the table as the spreadsheet numbers it,
+    // its label, and the run (the 64 hex digits of batch/RunIdentity.h's runDigest).
+    // A transfer outside a batch has none.
+    QString batchLabel;
+    int batchRow = 0;
+    QString batchRun;
+
+    bool inBatch() const { return !batchRun.isEmpty(); }
 };
 
 // journal.csv: one line per transfer, appended and never rewritten. A header row opens
 // a new file. Fields holding a comma, a quote or blanks at their ends are quoted as CSV
 // does; line breaks and other control characters are written as "?", so that every
 // transfer stays one line. Times are ISO 8601 with the offset from UTC.
+//
+// A transfer of a batch adds three columns, batch_label, batch_row and batch_run, after
+// half_written; every other line keeps the eleven it always had, so journals written
+// before are read as they are, and a line outside a batch is the same for every version.
+// The run comes last and is always 64 hex digits: a batch line cut short never reads as
+// one of another row.
 //
 // Each line goes to the file in one write() with O_APPEND, under an exclusive lock while
 // the file's end is checked, and is synced to disk: lines of two programs appending at

@@ -70,6 +70,13 @@ void TransferRecorder::watch(Verifier &verifier)
     connect(&verifier, &Verifier::finished, this, &TransferRecorder::verified);
 }
 
+void TransferRecorder::setBatchUnit(const QString &run, int row, const QString &label)
+{
+    m_batchRun = run;
+    m_batchRow = run.isEmpty() ? 0 : row;
+    m_batchLabel = run.isEmpty() ? QString() : label;
+}
+
 QString TransferRecorder::folder() const
 {
     return m_options.folder.isEmpty() ? backupsDirectory() : m_options.folder;
@@ -144,6 +151,9 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
         entry.backup = QFileInfo(record.backup).fileName();
         entry.detail = detail;
         entry.halfWritten = report.leftUnitHalfWritten();
+        entry.batchRun = m_batchRun;
+        entry.batchRow = m_batchRow;
+        entry.batchLabel = m_batchLabel;
         QString why;
         if (where.isEmpty())
             problems << QStringLiteral("The journal was not written: there is no data folder.");

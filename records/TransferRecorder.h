@@ -53,6 +53,10 @@ public:
 
     bool keepsBackups() const { return m_options.backups; }
 
+    // The unit of a batch that the transfers from now on are for, for the journal: its
+    // row, its label and the run (batch/RunIdentity.h). An empty run: no batch.
+    void setBatchUnit(const QString &run, int row, const QString &label);
+
     // Records the verifies of `verifier`, which must run on this recorder's engine.
     void watch(Verifier &verifier);
 
@@ -67,6 +71,9 @@ private:
 
     Options m_options;
     QString m_profile;
+    QString m_batchRun;
+    int m_batchRow = 0;
+    QString m_batchLabel;
 };
 
 } // namespace talvimo

@@ -1,6 +1,7 @@
 // The simulated unit: its protocol core as a table of commands and replies, each fault
 // option, the pseudo-terminal front's line model, and the talvimo-unit-sim executable.
 
+#include "PowerCycle.h"
 #include "PtyUnit.h"
 #include "UnitProtocol.h"
 #include "link/FrameParser.h"
@@ -85,6 +86,7 @@ private slots:
     void latencyDelaysTheReply();
     void splitReplyArrivesAsTwoChunks();
     void vanishingUnitClosesTheDevice();
+    void powerCycleAfterATransferKeepsTheMemory();
 
     // The executable
     void executableAnswersConnect();
@@ -450,6 +452,35 @@ void tst_UnitSim::splitReplyArrivesAsTwoChunks()
     QCOMPARE(chunks.at(0).size(), 40);
     QCOMPARE(chunks.at(1).size(), 94);
     QCOMPARE(frames.first().encode(), frame(4, 0x80, memoryPattern().sliced(0x80, 128)));
+}
+
+void tst_UnitSim::powerCycleAfterATransferKeepsTheMemory()
+{
+    PtyUnit unit;
+    QVERIFY(unit.open());
+    PowerCycle cycle(unit, 150ms);
+    SerialLink link;
+    QVERIFY(link.open(unit.devicePath()));
+    QSignalSpy chunks(&link, &Link::chunkReceived);
+    QSignalSpy power(&unit, &PtyUnit::powerChanged);
+
+    QVERIFY(link.write(connectCommand));
+    QVERIFY(chunks.wait(5000));
+    QVERIFY(power.isEmpty()); // connects alone are no transfer
+    QVERIFY(link.write(writeChunk(0x000, 1)));
+    QVERIFY(chunks.wait(5000));
+    const QByteArray written = unit.protocol().memory();
+    QVERIFY(power.wait(5000));
+    QCOMPARE(power.last().first().toBool(), false);
+    chunks.clear();
+    QVERIFY(link.write(connectCommand)); // heard by no one
+    QVERIFY(power.wait(5000));
+    QCOMPARE(power.last().first().toBool(), true);
+    QVERIFY(chunks.isEmpty());
+    QVERIFY(link.write(connectCommand));
+    QVERIFY(chunks.wait(5000));
+    QCOMPARE(chunks.last().first().toByteArray(), connectReply);
+    QCOMPARE(unit.protocol().memory(), written);
 }
 
 void tst_UnitSim::vanishingUnitClosesTheDevice()

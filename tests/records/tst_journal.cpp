@@ -94,6 +94,18 @@ void tst_Journal::linesReadBackAsWritten_data()
         << e
         << QByteArray("2024-05-01T14:03:22.123+02:00,download,com1,Command Over Time,,"
                       "/home/j\xC3\xBCrgen/Gro\xC3\x9Fmutter.sf,,1.0.0,,,no");
+    e = entry();
+    e.batchLabel = QStringLiteral("Ward 2, bed 3");
+    e.batchRow = 4;
+    e.batchRun = QString(64, u'a');
+    QTest::newRow("a unit of a batch: three columns more")
+        << e
+        << QByteArray("2024-05-01T14:03:22.123+02:00,download,com1,success,+4930123456,"
+                      "/home/a/grandma.sf,") +
+               QByteArray(64, '0') +
+               ",1.0.0,2024-05-01_14-03-22.123_download_+4930123456.bin,x,no,"
+               "\"Ward 2, bed 3\",4," +
+               QByteArray(64, 'a');
 }
 
 void tst_Journal::linesReadBackAsWritten()
@@ -115,6 +127,9 @@ void tst_Journal::linesReadBackAsWritten()
     QCOMPARE(read->backup, entry.backup);
     QCOMPARE(read->detail, entry.detail);
     QCOMPARE(read->halfWritten, entry.halfWritten);
+    QCOMPARE(read->batchLabel, entry.batchLabel);
+    QCOMPARE(read->batchRow, entry.batchRow);
+    QCOMPARE(read->batchRun, entry.batchRun);
 }
 
 void tst_Journal::aNewFileStartsWithOneHeader()
@@ -168,6 +183,25 @@ void tst_Journal::unreadableLinesAreSkipped_data()
     QTest::newRow("a quote left open") << QByteArray("2024-05-01T14:03:22Z,\"a,b\n") << 1 << 1;
     QTest::newRow("a line that is no journal line") << QByteArray("hello\n") << 1 << 1;
     QTest::newRow("a bad time") << QByteArray(whole).replace("2024-05-01", "2024-13-01") << 1 << 1;
+
+    // A batch's line cut short and closed by the next line never reads as another row's.
+    JournalEntry batch = entry();
+    batch.batchRow = 12;
+    batch.batchRun = QString(64, u'f');
+    const QByteArray unit = Journal::line(batch);
+    for (int cut : {3, 40, 64})
+        QTest::addRow("a batch line cut %d bytes before its end, closed", cut)
+            << unit.first(unit.size() - 1 - cut) + '\n'
+            << 1 << 1;
+    QTest::newRow("a batch line cut in its row, closed") << unit.first(unit.size() - 1 - 66) + '\n'
+                                                         << 1 << 1;
+    QTest::newRow("a batch line") << unit << 2 << 0;
+    QTest::newRow("a batch line without its run")
+        << QByteArray(unit).replace(QByteArray(64, 'f'), "") << 1 << 1;
+    QTest::newRow("a batch line with row 0") << QByteArray(unit).replace(",12,", ",0,") << 1 << 1;
+    QTest::newRow("the header of a journal begun before batches")
+        << Journal::header().first(Journal::header().indexOf(",batch_label")) + '\n'
+        << 1 << 0;
 }
 
 void tst_Journal::unreadableLinesAreSkipped()

@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "ProgressPrinter.h"
 #include "core/WholeNumber.h"
 #include "diagnose/PortDoctor.h"
 #include "diagnose/SerialTrace.h"
@@ -93,6 +94,7 @@ TransferResult runSession(Engine &engine, HeadlessHost &host, const std::functio
     TransferResult result;
     SerialTrace trace(engine);
     trace.setFolder(traceDirectory());
+    const ProgressPrinter progress(engine);
     QString why;
     // A command's first session starts the trace file, the next ones (a verify after a
     // download) follow it.

@@ -20,15 +20,17 @@ namespace talvimo::cli {
 
 enum ExitCode {
     Success = 0,
-    Usage = 1,        // a malformed command line
-    PortError = 2,    // "Com Is Error": the port did not open
-    OverTime = 3,     // "Command Over Time": the unit stopped answering, or kept refusing
-    NoAnswer = 4,     // the unit never answered the connect command
-    ProfileError = 5, // "Profile Not Saved", or a backup not saved before a download
-    Differ = 6,       // the settings differ (diff; the unit after download --verify)
-    FileError = 8,    // a file could not be used: missing, unreadable, neither a profile nor
-                      // an image, or an output not written whole; the unit was not touched
-    NotAsWritten = 9, // --strict: values would not reach the unit as written; nothing sent
+    Usage = 1,         // a malformed command line
+    PortError = 2,     // "Com Is Error": the port did not open
+    OverTime = 3,      // "Command Over Time": the unit stopped answering, or kept refusing
+    NoAnswer = 4,      // the unit never answered the connect command
+    ProfileError = 5,  // "Profile Not Saved", or a backup not saved before a download
+    Differ = 6,        // the settings differ (diff; the unit after download --verify)
+    BatchFailed = 7,   // batch: a unit was not programmed (the others were tried)
+    FileError = 8,     // a file could not be used: missing, unreadable, neither a profile nor
+                       // an image, or an output not written whole; the unit was not touched
+    NotAsWritten = 9,  // --strict: values would not reach the unit as written; nothing sent
+    Interrupted = 130, // Ctrl+C (SIGINT) or SIGTERM stopped the command, as shells count it
 };
 
 // One command of the tool: `talvimo NAME ...` runs `run` with the arguments after NAME

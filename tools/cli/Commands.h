@@ -13,5 +13,6 @@ int runPorts(const QStringList &arguments);
 int runDoctor(const QStringList &arguments);
 int runShow(const QStringList &arguments);
 int runDiff(const QStringList &arguments);
+int runBatch(const QStringList &arguments);
 
 } // namespace talvimo::cli

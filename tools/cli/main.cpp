@@ -22,6 +22,7 @@ const Command kCommands[] = {
     {"doctor", "check why a port does not open (talvimo doctor PORT)", &runDoctor},
     {"show", "print every setting of a profile, an image file or a unit (port:DEVICE)", &runShow},
     {"diff", "print the settings in which two profiles, image files or units differ", &runDiff},
+    {"batch", "program many units: a template profile and a table, one row per unit", &runBatch},
 };
 
 QString usage()
@@ -38,10 +39,10 @@ QString usage()
         "\nExit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped\n"
         "answering or kept refusing (\"Command Over Time\"), 4 the unit never answered,\n"
         "5 the profile (or the backup before a download) was not saved, 6 the settings\n"
-        "differ (diff, download --verify), 8 a file could not be used (missing, unreadable,\n"
-        "neither a profile nor a 3,584-byte image, or an output not written whole: nothing\n"
-        "was sent), 9 --strict found values that would not reach the unit as written\n"
-        "(nothing was sent).\n"
+        "differ (diff, download --verify), 7 batch: a unit was not programmed, 8 a file\n"
+        "could not be used (missing, unreadable, neither a profile nor a 3,584-byte image,\n"
+        "or an output not written whole: nothing was sent), 9 --strict found values that\n"
+        "would not reach the unit as written (nothing was sent), 130 interrupted (Ctrl+C).\n"
         "\nRecords: every transfer adds a line to journal.csv, and every successful one\n"
         "keeps a backup of the unit's settings (NAME.bin, the 3,584 bytes, and NAME.sf, a\n"
         "profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;\n"

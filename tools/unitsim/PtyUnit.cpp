@@ -105,6 +105,23 @@ void PtyUnit::vanish()
     emit vanished();
 }
 
+void PtyUnit::setPowered(bool on)
+{
+    if (on == m_powered)
+        return;
+    m_powered = on;
+    if (on) {
+        m_protocol.restart();
+    } else {
+        m_pumpTimer.stop();
+        m_pieces.clear();
+        m_unwritten.clear();
+        if (m_writeNotifier)
+            m_writeNotifier->setEnabled(false);
+    }
+    emit powerChanged(on);
+}
+
 void PtyUnit::readLine()
 {
     char buffer[4096];
@@ -127,6 +144,8 @@ void PtyUnit::readLine()
 void PtyUnit::take(QByteArrayView bytes, qint64 arrival)
 {
     m_received += bytes.toByteArray();
+    if (!m_powered)
+        return; // on the line, but no one listens
     const auto latency = std::chrono::nanoseconds(m_protocol.faults().latency).count();
     qint64 at = arrival;
     // With a modelled line each byte arrives one byte time after the previous one, and

@@ -40,6 +40,13 @@ public:
     const UnitProtocol &protocol() const { return m_protocol; }
     // Every byte the configurator sent, in order.
     const QByteArray &received() const { return m_received; }
+    // Forgets what was received so far (received() and the protocol's commands()), so that
+    // a long run's memory says what the configurator holds, not the simulator's record.
+    void forgetReceived()
+    {
+        m_received.clear();
+        m_protocol.forgetCommands();
+    }
 
     // Puts bytes on the line behind whatever is still going out, with a pause of the
     // faults' splitPause after `pauseAfter` bytes if it is > 0. Tests use it to send
@@ -49,11 +56,19 @@ public:
     // The device goes away: the pseudo-terminal is closed under the configurator.
     void vanish();
 
+    // The unit's power. Switched off, it hears nothing and answers nothing (a reply still
+    // going out is cut off), while the line stays where it is, as a serial adapter does;
+    // switched on, it starts afresh with the memory it had (UnitProtocol::restart()).
+    // On at first.
+    void setPowered(bool on);
+    bool powered() const { return m_powered; }
+
 signals:
     void commandReceived(const talvimo::DeviceFrame &command);
     // Bytes written to the line: a whole reply, or one part of a split one.
     void sent(const QByteArray &bytes);
     void vanished();
+    void powerChanged(bool on);
 
 private:
     struct Piece
@@ -87,6 +102,7 @@ private:
     QQueue<Piece> m_pieces;
     QTimer m_pumpTimer;
     QByteArray m_unwritten; // accepted for the line, refused by a full pty buffer
+    bool m_powered = true;
 };
 
 } // namespace talvimo::unitsim

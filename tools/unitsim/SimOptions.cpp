@@ -29,6 +29,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
     SimOptions options;
     UnitFaults &f = options.faults;
     int latencyMs = int(f.latency.count());
+    int powerCycleMs = 0;
     int splitPauseMs = int(f.splitPause.count());
 
     // Every numeric option: its name, its sentence for --help, where its value goes.
@@ -62,6 +63,11 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
          "After N replies, close the device when the next command comes (as "
          "if the unit were unplugged) and exit.",
          &f.vanishAfter},
+        {"power-cycle", "MS",
+         "After each transfer, once MS milliseconds have passed in which the unit heard "
+         "nothing but connect commands, switch it off for MS milliseconds and on again, as "
+         "when one unit after another is programmed (talvimo batch). The memory is kept.",
+         &powerCycleMs, kMaxMilliseconds},
     };
 
     QCommandLineParser parser;
@@ -70,7 +76,10 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
                        "open on the first line of its output, then answers the configurator's "
                        "connect, prepare, write and read commands over a 3,584-byte settings "
                        "memory until it is interrupted. The fault options count from 1; 0 "
-                       "switches a fault off."));
+                       "switches a fault off.\n\n"
+                       "SIGUSR1 switches the unit off, and on again at the next one: switched "
+                       "off it hears and answers nothing, and keeps its memory, as a real "
+                       "unit does (kill -USR1 PID)."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption link(QStringLiteral("link"),
@@ -131,6 +140,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
         *count.target = int(*value);
     }
     f.latency = std::chrono::milliseconds(latencyMs);
+    options.powerCycleMs = powerCycleMs;
     f.splitPause = std::chrono::milliseconds(splitPauseMs);
 
     if (parser.isSet(fill)) {

@@ -18,6 +18,7 @@ struct SimOptions
     QString dumpFile;
     QString linkPath;
     bool log = false;
+    int powerCycleMs = 0; // 0: the unit stays on (SIGUSR1 still switches it)
 };
 
 // Parses the arguments (the program name first). --help and --version print and exit;

@@ -14,19 +14,33 @@ bool isNth(int count, int every)
 
 } // namespace
 
-UnitProtocol::UnitProtocol(const UnitFaults &faults, char fill)
-    : m_faults(faults), m_memory(kMemorySize, fill)
+UnitProtocol::UnitProtocol(const UnitFaults &faults, char fill) : m_memory(kMemorySize, fill)
 {
-    m_faults.stuckCells.removeIf([](int cell) { return cell < 0 || cell >= kMemorySize; });
-    QObject::connect(&m_parser, &FrameParser::frameReady, &m_parser,
+    setFaults(faults);
+}
+
+void UnitProtocol::restart()
+{
+    m_parser = std::make_unique<FrameParser>();
+    QObject::connect(m_parser.get(), &FrameParser::frameReady, m_parser.get(),
                      [this](const DeviceFrame &frame) { handle(frame); });
+    m_connects = 0;
+    m_writesAndPrepares = 0;
+    m_replies = 0;
+}
+
+void UnitProtocol::setFaults(const UnitFaults &faults)
+{
+    m_faults = faults;
+    m_faults.stuckCells.removeIf([](int cell) { return cell < 0 || cell >= kMemorySize; });
+    restart();
 }
 
 QList<Reply> UnitProtocol::receive(QByteArrayView bytes)
 {
     m_out.clear();
     if (!m_vanished)
-        m_parser.mycomReceiveData(bytes);
+        m_parser->mycomReceiveData(bytes);
     return std::exchange(m_out, {});
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <memory>
 
 namespace talvimo::unitsim {
 
@@ -43,8 +44,19 @@ public:
     // Loads the memory; a shorter `bytes` leaves the rest as it was.
     void setMemory(QByteArrayView bytes);
 
+    // The unit is switched on again, as after a power cut: a command half received is
+    // forgotten and the faults count afresh (a hung unit answers again, the first
+    // ignoreConnects connects go unanswered as while it boots). The memory is kept, as
+    // the unit's settings memory keeps it; so is a vanished device.
+    void restart();
+    // Another unit, with its own faults, takes this one's place on the line; it starts as
+    // restart() says. Tests put one unit after another on the same port this way.
+    void setFaults(const UnitFaults &faults);
+
     // Every verified frame received, answered or not, in order of arrival.
     const QList<DeviceFrame> &commands() const { return m_commands; }
+    // Forgets the commands received so far: a long run keeps no record of every unit.
+    void forgetCommands() { m_commands.clear(); }
     int repliesProduced() const { return m_replies; }
     bool silent() const;
     // The command after the vanishAfter-th reply finds the unit gone: the device must close.
@@ -57,7 +69,7 @@ private:
 
     UnitFaults m_faults;
     QByteArray m_memory;
-    FrameParser m_parser;
+    std::unique_ptr<FrameParser> m_parser;
     QList<DeviceFrame> m_commands;
     QList<Reply> m_out; // replies completed by the bytes being received
     int m_connects = 0;

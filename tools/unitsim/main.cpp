@@ -1,6 +1,7 @@
 // talvimo-unit-sim: a simulated Talvimo unit on a pseudo-terminal, to try the configurator
 // and to test it without the hardware.
 
+#include "PowerCycle.h"
 #include "PtyUnit.h"
 #include "SimOptions.h"
 #include "core/AppPaths.h"
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,27 +24,36 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-void onSignal(int)
+void onSignal(int signal)
 {
     const int saved = errno;
-    const char byte = 1;
+    const char byte = char(signal);
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
     errno = saved;
 }
 
-// A signal only writes a byte to a pipe; the event loop reads it and ends normally, so the
-// memory is still dumped and the link removed.
-bool quitOnSignals(QCoreApplication &app)
+// A signal only writes its number to a pipe; the event loop reads it and acts: SIGUSR1
+// switches the unit off or on, the others end the program normally, so the memory is still
+// dumped and the link removed.
+bool handleSignals(QCoreApplication &app, PtyUnit &unit)
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return false;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&unit] {
+        char signal = 0;
+        while (::read(signalPipe[0], &signal, 1) == 1) {
+            if (signal == SIGUSR1)
+                unit.setPowered(!unit.powered());
+            else
+                QCoreApplication::quit();
+        }
+    });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1})
         ::sigaction(signal, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN); // a reader of --log that went away is no reason to die
     return true;
@@ -127,7 +138,7 @@ int main(int argc, char *argv[])
     unit.setBaudRate(options->baud);
     if (!options->memoryFile.isEmpty() && !loadMemory(unit, options->memoryFile))
         return 1;
-    if (!quitOnSignals(app)) {
+    if (!handleSignals(app, unit)) {
         complain(QStringLiteral("cannot catch signals: %1").arg(std::strerror(errno)));
         return 1;
     }
@@ -145,6 +156,13 @@ int main(int argc, char *argv[])
         QObject::connect(&unit, &PtyUnit::sent, &unit,
                          [](const QByteArray &bytes) { logBytes("->", bytes); });
     }
+    QObject::connect(&unit, &PtyUnit::powerChanged, &unit, [](bool on) {
+        complain(on ? QStringLiteral("the unit is switched on")
+                    : QStringLiteral("the unit is switched off"));
+    });
+    std::optional<PowerCycle> powerCycle;
+    if (options->powerCycleMs > 0)
+        powerCycle.emplace(unit, std::chrono::milliseconds(options->powerCycleMs));
     QObject::connect(&unit, &PtyUnit::vanished, &app, [] {
         complain(QStringLiteral("the device is gone"));
         QCoreApplication::quit();

@@ -1,0 +1,241 @@
+#include "batch/BatchRun.h"
+
+#include "batch/UnitSettings.h"
+#include "records/TransferRecorder.h"
+#include "transfer/Engine.h"
+
+#include <algorithm>
+
+namespace talvimo {
+
+namespace {
+
+QString interruptedDetail()
+{
+    return QStringLiteral("interrupted");
+}
+
+} // namespace
+
+QString UnitResult::text() const
+{
+    QString text;
+    switch (state) {
+    case NotReached:
+        return QStringLiteral("not started");
+    case Skipped:
+        return QStringLiteral("done before (skipped)");
+    case Done:
+        return QStringLiteral("done");
+    case Interrupted:
+        text = QStringLiteral("interrupted");
+        break;
+    case Failed:
+        text = outcome;
+        if (!detail.isEmpty())
+            text += QStringLiteral(": ") + detail;
+        break;
+    }
+    if (halfWritten)
+        text += QStringLiteral(" (half-written: write it again)");
+    return text;
+}
+
+BatchRun::BatchRun(Engine &engine, TransferRecorder &recorder, Link &watchLink,
+                   const IniFile &templ, const UnitTable &table, const Options &options,
+                   QObject *parent)
+    : QObject(parent), m_engine(engine), m_recorder(recorder), m_templ(templ), m_table(table),
+      m_options(options), m_run(QString::fromLatin1(runDigest(templ, table))), m_verifier(engine),
+      m_departure(watchLink, options.poll, options.quiet)
+{
+    // The recorder journals the verify before this run hears its verdict.
+    m_recorder.watch(m_verifier);
+    connect(&m_verifier, &Verifier::finished, this, &BatchRun::verified);
+    connect(&engine, &Engine::sessionEnded, this, &BatchRun::sessionEnded);
+    connect(&m_departure, &UnitDeparture::gone, this, [this] {
+        if (m_phase == Phase::Departing)
+            next();
+    });
+    m_connectTimeout.setSingleShot(true);
+    connect(&m_connectTimeout, &QTimer::timeout, this, [this] {
+        if (m_phase == Phase::Writing && m_engine.session().polling())
+            m_engine.abandon(QStringLiteral("the unit never answered"));
+    });
+}
+
+bool BatchRun::allDone() const
+{
+    return std::all_of(m_results.cbegin(), m_results.cend(), [](const UnitResult &r) {
+        return r.state == UnitResult::Done || r.state == UnitResult::Skipped;
+    });
+}
+
+void BatchRun::start()
+{
+    if (m_phase != Phase::Idle)
+        return;
+    m_results.clear();
+    for (const UnitRow &row : m_table.rows) {
+        UnitResult result;
+        result.unit = unitIdentity(m_templ, row);
+        if (m_skip.contains(row.row))
+            result.state = UnitResult::Skipped;
+        else
+            ++m_count;
+        m_results << result;
+    }
+    m_engine.fields().setPortName(m_options.port);
+    next();
+}
+
+void BatchRun::proceed()
+{
+    if (m_phase == Phase::Paused)
+        next();
+}
+
+void BatchRun::interrupt()
+{
+    if (m_interrupted || m_phase == Phase::Finished)
+        return;
+    m_interrupted = true;
+    switch (m_phase) {
+    case Phase::Writing:
+    case Phase::Verifying:
+        // Ends the session at once: its end reports the unit interrupted and finishes.
+        m_engine.abandon(interruptedDetail());
+        break;
+    case Phase::Idle:
+    case Phase::Departing:
+    case Phase::Paused:
+        finish();
+        break;
+    case Phase::Finished:
+        break;
+    }
+}
+
+void BatchRun::next()
+{
+    m_departure.stop();
+    do
+        ++m_index;
+    while (m_index < m_table.rows.size() && m_results[m_index].state == UnitResult::Skipped);
+    if (m_index >= m_table.rows.size() || m_interrupted)
+        return finish();
+
+    const UnitRow &row = m_table.rows[m_index];
+    const UnitIdentity &unit = m_results[m_index].unit;
+    ++m_number;
+    m_unitEnded = false;
+    m_phase = Phase::Writing;
+    m_recorder.setBatchUnit(m_run, row.row, unit.label);
+    emit unitPolled(m_number, m_count, unit);
+    if (!applyUnitRow(m_templ, row, m_engine.fields())) {
+        // The checks before the batch refuse such a row; never send a template instead.
+        unitFinished(UnitResult::Failed, {}, QStringLiteral("not written"),
+                     QStringLiteral("the row cannot be made into a profile"));
+        return;
+    }
+    if (m_options.connectTimeout.count() > 0)
+        m_connectTimeout.start(m_options.connectTimeout);
+    m_engine.session().startDownload();
+}
+
+void BatchRun::sessionEnded(const SessionReport &report)
+{
+    if (m_phase != Phase::Writing || !report.isDownload() || m_unitEnded)
+        return; // a verify's read ends through the verifier
+    m_connectTimeout.stop();
+    if (report.outcome == Outcome::Success && !m_interrupted) {
+        if (!m_options.verify)
+            return unitFinished(UnitResult::Done, report, outcomeText(report.outcome), {});
+        m_phase = Phase::Verifying;
+        // Not from inside the end of a session: the verify's read is a session of its own.
+        const QByteArray sent = report.image;
+        QTimer::singleShot(0, this, [this, sent] {
+            if (m_interrupted)
+                return unitFinished(UnitResult::Interrupted, {}, outcomeText(Outcome::Stopped),
+                                    interruptedDetail());
+            emit verifying(m_results[m_index].unit);
+            m_verifier.start(sent);
+        });
+        return;
+    }
+    unitFinished(m_interrupted ? UnitResult::Interrupted : UnitResult::Failed, report,
+                 outcomeText(report.outcome), report.detail);
+}
+
+void BatchRun::verified(const VerifyResult &result)
+{
+    if (m_phase != Phase::Verifying || m_unitEnded)
+        return;
+    if (result.passed())
+        return unitFinished(UnitResult::Done, result.readBack, outcomeText(Outcome::Success), {});
+    if (m_interrupted)
+        return unitFinished(UnitResult::Interrupted, result.readBack,
+                            outcomeText(result.readBack.outcome), interruptedDetail());
+    if (!result.completed())
+        return unitFinished(
+            UnitResult::Failed, result.readBack, outcomeText(result.readBack.outcome),
+            QStringLiteral("written, but not read back: %1")
+                .arg(result.readBack.detail.isEmpty() ? QStringLiteral("not verified")
+                                                      : result.readBack.detail));
+    QStringList keys;
+    for (const Difference &d : result.differences)
+        keys << (d.key.isEmpty() ? d.label : d.key);
+    unitFinished(UnitResult::Failed, result.readBack, QStringLiteral("verify failed"),
+                 QStringLiteral("differs: %1").arg(keys.join(QStringLiteral(", "))));
+}
+
+void BatchRun::unitFinished(UnitResult::State state, const SessionReport &report,
+                            const QString &outcome, const QString &detail)
+{
+    m_unitEnded = true;
+    m_connectTimeout.stop();
+    UnitResult &result = m_results[m_index];
+    result.state = state;
+    result.outcome = outcome;
+    result.detail = detail;
+    result.halfWritten = report.leftUnitHalfWritten();
+    emit unitEnded(m_number, m_count, result);
+    const bool portFailed = report.outcome == Outcome::PortError && state == UnitResult::Failed;
+    // Not from inside the end of a session: the port closes, the watch opens its own.
+    QTimer::singleShot(0, this, [this, portFailed] {
+        m_engine.shutdown();
+        if (m_interrupted || portFailed)
+            return finish(); // with no port, every unit after would fail alike
+        afterUnit();
+    });
+}
+
+void BatchRun::afterUnit()
+{
+    const bool more =
+        std::any_of(m_results.cbegin() + m_index + 1, m_results.cend(),
+                    [](const UnitResult &r) { return r.state != UnitResult::Skipped; });
+    if (!more)
+        return finish();
+    if (m_options.pause) {
+        m_phase = Phase::Paused;
+        emit waitingForProceed();
+        return;
+    }
+    m_phase = Phase::Departing;
+    emit waitingForDeparture(m_results[m_index].unit);
+    m_departure.start(m_options.port);
+}
+
+void BatchRun::finish()
+{
+    if (m_phase == Phase::Finished)
+        return;
+    m_phase = Phase::Finished;
+    m_connectTimeout.stop();
+    m_departure.stop();
+    m_engine.shutdown();
+    m_recorder.setBatchUnit({}, 0, {});
+    emit finished();
+}
+
+} // namespace talvimo

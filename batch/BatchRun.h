@@ -1,0 +1,131 @@
+#pragma once
+
+#include "batch/RunIdentity.h"
+#include "batch/UnitDeparture.h"
+#include "batch/UnitTable.h"
+#include "records/Verifier.h"
+#include "settings/IniFile.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <chrono>
+
+namespace talvimo {
+
+class Engine;
+class Link;
+class TransferRecorder;
+struct SessionReport;
+
+// How one unit of a batch ended.
+struct UnitResult
+{
+    enum State {
+        NotReached,  // the batch ended before its turn
+        Skipped,     // the journal records it as programmed by this run before (resume)
+        Done,        // written, and verified when asked
+        Failed,      // the transfer or the verify did not succeed
+        Interrupted, // the batch was interrupted while this unit was under way
+    };
+
+    UnitIdentity unit;
+    State state = NotReached;
+    QString outcome;          // as the journal says it ("Command Over Time", "verify failed"...)
+    QString detail;           // the system's reason, the fields a verify found different...
+    bool halfWritten = false; // the unit holds part of its new settings: write it again
+
+    // For the summary: "done", "Command Over Time: ...", "interrupted, half-written"...
+    QString text() const;
+};
+
+// Programs the units of a table one after another through one engine: for each row the
+// unit's settings (batch/UnitSettings.h) go into the engine's fields, the connect poll
+// runs until a unit answers, the download writes it, a verify reads it back when asked,
+// and the recorder journals each transfer with the unit's row and the run. A unit that
+// fails does not stop the batch. Between units the batch waits until the unit just
+// programmed stops answering (UnitDeparture), or, with `pause`, until proceed(): the
+// next connect poll must never find the same unit again.
+//
+// One thread, the event loop: nothing blocks. interrupt() ends the transfer under way
+// at once (journalled as stopped, half-written if writing began) and the batch with it.
+class BatchRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        QString port;
+        bool verify = false;
+        bool pause = false; // wait for proceed() between units, not for the unit to go
+        std::chrono::milliseconds connectTimeout{0}; // per unit; 0: wait for ever
+        std::chrono::milliseconds poll{200};         // of the departure watch
+        std::chrono::milliseconds quiet{1000};       // without an answer: the unit is gone
+    };
+
+    // `watchLink` is a link of its own on the same port, for the departure watch; it is
+    // open only while the engine's is closed.
+    BatchRun(Engine &engine, TransferRecorder &recorder, Link &watchLink, const IniFile &templ,
+             const UnitTable &table, const Options &options, QObject *parent = nullptr);
+
+    // The run, as the journal knows it (batch/RunIdentity.h).
+    QString run() const { return m_run; }
+    // Rows (as the spreadsheet numbers them) already programmed: they are skipped.
+    void skipRows(const QSet<int> &rows) { m_skip = rows; }
+
+    void start();
+    // The next unit may be polled for (after Enter, with `pause`).
+    void proceed();
+    // Stops the batch: the unit under way is reported interrupted.
+    void interrupt();
+
+    bool isFinished() const { return m_phase == Phase::Finished; }
+    bool wasInterrupted() const { return m_interrupted; }
+    const QList<UnitResult> &results() const { return m_results; }
+    // Every unit is programmed (now or before).
+    bool allDone() const;
+
+signals:
+    // The connect poll for unit `number` of `count` (from 1) runs: switch it on.
+    void unitPolled(int number, int count, const talvimo::UnitIdentity &unit);
+    // The download is through and the verify reads the unit back.
+    void verifying(const talvimo::UnitIdentity &unit);
+    void unitEnded(int number, int count, const talvimo::UnitResult &result);
+    // Waiting for the unit to stop answering, or (with `pause`) for proceed().
+    void waitingForDeparture(const talvimo::UnitIdentity &unit);
+    void waitingForProceed();
+    void finished();
+
+private:
+    enum class Phase { Idle, Writing, Verifying, Departing, Paused, Finished };
+
+    void next();
+    void sessionEnded(const SessionReport &report);
+    void verified(const VerifyResult &result);
+    void unitFinished(UnitResult::State state, const SessionReport &report, const QString &outcome,
+                      const QString &detail);
+    void afterUnit();
+    void finish();
+
+    Engine &m_engine;
+    TransferRecorder &m_recorder;
+    const IniFile m_templ;
+    const UnitTable m_table;
+    const Options m_options;
+    QString m_run;
+    QSet<int> m_skip;
+    QList<UnitResult> m_results;
+    Verifier m_verifier;
+    UnitDeparture m_departure;
+    QTimer m_connectTimeout;
+    Phase m_phase = Phase::Idle;
+    int m_index = -1; // the row under way, in m_table.rows
+    int m_number = 0; // of the unit under way among those programmed in this run
+    int m_count = 0;  // units this run programs
+    bool m_interrupted = false;
+    bool m_unitEnded = false; // of the row under way
+};
+
+} // namespace talvimo

@@ -1,0 +1,299 @@
+// talvimo batch against the simulated unit through a pseudo-terminal, driven as an
+// installer drives it: the test switches the unit on when the tool says so and off when
+// it asks for that, a blank unit (with its own faults) each time. And the progress every
+// transfer of the tool shows on standard error.
+#include "PtyUnit.h"
+#include "TestHome.h"
+#include "ToolRun.h"
+#include "batch/BatchInput.h"
+#include "batch/RunIdentity.h"
+#include "batch/UnitSettings.h"
+#include "records/Journal.h"
+
+#include <QtTest>
+#include <csignal>
+
+using namespace talvimo;
+using unitsim::UnitFaults;
+
+namespace {
+
+const QByteArray kTemplate("[TEL]\r\nown=\r\nkey1=+4930111\r\ncall1=112\r\n"
+                           "[OTH]\r\nr2=Unit is well.\r\n"
+                           "[SYS]\r\nmm=1234\r\ngkh1=7\r\nxjsj=12\r\n");
+const QByteArray kTable("label;own;call1;r2\n"
+                        "Anna Berg;+4917011112222;+4930123456;Anna is up.\n"
+                        "Kurt Lind;+4917033334444;;\n"
+                        "\"Ward 2; bed 3\";+4917055556666;110;Ward 2 is well.\n");
+
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// One run of talvimo batch, with the simulated unit switched as the tool asks.
+struct BatchSession
+{
+    explicit BatchSession(unitsim::PtyUnit &u, const QList<UnitFaults> &f = {}) : unit(u), faults(f)
+    {}
+
+    unitsim::PtyUnit &unit;
+    QList<UnitFaults> faults;   // of the units in turn
+    QList<QByteArray> memories; // each unit's memory when the tool asked it off
+    QList<QByteArray> polled;   // the "switch the unit on" lines
+    std::function<void(QProcess &, const QByteArray &)> onLine; // each line of stderr
+    Run result;
+
+    bool run(const QStringList &arguments)
+    {
+        QProcess process;
+        QByteArray pending;
+        QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&] {
+            pending += process.readAllStandardError();
+            qsizetype end;
+            while ((end = pending.indexOf('\n')) >= 0) {
+                const QByteArray line = pending.first(end);
+                pending.remove(0, end + 1);
+                result.err += line + '\n';
+                take(process, line);
+            }
+        });
+        unit.setPowered(false);
+        process.start(QStringLiteral(TALVIMO_CLI), QStringList{"batch"} + arguments);
+        if (!process.waitForStarted(5000))
+            return false;
+        QSignalSpy finished(&process, &QProcess::finished);
+        if (!finished.wait(90000)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+        result.err += pending + process.readAllStandardError();
+        result.out = process.readAllStandardOutput();
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return true;
+    }
+
+    void take(QProcess &process, const QByteArray &line)
+    {
+        if (line.endsWith("switch the unit on")) {
+            unit.protocol().setFaults(faults.value(polled.size()));
+            unit.protocol().setMemory(QByteArray(3584, char(0xFF)));
+            polled << line;
+            unit.setPowered(true);
+        } else if (line.startsWith("Switch the unit off")) {
+            memories << unit.protocol().memory();
+            unit.setPowered(false);
+        }
+        if (onLine)
+            onLine(process, line);
+    }
+};
+
+} // namespace
+
+class tst_BatchCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void threeUnitsGetTheirOwnSettings();
+    void failedUnitDoesNotStopTheBatch();
+    void pauseWaitsForEnter();
+    void tableWithErrorsSendsNothing_data();
+    void tableWithErrorsSendsNothing();
+    void interruptedRunResumesWithWhatIsLeft();
+    void progressLinesWhenNotATerminal_data();
+    void progressLinesWhenNotATerminal();
+
+private:
+    QStringList files(const QByteArray &table = kTable);
+
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<unitsim::PtyUnit> m_unit;
+};
+
+void tst_BatchCli::init()
+{
+    m_home = std::make_unique<TestHome>();
+    m_unit = std::make_unique<unitsim::PtyUnit>();
+    QVERIFY(m_unit->open());
+}
+
+QStringList tst_BatchCli::files(const QByteArray &table)
+{
+    const QString templ = m_home->path() + QStringLiteral("/template.sf");
+    const QString units = m_home->path() + QStringLiteral("/units.csv");
+    if (!writeFile(templ, kTemplate) || !writeFile(units, table))
+        return {};
+    return {"--template", templ, "--units", units, "--port", m_unit->devicePath()};
+}
+
+void tst_BatchCli::threeUnitsGetTheirOwnSettings()
+{
+    BatchSession batch(*m_unit);
+    QVERIFY(batch.run(files() << "--verify"));
+    QVERIFY2(batch.result.exitCode == 0, batch.result.err.constData());
+    QCOMPARE(batch.polled,
+             (QByteArrayList{"Unit 1 of 3 (Anna Berg, row 2): switch the unit on",
+                             "Unit 2 of 3 (Kurt Lind, row 3): switch the unit on",
+                             "Unit 3 of 3 (Ward 2; bed 3, row 4): switch the unit on"}));
+    // The last unit is not asked to go: its memory is the unit's now.
+    batch.memories << m_unit->protocol().memory();
+    const BatchInput input = checkBatchInput(kTemplate, kTable);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(batch.memories[i], unitImage(input.templ, input.table.rows[i]));
+    QCOMPARE(batch.result.err.count("DownLoad Success"), 3);
+    QCOMPARE(batch.result.err.count("): done"), 3);
+    QCOMPARE(batch.result.lines(), (QByteArrayList{"Row  Label          SIM             Outcome",
+                                                   "2    Anna Berg      +4917011112222  done",
+                                                   "3    Kurt Lind      +4917033334444  done",
+                                                   "4    Ward 2; bed 3  +4917055556666  done"}));
+
+    int skipped = -1;
+    const QList<JournalEntry> journal = Journal(m_home->journal()).read(&skipped);
+    QCOMPARE(skipped, 0);
+    QCOMPARE(journal.size(), 6); // a download and a verify each
+    const QString run = QString::fromLatin1(runDigest(input.templ, input.table));
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(journal[i].outcome, QStringLiteral("success"));
+        QCOMPARE(journal[i].batchRow, 2 + i / 2);
+        QCOMPARE(journal[i].batchRun, run);
+    }
+}
+
+void tst_BatchCli::failedUnitDoesNotStopTheBatch()
+{
+    UnitFaults refuses;
+    refuses.refuseEvery = 1;
+    BatchSession batch(*m_unit, {{}, refuses, {}});
+    QVERIFY(batch.run(files()));
+    QCOMPARE(batch.result.exitCode, 7);
+    QCOMPARE(batch.polled.size(), 3);
+    const QByteArrayList lines = batch.result.lines();
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[1].endsWith("done"));
+    QVERIFY2(lines[2].contains("Command Over Time"), lines[2].constData());
+    QVERIFY(lines[3].endsWith("done"));
+    QVERIFY(batch.result.err.contains("2 of 3 units programmed."));
+    const BatchInput input = checkBatchInput(kTemplate, kTable);
+    QCOMPARE(m_unit->protocol().memory(), unitImage(input.templ, input.table.rows[2]));
+}
+
+void tst_BatchCli::pauseWaitsForEnter()
+{
+    BatchSession batch(*m_unit);
+    int asked = 0;
+    batch.onLine = [&](QProcess &process, const QByteArray &line) {
+        if (line == "Connect the next unit and press Enter.") {
+            ++asked;
+            QCOMPARE(batch.polled.size(), asked); // not polling for the next one yet
+            process.write("\n");
+        }
+    };
+    QVERIFY(batch.run(files() << "--pause"));
+    QVERIFY2(batch.result.exitCode == 0, batch.result.err.constData());
+    QCOMPARE(asked, 2);
+    QCOMPARE(batch.polled.size(), 3);
+    QVERIFY(!batch.result.err.contains("Switch the unit off"));
+}
+
+void tst_BatchCli::tableWithErrorsSendsNothing_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QByteArrayList>("problems");
+
+    QTest::newRow("an unknown column")
+        << QByteArray("own;call1;colour\n+491;112;red\n") << QByteArrayList{"column \"colour\""};
+    QTest::newRow("a text too long, two units with one SIM number")
+        << QByteArray("label,own,r2\nA,+4917011,ok\nB,+4917022," + QByteArray(80, 'x') +
+                      "\nC,+4917011,\n")
+        << QByteArrayList{"row 3, column \"r2\"", "row 4, column \"own\""};
+}
+
+void tst_BatchCli::tableWithErrorsSendsNothing()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QByteArrayList, problems);
+    m_unit->setPowered(true);
+    const Run run = runTool(QStringList{"batch"} + files(table));
+    QCOMPARE(run.exitCode, 8);
+    for (const QByteArray &problem : problems)
+        QVERIFY2(run.err.contains(problem), run.err.constData());
+    QVERIFY(run.err.contains("Nothing was sent."));
+    QVERIFY(m_unit->received().isEmpty());
+    QVERIFY(!QFile::exists(m_home->journal()));
+}
+
+void tst_BatchCli::interruptedRunResumesWithWhatIsLeft()
+{
+    BatchSession first(*m_unit);
+    // Ctrl+C while the second unit is being written.
+    first.onLine = [&](QProcess &process, const QByteArray &line) {
+        if (first.polled.size() == 2 && line == "Writing 50 %")
+            ::kill(pid_t(process.processId()), SIGINT);
+    };
+    QVERIFY(first.run(files()));
+    QCOMPARE(first.result.exitCode, 130);
+    QVERIFY(first.result.err.contains("Unit 2 of 3 (Kurt Lind, row 3): interrupted "
+                                      "(half-written: write it again)"));
+    QCOMPARE(first.result.lines().value(3), QByteArray("4    Ward 2; bed 3  +4917055556666  "
+                                                       "not started"));
+    int skipped = -1;
+    const QList<JournalEntry> journal = Journal(m_home->journal()).read(&skipped);
+    QCOMPARE(skipped, 0);
+    QCOMPARE(journal.size(), 2);
+    QCOMPARE(journal[1].outcome, QStringLiteral("stopped"));
+    QVERIFY(journal[1].halfWritten);
+    QCOMPARE(journal[1].batchRow, 3);
+
+    BatchSession second(*m_unit);
+    QVERIFY(second.run(files() << "--resume"));
+    QVERIFY2(second.result.exitCode == 0, second.result.err.constData());
+    QVERIFY(second.result.err.contains("Resuming: 1 of 3 units were programmed before."));
+    QCOMPARE(second.polled,
+             (QByteArrayList{"Unit 1 of 2 (Kurt Lind, row 3): switch the unit on",
+                             "Unit 2 of 2 (Ward 2; bed 3, row 4): switch the unit on"}));
+    QVERIFY(second.result.lines().value(1).endsWith("done before (skipped)"));
+    QCOMPARE(Journal(m_home->journal()).read().size(), 4);
+}
+
+void tst_BatchCli::progressLinesWhenNotATerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("progress");
+
+    const QByteArrayList writing{"Writing 0 %", "Writing 25 %", "Writing 50 %", "Writing 75 %",
+                                 "Writing 100 %"};
+    QByteArrayList reading = writing;
+    QByteArrayList verifying = writing;
+    for (QByteArray &line : reading)
+        line.replace("Writing", "Reading");
+    for (QByteArray &line : verifying)
+        line.replace("Writing", "Verifying");
+    QTest::newRow("download") << QStringList{"download"} << writing;
+    QTest::newRow("upload") << QStringList{"upload"} << reading;
+    QTest::newRow("download --verify")
+        << QStringList{"download", "--verify"} << writing + verifying;
+}
+
+void tst_BatchCli::progressLinesWhenNotATerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, progress);
+    m_unit->setPowered(true);
+    const Run run = runTool(arguments << "--port" << m_unit->devicePath());
+    QCOMPARE(run.exitCode, 0);
+    QByteArrayList shown;
+    for (const QByteArray &line : run.err.split('\n'))
+        if (line.endsWith(" %"))
+            shown << line;
+    QCOMPARE(shown, progress);
+    QVERIFY(!run.err.contains('\r')); // no bar where no terminal shows it
+}
+
+QTEST_GUILESS_MAIN(tst_BatchCli)
+#include "tst_batch_cli.moc"
