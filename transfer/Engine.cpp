@@ -60,11 +60,6 @@ std::uint64_t Engine::startCheckRead(Purpose purpose)
 
 void Engine::frameReceived(const DeviceFrame &frame)
 {
-    // Once a session has ended, the port stays open a moment (after a success, until
-    // timer_gb closes it): a late or doubled reply then answers nothing. Acted on, a late
-    // refusal would ask again and could end a finished transfer in "Command Over Time".
-    if (!m_active)
-        return;
     // A second copy of an answer already acted on (the unit answered a command and its
     // resend, or the line doubled a reply) neither answers the command pending now nor
     // starts a second run of the transfer beside the first.
@@ -76,7 +71,10 @@ void Engine::frameReceived(const DeviceFrame &frame)
     const int tries = m_sender.retries(); // of the command refused, counted on
     if (refusal) {
         ++m_refusedInARow;
-        if (tries >= CommandSender::kMaxSends) {
+        // After a success the port stays open a moment, until timer_gb closes it, and a
+        // late refusal (the unit answered a chunk twice) is still asked again; closing
+        // ends that command. A finished transfer never ends in "Command Over Time".
+        if (m_active && tries >= CommandSender::kMaxSends) {
             giveUp(refusalDetail());
             return;
         }

@@ -49,7 +49,7 @@ private slots:
     void refusedAndUnansweredShareFourTries_data();
     void refusedAndUnansweredShareFourTries();
     void refusedConnectKeepsThePollGoing();
-    void aLateRefusalAfterSuccessAnswersNothing();
+    void aLateRefusalAfterSuccessDoesNotGiveUp();
 };
 
 void tst_Refusals::refusedAndUnansweredShareFourTries_data()
@@ -135,14 +135,14 @@ void tst_Refusals::refusedConnectKeepsThePollGoing()
     QCOMPARE(link.written.last(), QByteArray::fromHex("0B030100000009")); // read at 0
 }
 
-void tst_Refusals::aLateRefusalAfterSuccessAnswersNothing()
+void tst_Refusals::aLateRefusalAfterSuccessDoesNotGiveUp()
 {
-    // The port stays open a moment after "DownLoad Success". A refusal of the last chunk
-    // arriving then (the unit answered it twice) must not ask again, let alone end the
-    // finished transfer in "Command Over Time".
+    // The port stays open a moment after "DownLoad Success". Refusals of the last chunk
+    // arriving then (the unit answered it twice) may ask again, as a refused chunk is, but
+    // must not end the finished transfer in "Command Over Time"; the close ends them.
     FakeLink link;
     HeadlessHost host;
-    Engine engine(host, link, Timing{5ms, 10s, 30ms});
+    Engine engine(host, link, Timing{5ms, 50ms, 10s});
     QSignalSpy ended(&engine, &Engine::sessionEnded);
     engine.session().startDownload();
     QVERIFY(QTest::qWaitFor([&] { return !link.written.isEmpty(); }, 5000));
@@ -154,10 +154,10 @@ void tst_Refusals::aLateRefusalAfterSuccessAnswersNothing()
     QVERIFY(link.isOpen());
 
     const QByteArray last = link.written.last();
-    const qsizetype written = link.written.size();
     for (int i = 0; i < 2 * CommandSender::kMaxSends; ++i)
         link.receive(answer(last, false));
-    QCOMPARE(link.written.size(), written);
+    QTRY_VERIFY_WITH_TIMEOUT(!link.isOpen(), 5000);
+    QVERIFY(!engine.sender().pending());
     QCOMPARE(host.informationShown(), QStringList{"DownLoad Success"});
     QCOMPARE(ended.size(), 1);
 }
