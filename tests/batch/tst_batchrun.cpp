@@ -1,6 +1,7 @@
 // A batch run against the simulated unit through a pseudo-terminal: one simulated unit
 // stands for each unit in turn, switched off when the batch waits for it to go and on
 // again, blank and with that unit's faults, when the batch polls for the next.
+#include "BatchSamples.h"
 #include "PtyUnit.h"
 #include "TestHome.h"
 #include "batch/BatchInput.h"
@@ -22,14 +23,6 @@ Q_DECLARE_METATYPE(QList<talvimo::unitsim::UnitFaults>)
 
 namespace {
 
-const QByteArray kTemplate("[TEL]\r\nown=\r\nkey1=+4930111\r\ncall1=112\r\n"
-                           "[OTH]\r\nr2=Unit is well.\r\n"
-                           "[SYS]\r\nmm=1234\r\ngkh1=7\r\nxjsj=12\r\n");
-const QByteArray kTable("label;own;call1;r2\n"
-                        "Anna Berg;+4917011112222;+4930123456;Anna is up.\n"
-                        "Kurt Lind;+4917033334444;;\n"
-                        "\"Ward 2; bed 3\";+4917055556666;110;Ward 2 is well.\n");
-
 // Timings that keep the test quick: resends after 100 ms, the unit gone after 300 ms.
 const Timing kTiming{std::chrono::milliseconds(50), std::chrono::milliseconds(20),
                      std::chrono::milliseconds(100)};
@@ -38,7 +31,7 @@ const Timing kTiming{std::chrono::milliseconds(50), std::chrono::milliseconds(20
 struct Bench
 {
     explicit Bench(const QList<UnitFaults> &faults = {})
-        : unitFaults(faults), input(checkBatchInput(kTemplate, kTable))
+        : unitFaults(faults), input(checkBatchInput(kBatchTemplate, kThreeUnits))
     {
         recordOptions.folder = home.backupsDir();
     }

@@ -2,7 +2,9 @@
 // installer drives it: the test switches the unit on when the tool says so and off when
 // it asks for that, a blank unit (with its own faults) each time. And the progress every
 // transfer of the tool shows on standard error.
+#include "BatchSamples.h"
 #include "PtyUnit.h"
+#include "TestFiles.h"
 #include "TestHome.h"
 #include "ToolRun.h"
 #include "batch/BatchInput.h"
@@ -17,20 +19,6 @@ using namespace talvimo;
 using unitsim::UnitFaults;
 
 namespace {
-
-const QByteArray kTemplate("[TEL]\r\nown=\r\nkey1=+4930111\r\ncall1=112\r\n"
-                           "[OTH]\r\nr2=Unit is well.\r\n"
-                           "[SYS]\r\nmm=1234\r\ngkh1=7\r\nxjsj=12\r\n");
-const QByteArray kTable("label;own;call1;r2\n"
-                        "Anna Berg;+4917011112222;+4930123456;Anna is up.\n"
-                        "Kurt Lind;+4917033334444;;\n"
-                        "\"Ward 2; bed 3\";+4917055556666;110;Ward 2 is well.\n");
-
-bool writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // One run of talvimo batch, with the simulated unit switched as the tool asks.
 struct BatchSession
@@ -110,7 +98,7 @@ private slots:
     void progressLinesWhenNotATerminal();
 
 private:
-    QStringList files(const QByteArray &table = kTable);
+    QStringList files(const QByteArray &table = kThreeUnits);
 
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<unitsim::PtyUnit> m_unit;
@@ -127,7 +115,7 @@ QStringList tst_BatchCli::files(const QByteArray &table)
 {
     const QString templ = m_home->path() + QStringLiteral("/template.sf");
     const QString units = m_home->path() + QStringLiteral("/units.csv");
-    if (!writeFile(templ, kTemplate) || !writeFile(units, table))
+    if (!writeBytes(templ, kBatchTemplate) || !writeBytes(units, table))
         return {};
     return {"--template", templ, "--units", units, "--port", m_unit->devicePath()};
 }
@@ -143,7 +131,7 @@ void tst_BatchCli::threeUnitsGetTheirOwnSettings()
                              "Unit 3 of 3 (Ward 2; bed 3, row 4): switch the unit on"}));
     // The last unit is not asked to go: its memory is the unit's now.
     batch.memories << m_unit->protocol().memory();
-    const BatchInput input = checkBatchInput(kTemplate, kTable);
+    const BatchInput input = checkBatchInput(kBatchTemplate, kThreeUnits);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(batch.memories[i], unitImage(input.templ, input.table.rows[i]));
     QCOMPARE(batch.result.err.count("DownLoad Success"), 3);
@@ -179,7 +167,7 @@ void tst_BatchCli::failedUnitDoesNotStopTheBatch()
     QVERIFY2(lines[2].contains("Command Over Time"), lines[2].constData());
     QVERIFY(lines[3].endsWith("done"));
     QVERIFY(batch.result.err.contains("2 of 3 units programmed."));
-    const BatchInput input = checkBatchInput(kTemplate, kTable);
+    const BatchInput input = checkBatchInput(kBatchTemplate, kThreeUnits);
     QCOMPARE(m_unit->protocol().memory(), unitImage(input.templ, input.table.rows[2]));
 }
 

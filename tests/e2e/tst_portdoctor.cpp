@@ -3,6 +3,7 @@
 // a path that does not exist. Pseudo-terminals only.
 
 #include "PtyUnit.h"
+#include "ToolRun.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
@@ -18,34 +19,20 @@ using namespace talvimo::unitsim;
 
 namespace {
 
-struct Run
+// What the tool said, as text. `prefix` runs it through another program first (runuser...).
+struct ToolText
 {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-// Runs the tool to its end while this process's event loop serves the simulated unit.
-// `prefix` runs it through another program first (runuser...).
-Run runTool(const QStringList &arguments, const QStringList &prefix = {},
-            const QString &tool = QStringLiteral(TALVIMO_CLI))
+ToolText runToolText(const QStringList &arguments, const QStringList &prefix = {},
+                     const QString &tool = QStringLiteral(TALVIMO_CLI))
 {
-    QProcess process;
-    QStringList command = prefix;
-    command << tool << arguments;
-    process.start(command.first(), command.mid(1));
-    Run run;
-    if (!process.waitForStarted(5000))
-        return run;
-    QSignalSpy finished(&process, &QProcess::finished);
-    if (!finished.wait(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    const QStringList command = prefix + QStringList{tool} + arguments;
+    const Run run = runProgram(command.first(), command.mid(1));
+    return {run.exitCode, QString::fromLocal8Bit(run.out), QString::fromLocal8Bit(run.err)};
 }
 
 QByteArray imageOf(const QString &profile)
@@ -99,7 +86,7 @@ void tst_PortDoctor::initTestCase()
 void tst_PortDoctor::portsListsThisMachine()
 {
     // Whatever this machine has; no port is opened to find out.
-    const Run run = runTool({"ports"});
+    const ToolText run = runToolText({"ports"});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     if (lines.isEmpty()) {
@@ -126,13 +113,13 @@ void tst_PortDoctor::doctorOnAPortThatOpens()
     QFile::remove(link);
     QVERIFY(QFile::link(unit.devicePath(), link));
     for (const QString &name : {unit.devicePath(), link}) {
-        const Run run = runTool({"doctor", name});
+        const ToolText run = runToolText({"doctor", name});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.endsWith(QLatin1String("The port opens.\n")), qPrintable(run.out));
         QVERIFY(run.out.contains(QLatin1String("character device")));
         QVERIFY(run.out.contains(QLatin1String("ModemManager")));
     }
-    QCOMPARE(runTool({"doctor"}).exitCode, 1); // no port given
+    QCOMPARE(runToolText({"doctor"}).exitCode, 1); // no port given
 }
 
 void tst_PortDoctor::doctorExplains_data()
@@ -154,14 +141,14 @@ void tst_PortDoctor::doctorExplains()
 {
     QFETCH(QString, port);
     QFETCH(QStringList, said);
-    const Run doctor = runTool({"doctor", port});
+    const ToolText doctor = runToolText({"doctor", port});
     QCOMPARE(doctor.exitCode, 2);
     const QString report = doctor.out.simplified();
     for (const QString &text : said)
         QVERIFY2(report.contains(text), qPrintable(doctor.out));
 
     // A transfer that cannot open it says the same after "Com Is Error".
-    const Run download = runTool({"download", "--port", port});
+    const ToolText download = runToolText({"download", "--port", port});
     QCOMPARE(download.exitCode, 2);
     QVERIFY(download.err.contains(QLatin1String("Com Is Error")));
     QVERIFY2(download.err.simplified().contains(said.first()), qPrintable(download.err));
@@ -214,7 +201,7 @@ void tst_PortDoctor::permissionDeniedToAnotherUser()
     const QStringList asNobody{QStringLiteral("runuser"), QStringLiteral("-u"),
                                QStringLiteral("nobody"), QStringLiteral("--")};
 
-    const Run doctor = runTool({"doctor", unit.devicePath()}, asNobody, tool);
+    const ToolText doctor = runToolText({"doctor", unit.devicePath()}, asNobody, tool);
     QCOMPARE(doctor.exitCode, 2);
     const QString report = doctor.out.simplified();
     for (const QString &text : said)
@@ -224,7 +211,8 @@ void tst_PortDoctor::permissionDeniedToAnotherUser()
                                  .arg(group)),
              qPrintable(doctor.out));
 
-    const Run download = runTool({"download", "--port", unit.devicePath()}, asNobody, tool);
+    const ToolText download =
+        runToolText({"download", "--port", unit.devicePath()}, asNobody, tool);
     QCOMPARE(download.exitCode, 2);
     QVERIFY(download.err.contains(QLatin1String("Com Is Error")));
     QVERIFY2(download.err.simplified().contains(said.at(1)), qPrintable(download.err));
@@ -250,9 +238,9 @@ void tst_PortDoctor::portHeldByASecondProgram()
     QVERIFY(polled.wait(10000)); // the holder has the port open
     const QString byHolder = QStringLiteral("talvimo (pid %1)").arg(holder.processId());
 
-    const Run doctor = runTool({"doctor", link});
-    const Run download = runTool({"download", "--port", link});
-    const Run ports = runTool({"ports"}); // lists only the machine's ports: no pty
+    const ToolText doctor = runToolText({"doctor", link});
+    const ToolText download = runToolText({"download", "--port", link});
+    const ToolText ports = runToolText({"ports"}); // lists only the machine's ports: no pty
     QSignalSpy finished(&holder, &QProcess::finished);
     QVERIFY(finished.wait(20000));
     QCOMPARE(holder.exitCode(), 4); // the unit never answered
@@ -269,7 +257,7 @@ void tst_PortDoctor::portHeldByASecondProgram()
     QCOMPARE(ports.exitCode, 0);
 
     // Once it has gone, the port opens again.
-    QCOMPARE(runTool({"doctor", link}).exitCode, 0);
+    QCOMPARE(runToolText({"doctor", link}).exitCode, 0);
 }
 
 void tst_PortDoctor::portLockedByAnotherProgramsLockFile()
@@ -291,7 +279,7 @@ void tst_PortDoctor::portLockedByAnotherProgramsLockFile()
     const qint64 otherPid = other.processId();
     lock.write(QByteArray::number(otherPid).rightJustified(10, ' ') + '\n');
     lock.close();
-    const Run doctor = runTool({"doctor", unit.devicePath()});
+    const ToolText doctor = runToolText({"doctor", unit.devicePath()});
     QFile::remove(lockFile);
     other.kill();
     other.waitForFinished();
@@ -327,7 +315,7 @@ void tst_PortDoctor::twoProgramsOnOneDeviceNeverBothSucceed()
     QVERIFY(firstRun.waitForStarted());
     QSignalSpy polled(&unit, &PtyUnit::commandReceived);
     QVERIFY(polled.wait(10000));
-    const Run secondRun = runTool({"download", "--port", link, "--profile", second});
+    const ToolText secondRun = runToolText({"download", "--port", link, "--profile", second});
     QSignalSpy finished(&firstRun, &QProcess::finished);
     QVERIFY(finished.wait(30000));
 
@@ -344,7 +332,7 @@ void tst_PortDoctor::traceOption()
     QTemporaryDir cache;
     qputenv("TALVIMO_CACHE_DIR", cache.path().toLocal8Bit());
     const QString asked = m_dir.filePath(QStringLiteral("support.trace"));
-    const Run run = runTool({"download", "--port", unit.devicePath(), "--trace", asked});
+    const ToolText run = runToolText({"download", "--port", unit.devicePath(), "--trace", asked});
     QCOMPARE(run.exitCode, 0);
     QFile trace(asked);
     QVERIFY(trace.open(QIODevice::ReadOnly));
@@ -362,12 +350,13 @@ void tst_PortDoctor::traceOption()
     // A trace file that cannot be written: refused before the unit is touched, or, if
     // only its writing fails, an error all the same.
     const QByteArray before = unit.received();
-    const Run nowhere = runTool(
+    const ToolText nowhere = runToolText(
         {"download", "--port", unit.devicePath(), "--trace", "/nonexistent-folder/x.trace"});
     QCOMPARE(nowhere.exitCode, 1);
     QVERIFY(nowhere.err.contains(QLatin1String("Cannot write the trace")));
     QCOMPARE(unit.received(), before);
-    const Run full = runTool({"download", "--port", unit.devicePath(), "--trace", "/dev/full"});
+    const ToolText full =
+        runToolText({"download", "--port", unit.devicePath(), "--trace", "/dev/full"});
     QCOMPARE(full.exitCode, 1);
     QVERIFY2(full.err.contains(QLatin1String("The trace was not written")), qPrintable(full.err));
     qputenv("TALVIMO_CACHE_DIR", m_dir.filePath(QStringLiteral("cache")).toLocal8Bit());
