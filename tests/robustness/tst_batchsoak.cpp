@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <algorithm>
 
 using namespace talvimo;
 using unitsim::UnitFaults;
@@ -164,7 +165,8 @@ void tst_BatchSoak::hundredUnitsWithFaultsDrawnAtRandom()
     BatchRun batch(engine, recorder, watchLink, input.templ, input.table, options);
 
     QList<QByteArray> memories;
-    // Taken as each unit ends, the port open: after the first ten, the rest must add nothing.
+    // Taken as each unit ends: after the first ten, the rest must add nothing. A unit given
+    // up has closed its port (and the port's lock) by then, one programmed has not yet.
     QList<int> fds;
     QList<int> rss;
     const int warmAfter = std::min(10, count);
@@ -189,9 +191,10 @@ void tst_BatchSoak::hundredUnitsWithFaultsDrawnAtRandom()
     QVERIFY(finished.wait(count * 20000));
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(fds.size(), count);
-    const int fdsWarm = fds[warmAfter - 1];
+    const int fdsWarm = *std::max_element(fds.cbegin(), fds.cbegin() + warmAfter);
+    const int fdsAfter = *std::max_element(fds.cbegin() + warmAfter - 1, fds.cend());
+    const int fdsLeast = *std::min_element(fds.cbegin(), fds.cend());
     const int rssWarm = rss[warmAfter - 1];
-    const int fdsEnd = fds.last();
     const int rssEnd = rss.last();
 
     // Outcomes by kind, for the log.
@@ -232,15 +235,19 @@ void tst_BatchSoak::hundredUnitsWithFaultsDrawnAtRandom()
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
         qInfo("%-13s done %3d  failed %3d", qPrintable(it.key()), it.value().first,
               it.value().second);
-    qInfo("%d units in %.1f s (%.2f s each); open descriptors %d after unit %d, %d at the end; "
-          "resident memory %d kB after unit %d, %d kB at the end",
-          count, elapsed / 1000.0, elapsed / 1000.0 / count, fdsWarm, warmAfter, fdsEnd, rssWarm,
+    qInfo("%d units in %.1f s (%.2f s each); open descriptors at most %d over the first %d units, "
+          "at most %d after; resident memory %d kB after unit %d, %d kB at the end",
+          count, elapsed / 1000.0, elapsed / 1000.0 / count, fdsWarm, warmAfter, fdsAfter, rssWarm,
           warmAfter, rssEnd);
-    QCOMPARE(fdsEnd, fdsWarm);
-    QVERIFY(openDescriptors() <= fdsEnd); // the ports closed
+    QVERIFY2(fdsAfter <= fdsWarm, "a descriptor left open per unit");
+    QVERIFY(openDescriptors() <= fdsLeast); // the ports closed
+#ifndef __SANITIZE_ADDRESS__
     // Flat: a leak of a few kilobytes per unit over 90 units would show; noise would not.
+    // (Under AddressSanitizer freed memory is held back on purpose; LeakSanitizer judges
+    // leaks at the process's exit there.)
     QVERIFY2(rssEnd - rssWarm < 1024,
              qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(rssWarm).arg(rssEnd)));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_BatchSoak)
