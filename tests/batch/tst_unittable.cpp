@@ -135,7 +135,7 @@ void tst_UnitTable::problems_data()
                                   << QByteArray("label;own;key1;m1\r\nA;+4917001;;Hello\r\n"
                                                 "B;+4917002;+4930222;\r\n")
                                   << QStringList{};
-    QTest::newRow("the README's example")
+    QTest::newRow("the guide's example")
         << kTemplate
         << QByteArray("label;own;key1;call1;m1\n"
                       "Anna Berg;+4917011112222;+4930123456;+4930123456;Anna has not got up yet.\n"
