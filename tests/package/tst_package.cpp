@@ -1,7 +1,8 @@
 // The Debian package as a user gets it: packed by CPack from this build, unpacked with
 // dpkg-deb into a scratch root, its programs run from there (their version, the window
 // offscreen, a download into the simulated unit) and its files checked by lintian,
-// desktop-file-validate and appstreamcli.
+// desktop-file-validate and appstreamcli; the user guide and what the manuals say of the
+// files the programs keep.
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
 
@@ -62,6 +63,22 @@ QByteArray gunzip(const QString &path)
     return run(QStringLiteral("gzip"), {QStringLiteral("-dc"), path}).out;
 }
 
+// The text of a manual page's section `name` (".SH NAME" to the next ".SH"), without the
+// roff escapes of fonts and hyphens; empty when the page has no such section.
+QString manualSection(const QString &page, const QString &name)
+{
+    const QString heading = QStringLiteral(".SH ") + name + QLatin1Char('\n');
+    const int start = page.indexOf(heading);
+    if (start < 0)
+        return {};
+    const int body = start + heading.size();
+    const int end = page.indexOf(QLatin1String("\n.SH "), body);
+    QString text = page.mid(body, end < 0 ? -1 : end - body);
+    text.replace(QLatin1String("\\-"), QLatin1String("-"));
+    text.remove(QRegularExpression(QStringLiteral(R"(\\f[BIRP])")));
+    return text;
+}
+
 } // namespace
 
 class tst_Package : public QObject
@@ -78,6 +95,9 @@ private slots:
     void windowOpensOffscreen();
     void downloadReachesTheSimulatedUnit();
     void manualListsEveryCommand();
+    void manualsNameTheFilesKept_data();
+    void manualsNameTheFilesKept();
+    void guideIsInstalledWithItsPictures();
     void udevRuleGivesTheSeatAccessOnly();
     void validatorsAccept_data();
     void validatorsAccept();
@@ -157,6 +177,8 @@ void tst_Package::holdsEveryFile_data()
                                << 0;
     QTest::newRow("changelog") << QStringLiteral("usr/share/doc/talvimo-configurator/changelog.gz")
                                << 0;
+    QTest::newRow("user guide") << QStringLiteral("usr/share/doc/talvimo-configurator/guide.md")
+                                << 0;
 }
 
 void tst_Package::holdsEveryFile()
@@ -316,6 +338,67 @@ void tst_Package::manualListsEveryCommand()
     QVERIFY2(listed.contains(QLatin1String("download")), qPrintable(text));
 }
 
+void tst_Package::manualsNameTheFilesKept_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("named");
+
+    // Both programs keep their records in the same folders, and a user who looks for them
+    // (or moves them) finds them in either manual.
+    for (const char *program : {"talvimo", "talvimo-configurator"}) {
+        for (const char *place :
+             {"~/.local/share/talvimo/", "~/.local/share/talvimo/backups/",
+              "~/.local/share/talvimo/backups/journal.csv", "~/.cache/talvimo/traces/",
+              "~/.config/talvimo/configurator.conf", "TALVIMO_DATA_DIR", "TALVIMO_CACHE_DIR"})
+            QTest::addRow("%s: FILES %s", program, place)
+                << QString::fromLatin1(program) << QStringLiteral("FILES")
+                << QString::fromLatin1(place);
+        for (const char *variable : {"TALVIMO_DATA_DIR", "TALVIMO_CACHE_DIR", "XDG_CONFIG_HOME"})
+            QTest::addRow("%s: ENVIRONMENT %s", program, variable)
+                << QString::fromLatin1(program) << QStringLiteral("ENVIRONMENT")
+                << QString::fromLatin1(variable);
+    }
+}
+
+void tst_Package::manualsNameTheFilesKept()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, section);
+    QFETCH(QString, named);
+    const QString page = QString::fromUtf8(
+        gunzip(installed(QStringLiteral("usr/share/man/man1/%1.1.gz").arg(program))));
+    const QString text = manualSection(page, section);
+    QVERIFY2(!text.isEmpty(), qPrintable(program + QStringLiteral(" has no ") + section));
+    QVERIFY2(text.contains(named), qPrintable(text));
+}
+
+void tst_Package::guideIsInstalledWithItsPictures()
+{
+    const QDir docs(installed(QStringLiteral("usr/share/doc/talvimo-configurator")));
+    QFile installedGuide(docs.filePath(QStringLiteral("guide.md")));
+    QFile sourceGuide(QStringLiteral(TALVIMO_SOURCE_DIR "/docs/guide.md"));
+    QVERIFY2(installedGuide.open(QIODevice::ReadOnly), qPrintable(installedGuide.fileName()));
+    QVERIFY(sourceGuide.open(QIODevice::ReadOnly));
+    const QByteArray guide = installedGuide.readAll();
+    QVERIFY(guide == sourceGuide.readAll());
+
+    // Every picture the guide shows is there, where its link leads, and is a picture.
+    QStringList shown;
+    const QRegularExpression picture(QStringLiteral(R"(!\[[^\]]*\]\((guide/[^)]+)\))"));
+    for (auto match = picture.globalMatch(QString::fromUtf8(guide)); match.hasNext();) {
+        const QString link = match.next().captured(1);
+        shown << link.mid(int(qstrlen("guide/")));
+        QVERIFY2(!QImage(docs.filePath(link)).isNull(), qPrintable(link));
+    }
+    QVERIFY(!shown.isEmpty());
+    // And no picture lies there that the guide does not show.
+    shown.removeDuplicates();
+    shown.sort();
+    QCOMPARE(QDir(docs.filePath(QStringLiteral("guide"))).entryList(QDir::Files, QDir::Name),
+             shown);
+}
+
 void tst_Package::udevRuleGivesTheSeatAccessOnly()
 {
     const QDir rules(installed(QStringLiteral("usr/lib/udev/rules.d")));
@@ -371,7 +454,8 @@ void tst_Package::validatorsAccept()
     }
     const Run check = run(tool, arguments);
     QVERIFY2(check.exitCode == 0, qPrintable(check.describe()));
-    // Errors fail the test; lintian's warnings are shown, and the README says which stay.
+    // Errors fail the test; lintian's warnings are shown, and docs/reliability.md says which
+    // stay.
     const QStringList lines = QString::fromUtf8(check.out + check.err).split(u'\n');
     for (const QString &line : lines) {
         QVERIFY2(!line.startsWith(QLatin1String("E: ")), qPrintable(check.describe()));
