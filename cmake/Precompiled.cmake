@@ -1,0 +1,35 @@
+# Precompiled headers: Qt's headers are most of what every file of ours compiles. Each kind of
+# target shares one precompiled set (made once, reused by every target of that kind), which
+# is why the sets hold Qt's and the standard library's headers only: a header of ours here
+# would rebuild every file on each change to it.
+set(TALVIMO_PCH_CORE
+    <QByteArray> <QByteArrayView> <QString> <QStringList> <QList> <QHash> <QSet>
+    <QObject> <QTimer> <QFile> <QFileInfo> <QDir> <QDateTime> <QSaveFile>
+    <QRegularExpression> <QCryptographicHash> <QTemporaryDir> <QProcess>
+    <algorithm> <array> <chrono> <cstdint> <functional> <memory> <optional> <vector>)
+set(TALVIMO_PCH_WIDGETS ${TALVIMO_PCH_CORE}
+    <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLineEdit> <QtWidgets/QLabel>
+    <QtWidgets/QPushButton> <QtWidgets/QComboBox> <QtWidgets/QCheckBox> <QtWidgets/QMenu>
+    <QtWidgets/QMessageBox> <QtWidgets/QApplication> <QtGui/QImage> <QtGui/QFont>)
+
+# One small object library makes each precompiled set, with the same Qt modules as the
+# targets that reuse it; a target then gets its set with talvimo_precompile(target KIND).
+function(talvimo_pch_maker kind)
+    cmake_parse_arguments(M "" "" "HEADERS;LIBS" ${ARGN})
+    set(maker talvimo-pch-${kind})
+    add_library(${maker} OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(${maker} PRIVATE ${M_LIBS})
+    target_precompile_headers(${maker} PRIVATE ${M_HEADERS})
+endfunction()
+
+function(talvimo_precompile target kind)
+    target_precompile_headers(${target} REUSE_FROM talvimo-pch-${kind})
+endfunction()
+
+# GCC uses a precompiled header only where the Qt modules' definitions (QT_CORE_LIB,
+# QT_SERIALPORT_LIB, ...) are exactly those it was made with, hence one set per module set.
+# The tests reuse them too; QtTest is left out of every set, since Qt gives each test folder
+# a definition of its own (QT_TESTCASE_BUILDDIR) that QtTest's headers read.
+talvimo_pch_maker(core HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Core)
+talvimo_pch_maker(serial HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Core Qt6::SerialPort)
+talvimo_pch_maker(widgets HEADERS ${TALVIMO_PCH_WIDGETS} LIBS Qt6::Widgets Qt6::SerialPort)
