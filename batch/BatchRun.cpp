@@ -1,6 +1,8 @@
 #include "batch/BatchRun.h"
 
 #include "batch/UnitSettings.h"
+#include "link/Link.h"
+#include "link/PortName.h"
 #include "records/TransferRecorder.h"
 #include "transfer/Engine.h"
 
@@ -29,6 +31,8 @@ QString UnitResult::text() const
         return QStringLiteral("done");
     case Interrupted:
         text = QStringLiteral("interrupted");
+        if (!detail.isEmpty() && detail != interruptedDetail())
+            text += QStringLiteral(": ") + detail; // "the port went away"
         break;
     case Failed:
         text = outcome;
@@ -46,15 +50,32 @@ BatchRun::BatchRun(Engine &engine, TransferRecorder &recorder, Link &watchLink,
                    QObject *parent)
     : QObject(parent), m_engine(engine), m_recorder(recorder), m_templ(templ), m_table(table),
       m_options(options), m_run(QString::fromLatin1(runDigest(templ, table))), m_verifier(engine),
-      m_departure(watchLink, options.poll, options.quiet)
+      m_departure(watchLink, options.poll, options.quiet), m_portReturn(watchLink, options.poll)
 {
     // The recorder journals the verify before this run hears its verdict.
     m_recorder.watch(m_verifier);
     connect(&m_verifier, &Verifier::finished, this, &BatchRun::verified);
     connect(&engine, &Engine::sessionEnded, this, &BatchRun::sessionEnded);
-    connect(&m_departure, &UnitDeparture::gone, this, [this] {
-        if (m_phase == Phase::Departing)
-            next();
+    connect(&m_departure, &UnitDeparture::gone, this, [this](const QString &why) {
+        if (m_phase != Phase::Departing)
+            return;
+        if (!why.isEmpty())
+            m_portTrouble = true; // not silence: the port went away, or will not open
+        next();
+    });
+    for (Link *link : {&engine.link(), &watchLink})
+        connect(link, &Link::opened, this, [this] { m_portWorked = true; });
+    connect(&engine.link(), &Link::portLost, this, &BatchRun::portLost);
+    connect(&m_portReturn, &PortReturn::away, this, [this](const QString &why) {
+        if (m_phase == Phase::WaitingForPort)
+            emit waitingForPort(PortReturn::devicePath(m_options.port), why);
+    });
+    connect(&m_portReturn, &PortReturn::back, this, [this] {
+        if (m_phase != Phase::WaitingForPort)
+            return;
+        m_portTrouble = false;
+        emit portBack(PortReturn::devicePath(m_options.port));
+        startUnit();
     });
     m_connectTimeout.setSingleShot(true);
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] {
@@ -108,6 +129,7 @@ void BatchRun::interrupt()
     case Phase::Idle:
     case Phase::Departing:
     case Phase::Paused:
+    case Phase::WaitingForPort:
         finish();
         break;
     case Phase::Finished:
@@ -123,11 +145,23 @@ void BatchRun::next()
     while (m_index < m_table.rows.size() && m_results[m_index].state == UnitResult::Skipped);
     if (m_index >= m_table.rows.size() || m_interrupted)
         return finish();
+    ++m_number;
+    startUnit();
+}
+
+void BatchRun::startUnit()
+{
+    if (m_interrupted)
+        return finish();
+    // A port that went away between units is waited for: the unit's turn comes when it is
+    // back. A port that never worked ends the batch at its first unit, as a port error.
+    if (m_portWorked && (m_portTrouble || !PortReturn::present(m_options.port)))
+        return waitForPort();
 
     const UnitRow &row = m_table.rows[m_index];
     const UnitIdentity &unit = m_results[m_index].unit;
-    ++m_number;
     m_unitEnded = false;
+    m_retryRow = false;
     m_phase = Phase::Writing;
     m_recorder.setBatchUnit(m_run, row.row, unit.label);
     emit unitPolled(m_number, m_count, unit);
@@ -142,11 +176,39 @@ void BatchRun::next()
     m_engine.session().startDownload();
 }
 
+void BatchRun::waitForPort()
+{
+    m_portTrouble = true;
+    m_phase = Phase::WaitingForPort;
+    m_portReturn.start(m_options.port);
+}
+
+void BatchRun::portLost()
+{
+    // The device went away under the transfer: an adapter unplugged with the unit. Its
+    // end ends the unit at once, rather than after the resends.
+    if (m_interrupted || m_unitEnded || (m_phase != Phase::Writing && m_phase != Phase::Verifying))
+        return;
+    m_portTrouble = true;
+    if (m_phase == Phase::Writing && m_engine.session().polling()) {
+        m_retryRow = true; // no unit answered: none was touched
+        m_engine.abandon(QStringLiteral("the port went away before a unit answered"));
+    } else {
+        m_engine.abandon(QStringLiteral("the port went away"));
+    }
+}
+
 void BatchRun::sessionEnded(const SessionReport &report)
 {
     if (m_phase != Phase::Writing || !report.isDownload() || m_unitEnded)
         return; // a verify's read ends through the verifier
     m_connectTimeout.stop();
+    // The port failed before a unit answered, once it had worked: it went away or does not
+    // open. Nothing reached a unit; the row's turn starts again once the port is back.
+    if (!m_interrupted && m_portWorked &&
+        (report.outcome == Outcome::PortError ||
+         (m_retryRow && report.outcome != Outcome::Success)))
+        return waitForPort();
     if (report.outcome == Outcome::Success && !m_interrupted) {
         if (!m_options.verify)
             return unitFinished(UnitResult::Done, report, outcomeText(report.outcome), {});
@@ -162,8 +224,8 @@ void BatchRun::sessionEnded(const SessionReport &report)
         });
         return;
     }
-    unitFinished(m_interrupted ? UnitResult::Interrupted : UnitResult::Failed, report,
-                 outcomeText(report.outcome), report.detail);
+    unitFinished(m_interrupted || report.portLost ? UnitResult::Interrupted : UnitResult::Failed,
+                 report, outcomeText(report.outcome), report.detail);
 }
 
 void BatchRun::verified(const VerifyResult &result)
@@ -172,9 +234,10 @@ void BatchRun::verified(const VerifyResult &result)
         return;
     if (result.passed())
         return unitFinished(UnitResult::Done, result.readBack, outcomeText(Outcome::Success), {});
-    if (m_interrupted)
+    if (m_interrupted || m_portTrouble)
         return unitFinished(UnitResult::Interrupted, result.readBack,
-                            outcomeText(result.readBack.outcome), interruptedDetail());
+                            outcomeText(result.readBack.outcome),
+                            m_interrupted ? interruptedDetail() : result.readBack.detail);
     if (!result.completed())
         return unitFinished(
             UnitResult::Failed, result.readBack, outcomeText(result.readBack.outcome),
@@ -221,9 +284,13 @@ void BatchRun::afterUnit()
         emit waitingForProceed();
         return;
     }
+    // The port went away with the unit: that was its departure. The next unit's turn comes
+    // once the port is back.
+    if (m_portTrouble)
+        return next();
     m_phase = Phase::Departing;
     emit waitingForDeparture(m_results[m_index].unit);
-    m_departure.start(m_options.port);
+    m_departure.start(portDeviceName(m_options.port));
 }
 
 void BatchRun::finish()
@@ -233,6 +300,7 @@ void BatchRun::finish()
     m_phase = Phase::Finished;
     m_connectTimeout.stop();
     m_departure.stop();
+    m_portReturn.stop();
     m_engine.shutdown();
     m_recorder.setBatchUnit({}, 0, {});
     emit finished();

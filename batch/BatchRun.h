@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/PortReturn.h"
 #include "batch/RunIdentity.h"
 #include "batch/UnitDeparture.h"
 #include "batch/UnitTable.h"
@@ -47,6 +48,11 @@ struct UnitResult
 // fails does not stop the batch. Between units the batch waits until the unit just
 // programmed stops answering (UnitDeparture), or, with `pause`, until proceed(): the
 // next connect poll must never find the same unit again.
+//
+// A port that goes away once it has worked (a USB adapter unplugged with the unit) is
+// waited for until it opens again (PortReturn); that was the unit's departure. A unit under
+// way when it goes is reported interrupted (half-written if writing began), unless no unit
+// had answered yet: then that row's turn starts again once the port is back.
 //
 // One thread, the event loop: nothing blocks. interrupt() ends the transfer under way
 // at once (journalled as stopped, half-written if writing began) and the batch with it.
@@ -96,12 +102,19 @@ signals:
     // Waiting for the unit to stop answering, or (with `pause`) for proceed().
     void waitingForDeparture(const talvimo::UnitIdentity &unit);
     void waitingForProceed();
+    // The port `device` is gone, or (`why`) does not open since it came back: waiting for
+    // it. Again each time the reason changes.
+    void waitingForPort(const QString &device, const QString &why);
+    void portBack(const QString &device);
     void finished();
 
 private:
-    enum class Phase { Idle, Writing, Verifying, Departing, Paused, Finished };
+    enum class Phase { Idle, Writing, Verifying, Departing, Paused, WaitingForPort, Finished };
 
     void next();
+    void startUnit();
+    void waitForPort();
+    void portLost();
     void sessionEnded(const SessionReport &report);
     void verified(const VerifyResult &result);
     void unitFinished(UnitResult::State state, const SessionReport &report, const QString &outcome,
@@ -120,12 +133,16 @@ private:
     Verifier m_verifier;
     UnitDeparture m_departure;
     QTimer m_connectTimeout;
+    PortReturn m_portReturn;
     Phase m_phase = Phase::Idle;
     int m_index = -1; // the row under way, in m_table.rows
     int m_number = 0; // of the unit under way among those programmed in this run
     int m_count = 0;  // units this run programs
     bool m_interrupted = false;
-    bool m_unitEnded = false; // of the row under way
+    bool m_unitEnded = false;   // of the row under way
+    bool m_portWorked = false;  // the port has opened in this run
+    bool m_portTrouble = false; // it went away or did not open since: wait for it
+    bool m_retryRow = false;    // it went away before the row's unit answered
 };
 
 } // namespace talvimo

@@ -4,6 +4,7 @@
 #include "diagnose/ModemManager.h"
 #include "diagnose/PortHolders.h"
 #include "diagnose/PortList.h"
+#include "link/DeviceOpeners.h"
 #include "link/PortName.h"
 #include "link/SerialLink.h"
 
@@ -71,8 +72,11 @@ public:
             QString reason = message.startsWith(QLatin1String("in use"))
                                  ? message
                                  : QStringLiteral("in use: %1 (%2)").arg(d.device, message);
-            if (!m_openers.isEmpty())
-                reason += QStringLiteral(". It is open in %1.").arg(listOf(m_openers));
+            QStringList others;
+            for (const DeviceOpener &opener : otherOpeners())
+                others << opener.text();
+            if (!others.isEmpty() && !reason.contains(QLatin1String(" is open in ")))
+                reason += QStringLiteral(". It is open in %1.").arg(others.join(u", "));
             blame(PortProblem::InUse, reason);
         } else {
             blame(PortProblem::Other,
@@ -162,6 +166,21 @@ private:
         if (hidden > 0)
             open += QStringLiteral(" (%1 processes of other users not visible)").arg(hidden);
         note(QStringLiteral("open in"), open);
+        // A program with the device open and no lock on it reads the unit's replies: a
+        // transfer refuses such a port, and so the doctor does not call it one that opens.
+        const QList<DeviceOpener> others = otherOpeners();
+        if (!others.isEmpty())
+            blame(PortProblem::InUse, openElsewhereReason(d.device, others));
+    }
+
+    // The processes found with the device open, less this one and the line's far end.
+    QList<DeviceOpener> otherOpeners() const
+    {
+        QList<DeviceOpener> others;
+        for (const PortHolder &holder : m_openers)
+            if (!holder.us && !holder.lineEnd)
+                others << DeviceOpener{holder.pid, holder.program, false, false};
+        return others;
     }
 
     void modemManager()

@@ -1,7 +1,8 @@
 #include "diagnose/PortHolders.h"
 
+#include "link/DeviceOpeners.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,46 +44,27 @@ QString PortHolder::text() const
 {
     if (us)
         return QStringLiteral("this program (pid %1)").arg(pid);
+    const QString end =
+        lineEnd ? QStringLiteral(", the far end of the pseudo-terminal") : QString();
     if (program.isEmpty())
-        return QStringLiteral("pid %1").arg(pid);
-    return QStringLiteral("%1 (pid %2)").arg(program).arg(pid);
+        return QStringLiteral("pid %1%2").arg(pid).arg(end);
+    return QStringLiteral("%1 (pid %2%3)").arg(program).arg(pid).arg(end);
 }
 
 QString programOf(qint64 pid)
 {
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (!comm.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+    return processName(pid);
 }
 
 QList<PortHolder> processesWithOpen(const QString &device, int *hidden)
 {
+    const DeviceOpeners openers = findDeviceOpeners(device);
     QList<PortHolder> found;
-    int unseen = 0;
-    const QStringList pids =
-        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : pids) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid)
-            continue;
-        QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-        if (!fds.isReadable()) {
-            ++unseen;
-            continue;
-        }
-        const QStringList descriptors =
-            fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString &fd : descriptors) {
-            if (QFile::symLinkTarget(fds.filePath(fd)) == device) {
-                found << holder(pid, QStringLiteral("has it open"));
-                break;
-            }
-        }
-    }
+    for (const DeviceOpener &opener : openers.all)
+        found << PortHolder{opener.pid, opener.program, opener.us, QStringLiteral("has it open"),
+                            opener.lineEnd};
     if (hidden)
-        *hidden = unseen;
+        *hidden = openers.hidden;
     return found;
 }
 

@@ -9,17 +9,20 @@ namespace talvimo {
 struct PortHolder
 {
     qint64 pid = 0;
-    QString program; // its name as the system knows it ("minicom"), or empty if unknown
-    bool us = false; // this very process
-    QString how;     // "has it open", "is using it", "holds its lock file /run/lock/LCK..x"
+    QString program;      // its name as the system knows it ("minicom"), or empty if unknown
+    bool us = false;      // this very process
+    QString how;          // "has it open", "is using it", "holds its lock file /run/lock/LCK..x"
+    bool lineEnd = false; // the far end of a pseudo-terminal (link/DeviceOpeners.h)
 
-    // "minicom (pid 4242)", or "this program (pid 4242)".
+    // "minicom (pid 4242)", or "this program (pid 4242)", or "talvimo-unit-sim (pid 4242,
+    // the far end of the pseudo-terminal)".
     QString text() const;
 };
 
 // The processes that have `device` (every symbolic link resolved) open, found through
-// /proc/*/fd. Only processes whose descriptors this one may see are found: its user's
-// own, or every process for root. `hidden`, if given, counts the processes not looked at.
+// /proc/*/fd (link/DeviceOpeners.h), this one and the far end of a pseudo-terminal included
+// and marked. Only processes whose descriptors this one may see are found: its user's own,
+// or every process for root. `hidden`, if given, counts the processes not looked at.
 QList<PortHolder> processesWithOpen(const QString &device, int *hidden = nullptr);
 
 // The process that holds the device lock (link/DeviceLock.h) on `device`, from the
@@ -31,7 +34,8 @@ PortHolder deviceLockHolder(const QString &device);
 // have been opened under (a link and its target name different files).
 QList<PortHolder> lockFileHolders(const QStringList &names);
 
-// The program name of a running process, or empty.
+// The program name of a running process, not cut at 15 characters as the kernel's is; or
+// empty.
 QString programOf(qint64 pid);
 
 } // namespace talvimo

@@ -1,8 +1,51 @@
 #include "link/SerialLink.h"
 
+#include "link/DeviceOpeners.h"
 #include "link/PortName.h"
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <sys/ioctl.h>
+#endif
+
 namespace talvimo {
+
+namespace {
+
+// A program that opened the device without taking its lock (a terminal program, a modem
+// prober) reads from it beside us and takes replies meant for the transfer. True, with
+// `why` naming the programs, if there is one; this process and the far end of a
+// pseudo-terminal do not count.
+bool openElsewhere(const QString &device, QString *why)
+{
+    const QList<DeviceOpener> others = findDeviceOpeners(device).others();
+    if (others.isEmpty())
+        return false;
+    if (why)
+        *why = openElsewhereReason(device, others);
+    return true;
+}
+
+// No later open of the terminal succeeds while the port has it (root's excepted: the
+// device lock stops root's transfers).
+bool takeExclusively(const QSerialPort &port, QString *why)
+{
+#if defined(Q_OS_UNIX) && defined(TIOCEXCL)
+    if (::ioctl(port.handle(), TIOCEXCL) == 0)
+        return true;
+    if (why)
+        *why = QStringLiteral("cannot take the port for exclusive use: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+#else
+    Q_UNUSED(port);
+    Q_UNUSED(why);
+    return true;
+#endif
+}
+
+} // namespace
 
 SerialLink::SerialLink(std::chrono::milliseconds silence, QObject *parent) : Link(parent)
 {
@@ -27,6 +70,11 @@ bool SerialLink::open(const QString &name, QString *why)
     // its buffers, which would spoil a transfer already running on it.
     if (!m_lock.acquire(portSystemLocation(name), why))
         return false;
+    // Nor is a device that another program has open touched at all.
+    if (openElsewhere(m_lock.device(), why)) {
+        m_lock.release();
+        return false;
+    }
     m_port.setPortName(name);
     m_port.setBaudRate(kBaudRate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -36,6 +84,14 @@ bool SerialLink::open(const QString &name, QString *why)
     if (!m_port.open(QIODevice::ReadWrite)) {
         if (why)
             *why = m_port.errorString();
+        m_port.clearError();
+        m_lock.release();
+        return false;
+    }
+    // From here on no other program opens it; one that did so since the look above is
+    // found by the second look below.
+    if (!takeExclusively(m_port, why)) {
+        m_port.close();
         m_port.clearError();
         m_lock.release();
         return false;
@@ -54,6 +110,11 @@ bool SerialLink::open(const QString &name, QString *why)
             return false;
         }
         m_port.clearError();
+    }
+    if (openElsewhere(m_lock.device(), why)) {
+        m_port.close();
+        m_lock.release();
+        return false;
     }
     emit opened(m_lock.device());
     return true;

@@ -13,7 +13,11 @@ namespace talvimo {
 // control, DTR and RTS raised while open. Received bytes are cut into chunks of at most
 // 256 bytes; a chunk ends when 256 bytes have come or when the line has been silent for
 // `silence` after at least one byte. While open it holds a lock on the device itself, so
-// no other port (under any name, in any process, root's included) opens it meanwhile.
+// no other port (under any name, in any process, root's included) opens it meanwhile, and
+// the terminal's exclusive mode, so no other program (root's excepted) opens it at all. It
+// refuses a device that another program already has open, lock or not: that program would
+// read the unit's replies. The far end of a pseudo-terminal (a simulated unit) is the line,
+// not such a program.
 class SerialLink : public Link
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,7 @@ private slots:
     void selectorListsTheMachinesPortsAfterTheFive();
     void lastSuccessfulPortIsSelectedAtStart();
     void reasonIsOneTooltipAwayFromComIsError();
+    void programOnThePortIsNamedBesideComIsError();
     void toolsMenuDiagnosesThePortAndOpensTheTraces();
 
 private:
@@ -206,6 +208,34 @@ void TestWindowPorts::reasonIsOneTooltipAwayFromComIsError()
     m_window->findChild<QPushButton *>("btn_stop")->click();
     QCOMPARE(bar()->panelText(kStatusPanel), QStringLiteral("Com Is Close"));
     QCOMPARE(bar()->panelToolTip(kStatusPanel), QString());
+}
+
+void TestWindowPorts::programOnThePortIsNamedBesideComIsError()
+{
+    // Another program has the unit's device open, without a lock: the window refuses it as
+    // it refuses any port that does not open, and names the program with its process.
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    QProcess holder;
+    holder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), {"--open", unit.devicePath()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+    const QString byHolder =
+        QStringLiteral("talvimo-test-device-holder (pid %1)").arg(holder.processId());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    selector()->setEditText(unit.devicePath());
+    m_window->findChild<QPushButton *>("btn_down")->click();
+    const QString status = bar()->panelText(kStatusPanel);
+    const QString reason = bar()->panelToolTip(kStatusPanel);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(5000));
+
+    QCOMPARE(status, QStringLiteral("Com Is Error"));
+    QVERIFY2(reason.startsWith(QStringLiteral("in use: %1 is open in another program, %2")
+                                   .arg(unit.devicePath(), byHolder)),
+             qPrintable(reason));
+    QCOMPARE(unit.received(), QByteArray());
 }
 
 void TestWindowPorts::toolsMenuDiagnosesThePortAndOpensTheTraces()

@@ -10,6 +10,7 @@
 #include "batch/BatchInput.h"
 #include "batch/RunIdentity.h"
 #include "batch/UnitSettings.h"
+#include "link/DeviceFrame.h"
 #include "records/Journal.h"
 
 #include <QtTest>
@@ -96,6 +97,8 @@ private slots:
     void interruptedRunResumesWithWhatIsLeft();
     void progressLinesWhenNotATerminal_data();
     void progressLinesWhenNotATerminal();
+    void vanishingAdapter_data();
+    void vanishingAdapter();
 
 private:
     QStringList files(const QByteArray &table = kThreeUnits);
@@ -281,6 +284,121 @@ void tst_BatchCli::progressLinesWhenNotATerminal()
             shown << line;
     QCOMPARE(shown, progress);
     QVERIFY(!run.err.contains('\r')); // no bar where no terminal shows it
+}
+
+void tst_BatchCli::vanishingAdapter_data()
+{
+    // When the USB adapter is unplugged with the unit; it is plugged in again (a new device
+    // behind the same link, as udev makes /dev/ttyUSB0 anew) when the tool says it waits.
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArrayList>("outcomes"); // of the summary, row by row
+    QTest::addColumn<QStringList>("journal");     // "row outcome", "+ half-written"
+    QTest::addColumn<int>("polls");               // "switch the unit on" lines
+
+    QTest::newRow("between units") << "between units" << 0 << QByteArrayList{"done", "done", "done"}
+                                   << QStringList{"2 success", "3 success", "4 success"} << 3;
+    // Nothing has the port open while the tool waits for Enter: it finds the port gone
+    // when it is about to poll.
+    QTest::newRow("between units, with --pause")
+        << "before Enter" << 0 << QByteArrayList{"done", "done", "done"}
+        << QStringList{"2 success", "3 success", "4 success"} << 3;
+    // No unit had answered: none was touched, and the row's turn comes again.
+    QTest::newRow("while polling for a unit")
+        << "while polling" << 0 << QByteArrayList{"done", "done", "done"}
+        << QStringList{"2 success", "3 stopped", "3 success", "4 success"} << 4;
+    QTest::newRow("while a unit is written")
+        << "mid-unit" << 7
+        << QByteArrayList{"done", "interrupted: the port went away (half-written: write it again)",
+                          "done"}
+        << QStringList{"2 success", "3 stopped half-written", "4 success"} << 3;
+    QTest::newRow("Ctrl+C while waiting for the port")
+        << "Ctrl+C while waiting" << 130 << QByteArrayList{"done", "not started", "not started"}
+        << QStringList{"2 success"} << 1;
+}
+
+void tst_BatchCli::vanishingAdapter()
+{
+    QFETCH(QString, when);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArrayList, outcomes);
+    QFETCH(QStringList, journal);
+    QFETCH(int, polls);
+
+    const QString link = m_home->path() + QStringLiteral("/ttyUSB0");
+    QVERIFY(QFile::link(m_unit->devicePath(), link));
+    QStringList arguments = files();
+    arguments[arguments.indexOf(QStringLiteral("--port")) + 1] = link;
+    if (when == u"before Enter")
+        arguments << QStringLiteral("--pause");
+
+    UnitFaults notYetOn; // the second unit is not switched on before the adapter goes
+    notYetOn.ignoreConnects = 1000000;
+    BatchSession batch(*m_unit, when == u"while polling" ? QList<UnitFaults>{{}, notYetOn, {}, {}}
+                                                         : QList<UnitFaults>{});
+    bool unplugged = false;
+    int pluggedIn = 0;
+    const auto unplug = [&] {
+        QFile::remove(link);
+        m_unit->unplug();
+        unplugged = true;
+    };
+    const auto plugIn = [&] {
+        if (m_unit->open() && QFile::link(m_unit->devicePath(), link))
+            ++pluggedIn;
+    };
+    int writes = 0;
+    const QMetaObject::Connection watch = connect(
+        m_unit.get(), &unitsim::PtyUnit::commandReceived, this, [&](const DeviceFrame &command) {
+            // Once the tool is polling for the second unit, or writing it.
+            if (unplugged || batch.polled.size() != 2)
+                return;
+            if ((when == u"while polling" && command.command == Connect) ||
+                (when == u"mid-unit" && command.command == WriteChunk && ++writes == 3))
+                QTimer::singleShot(0, this, unplug); // not from inside the unit's own handling
+        });
+    const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+    batch.onLine = [&](QProcess &process, const QByteArray &line) {
+        if (line ==
+            "The port " + QFile::encodeName(link) + " is gone: waiting for it to come back.") {
+            if (when == u"Ctrl+C while waiting")
+                ::kill(pid_t(process.processId()), SIGINT);
+            else
+                plugIn();
+        } else if (!unplugged && line.startsWith("Switch the unit off") &&
+                   (when == u"between units" || when == u"Ctrl+C while waiting")) {
+            unplug();
+        } else if (line == "Connect the next unit and press Enter.") {
+            if (!unplugged)
+                unplug();
+            process.write("\n");
+        }
+    };
+    QVERIFY(batch.run(arguments));
+
+    QVERIFY2(batch.result.exitCode == exitCode, batch.result.err.constData());
+    QVERIFY(unplugged);
+    QCOMPARE(batch.polled.size(), polls);
+    const QByteArray err = batch.result.err;
+    QCOMPARE(err.count("The port " + QFile::encodeName(link) + " is gone"), 1);
+    QCOMPARE(err.count("The port " + QFile::encodeName(link) + " is back."), pluggedIn);
+    QVERIFY(!err.contains("port error"));
+    QByteArrayList shown;
+    for (const QByteArray &line : batch.result.lines().mid(1))
+        shown << line.mid(line.lastIndexOf("  ") + 2); // the last column
+    QCOMPARE(shown, outcomes);
+
+    QStringList journalled;
+    for (const JournalEntry &entry : Journal(m_home->journal()).read())
+        journalled << QStringLiteral("%1 %2%3")
+                          .arg(entry.batchRow)
+                          .arg(entry.outcome, entry.halfWritten ? " half-written" : "");
+    QCOMPARE(journalled, journal);
+    if (exitCode != 130) {
+        QCOMPARE(pluggedIn, 1);
+        const BatchInput input = checkBatchInput(kBatchTemplate, kThreeUnits);
+        QCOMPARE(m_unit->protocol().memory(), unitImage(input.templ, input.table.rows[2]));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_BatchCli)

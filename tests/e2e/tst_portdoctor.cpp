@@ -4,6 +4,7 @@
 
 #include "PtyUnit.h"
 #include "ToolRun.h"
+#include "records/Journal.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
@@ -69,6 +70,7 @@ private slots:
     void permissionDeniedToAnotherUser();
     void portHeldByASecondProgram();
     void portLockedByAnotherProgramsLockFile();
+    void portOpenInAProgramWithoutALock();
     void twoProgramsOnOneDeviceNeverBothSucceed();
     void traceOption();
 
@@ -293,6 +295,61 @@ void tst_PortDoctor::portLockedByAnotherProgramsLockFile()
              qPrintable(doctor.out));
     QVERIFY(doctor.out.contains(QFileInfo(lockFile).fileName()));
     QVERIFY(unit.received().isEmpty()); // the doctor did not open it to see
+}
+
+void tst_PortDoctor::portOpenInAProgramWithoutALock()
+{
+    // A terminal program or a modem prober has the device open and takes no lock: it would
+    // read the unit's replies. The doctor and a transfer both name it, in full and with its
+    // process; nothing reaches the unit, and the journal records a port error. The unit's own
+    // end of the line, held in this test's process, is named as that and not blamed.
+    QTemporaryDir data;
+    qputenv("TALVIMO_DATA_DIR", QFile::encodeName(data.path()));
+    const auto restore = qScopeGuard([] { qunsetenv("TALVIMO_DATA_DIR"); });
+    PtyUnit unit;
+    QVERIFY(unit.open());
+    const QString link = m_dir.filePath(QStringLiteral("open-elsewhere-link"));
+    QFile::remove(link);
+    QVERIFY(QFile::link(unit.devicePath(), link));
+
+    QProcess holder;
+    holder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), {"--open", unit.devicePath()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+    const QString byHolder =
+        QStringLiteral("talvimo-test-device-holder (pid %1)").arg(holder.processId());
+    const ToolText doctor = runToolText({"doctor", link});
+    const ToolText download = runToolText({"download", "--port", link});
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(5000));
+
+    QCOMPARE(doctor.exitCode, 2);
+    QVERIFY2(!doctor.out.contains(QLatin1String("The port opens")), qPrintable(doctor.out));
+    QVERIFY2(doctor.out.simplified().contains(
+                 QStringLiteral("The port does not open: in use: %1 is open in another "
+                                "program, %2: it would take the unit's replies.")
+                     .arg(link, byHolder)),
+             qPrintable(doctor.out));
+    QVERIFY2(doctor.out.simplified().contains(
+                 QStringLiteral("%1 (pid %2, the far end of the pseudo-terminal)")
+                     .arg(QCoreApplication::applicationName())
+                     .arg(QCoreApplication::applicationPid())),
+             qPrintable(doctor.out));
+    QVERIFY2(doctor.out.contains(QLatin1String("not tried")), qPrintable(doctor.out));
+
+    QCOMPARE(download.exitCode, 2);
+    QVERIFY(download.err.contains(QLatin1String("Com Is Error")));
+    QVERIFY2(download.err.simplified().contains(byHolder), qPrintable(download.err));
+    QCOMPARE(unit.received(), QByteArray());
+    const QList<JournalEntry> journal = Journal(journalPath()).read();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal[0].outcome, QStringLiteral("port error"));
+    QVERIFY(!journal[0].halfWritten);
+
+    // Once it has let go, the port opens again.
+    const ToolText after = runToolText({"doctor", link});
+    QCOMPARE(after.exitCode, 0);
+    QVERIFY2(after.out.endsWith(QLatin1String("The port opens.\n")), qPrintable(after.out));
 }
 
 void tst_PortDoctor::twoProgramsOnOneDeviceNeverBothSucceed()

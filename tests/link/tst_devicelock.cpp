@@ -10,8 +10,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace talvimo;
 using namespace talvimo::unitsim;
@@ -59,6 +62,9 @@ private slots:
     void lockIsNotInheritedByAChildProcess();
     void lockIsReleasedWhenThePortIsLost();
     void lockIsReleasedWhenTheOpenFails();
+    void deviceOpenInAnotherProgramIsRefused_data();
+    void deviceOpenInAnotherProgramIsRefused();
+    void noOtherProgramOpensThePortOnceOpen();
 
 private:
     QString name(const QString &which) const;
@@ -184,6 +190,78 @@ void tst_DeviceLock::lockIsReleasedWhenTheOpenFails()
     DeviceLock lock;
     QVERIFY2(lock.acquire(path, &why), qPrintable(why));
     QVERIFY(lock.held());
+}
+
+void tst_DeviceLock::deviceOpenInAnotherProgramIsRefused_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::newRow("the device") << "device";
+    QTest::newRow("a link to it") << "link";
+}
+
+void tst_DeviceLock::deviceOpenInAnotherProgramIsRefused()
+{
+    // A program that opens the device without any lock (a terminal program, a modem prober)
+    // would read the unit's replies: the port is refused before it is touched, and the
+    // reason names the program in full (the kernel keeps 15 characters of its name) and
+    // its process.
+    QFETCH(QString, port);
+    QProcess holder;
+    holder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), {"--open", unit->devicePath()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+    const qint64 holderPid = holder.processId();
+
+    SerialLink link;
+    QSignalSpy opened(&link, &Link::opened);
+    QString why;
+    const bool refused = !link.open(name(port), &why);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(5000));
+    QVERIFY(refused);
+    QVERIFY(!link.isOpen());
+    QCOMPARE(opened.size(), 0);
+    QVERIFY2(why.startsWith(QStringLiteral("in use: %1 is open in another program, "
+                                           "talvimo-test-device-holder (pid %2)")
+                                .arg(unit->devicePath())
+                                .arg(holderPid)),
+             qPrintable(why));
+    QVERIFY(!lockedHere(fileId(unit->devicePath()))); // nothing held after the refusal
+    QCOMPARE(unit->received(), QByteArray());
+
+    // Once it has closed the device, the port opens; the unit's own end, held in this
+    // process, never counted.
+    QVERIFY2(link.open(name(port), &why), qPrintable(why));
+}
+
+void tst_DeviceLock::noOtherProgramOpensThePortOnceOpen()
+{
+    // The terminal's exclusive mode: a later open fails while the port is open. Root opens
+    // a terminal whatever that mode says (the device lock stops a second transfer of root's
+    // all the same), so the other program runs as nobody, who may open this one.
+    const QByteArray device = QFile::encodeName(unit->devicePath());
+    if (::geteuid() == 0)
+        QCOMPARE(::chmod(device.constData(), 0666), 0);
+    const QStringList arguments{"--open", "--unprivileged", unit->devicePath()};
+
+    SerialLink link;
+    QString why;
+    QVERIFY2(link.open(unit->devicePath(), &why), qPrintable(why));
+    QProcess intruder;
+    intruder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), arguments);
+    QVERIFY(intruder.waitForFinished(10000));
+    QCOMPARE(intruder.exitCode(), 1);
+    QCOMPARE(intruder.readAllStandardError().trimmed(), QByteArray(std::strerror(EBUSY)));
+    QVERIFY(link.isOpen());
+
+    // Closed, the port leaves the device to whoever comes next.
+    link.close();
+    intruder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), arguments);
+    QVERIFY(intruder.waitForReadyRead(10000));
+    QCOMPARE(intruder.readAllStandardOutput(), QByteArray("held\n"));
+    intruder.closeWriteChannel();
+    QVERIFY(intruder.waitForFinished(5000));
+    QCOMPARE(intruder.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceLock)

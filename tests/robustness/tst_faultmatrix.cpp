@@ -602,11 +602,20 @@ void tst_FaultMatrix::everyRunEndsRightOrGivesUp()
 void tst_FaultMatrix::aDeviceHeldByAnotherProgramIsNeverTouched_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("direction"); // of the one journal line
-    QTest::newRow("download") << QStringLiteral("download") << QStringLiteral("download");
-    QTest::newRow("download and verify") << QStringLiteral("verify") << QStringLiteral("download");
-    QTest::newRow("upload") << QStringLiteral("upload") << QStringLiteral("upload");
-    QTest::newRow("backup first") << QStringLiteral("backup first") << QStringLiteral("backup");
+    QTest::addColumn<QString>("direction");   // of the one journal line
+    QTest::addColumn<QStringList>("holding"); // how the other program holds it
+    const QStringList locked;                 // with the device lock, as a second transfer
+    const QStringList open{"--open"};         // only open, as a terminal program
+    QTest::newRow("download") << QStringLiteral("download") << QStringLiteral("download") << locked;
+    QTest::newRow("download and verify")
+        << QStringLiteral("verify") << QStringLiteral("download") << locked;
+    QTest::newRow("upload") << QStringLiteral("upload") << QStringLiteral("upload") << locked;
+    QTest::newRow("backup first") << QStringLiteral("backup first") << QStringLiteral("backup")
+                                  << locked;
+    QTest::newRow("download, held open without a lock")
+        << QStringLiteral("download") << QStringLiteral("download") << open;
+    QTest::newRow("backup first, held open without a lock")
+        << QStringLiteral("backup first") << QStringLiteral("backup") << open;
 }
 
 // Another program holds the device: the session ends as a port error saying so, nothing
@@ -615,11 +624,12 @@ void tst_FaultMatrix::aDeviceHeldByAnotherProgramIsNeverTouched()
 {
     QFETCH(QString, action);
     QFETCH(QString, direction);
+    QFETCH(QStringList, holding);
     PtyUnit unit;
     QVERIFY(unit.open());
     const QByteArray before = unit.protocol().memory();
     QProcess holder;
-    holder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), {unit.devicePath()});
+    holder.start(QStringLiteral(TALVIMO_DEVICE_HOLDER), holding + QStringList{unit.devicePath()});
     QVERIFY(holder.waitForReadyRead(10000));
     QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
 

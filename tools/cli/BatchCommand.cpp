@@ -126,7 +126,9 @@ int runBatch(const QStringList &arguments)
         "settings are written (and read back with --verify), and the journal records it. "
         "Then switch it off or unplug it: the next unit is polled for once it stops "
         "answering (with --pause: once Enter is pressed). A unit that fails does not stop "
-        "the batch. A summary table follows on standard output.\n\n"
+        "the batch. A port that goes away (a USB adapter unplugged with the unit) is waited "
+        "for until it is back; a unit under way when it goes is reported interrupted. A "
+        "summary table follows on standard output.\n\n"
         "Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems "
         "(nothing sent), 130 interrupted (Ctrl+C): the unit under way is journalled as "
         "stopped, half-written if writing began; --resume goes on from there."));
@@ -244,6 +246,22 @@ int runBatch(const QStringList &arguments)
     });
     QObject::connect(&run, &BatchRun::waitingForProceed, &loop,
                      [] { say(QStringLiteral("Connect the next unit and press Enter.")); });
+    QObject::connect(&run, &BatchRun::waitingForPort, &loop,
+                     [&](const QString &device, const QString &why) {
+                         if (why.isEmpty()) {
+                             say(QStringLiteral("The port %1 is gone: waiting for it to come "
+                                                "back.")
+                                     .arg(device));
+                             return;
+                         }
+                         say(QStringLiteral("The port %1 is there but does not open: waiting "
+                                            "for it.")
+                                 .arg(device));
+                         say(explainOpenFailure(options.port, why).reason);
+                     });
+    QObject::connect(&run, &BatchRun::portBack, &loop, [](const QString &device) {
+        say(QStringLiteral("The port %1 is back.").arg(device));
+    });
     QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
 
     // Enter goes on after --pause; one pressed while a unit is under way counts for nothing.

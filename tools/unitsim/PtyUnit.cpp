@@ -105,6 +105,12 @@ void PtyUnit::vanish()
     emit vanished();
 }
 
+void PtyUnit::unplug()
+{
+    setPowered(false);
+    closeDevice();
+}
+
 void PtyUnit::setPowered(bool on)
 {
     if (on == m_powered)

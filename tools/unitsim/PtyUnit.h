@@ -55,6 +55,10 @@ public:
 
     // The device goes away: the pseudo-terminal is closed under the configurator.
     void vanish();
+    // The serial adapter is unplugged with the unit: the device goes away as in vanish()
+    // (without the vanished signal: nothing went wrong) and the unit is switched off.
+    // open() plugs an adapter in again: a new device, devicePath() names it.
+    void unplug();
 
     // The unit's power. Switched off, it hears nothing and answers nothing (a reply still
     // going out is cut off), while the line stays where it is, as a serial adapter does;

@@ -79,7 +79,10 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
                        "switches a fault off.\n\n"
                        "SIGUSR1 switches the unit off, and on again at the next one: switched "
                        "off it hears and answers nothing, and keeps its memory, as a real "
-                       "unit does (kill -USR1 PID)."));
+                       "unit does (kill -USR1 PID).\n\n"
+                       "SIGUSR2 unplugs the serial adapter with the unit: the device (and the "
+                       "--link) go away under whoever has them open, and the unit is off; the "
+                       "next SIGUSR2 plugs a new device in, with the link made to it again."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption link(QStringLiteral("link"),

@@ -32,19 +32,46 @@ void onSignal(int signal)
     errno = saved;
 }
 
+bool makeLink(const QString &path, const QString &target);
+void removeLink(const QString &path, const QString &target);
+void complain(const QString &text);
+
+// SIGUSR2: the serial adapter is unplugged with the unit (the device and its link go away),
+// or plugged in again (a new device, the link made to it again).
+void unplugOrPlugIn(PtyUnit &unit, const QString &linkPath)
+{
+    if (unit.isOpen()) {
+        if (!linkPath.isEmpty())
+            removeLink(linkPath, unit.devicePath());
+        unit.unplug();
+        complain(QStringLiteral("the adapter is unplugged"));
+        return;
+    }
+    QString why;
+    if (!unit.open(&why)) {
+        complain(QStringLiteral("cannot create a pseudo-terminal: %1").arg(why));
+        return;
+    }
+    if (!linkPath.isEmpty())
+        makeLink(linkPath, unit.devicePath());
+    complain(QStringLiteral("the adapter is plugged in again: %1").arg(unit.devicePath()));
+}
+
 // A signal only writes its number to a pipe; the event loop reads it and acts: SIGUSR1
-// switches the unit off or on, the others end the program normally, so the memory is still
-// dumped and the link removed.
-bool handleSignals(QCoreApplication &app, PtyUnit &unit)
+// switches the unit off or on, SIGUSR2 unplugs the adapter or plugs it in again, the others
+// end the program normally, so the memory is still dumped and the link removed.
+bool handleSignals(QCoreApplication &app, PtyUnit &unit, const QString &linkPath)
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return false;
     auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&unit] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&unit, linkPath] {
         char signal = 0;
         while (::read(signalPipe[0], &signal, 1) == 1) {
             if (signal == SIGUSR1)
                 unit.setPowered(!unit.powered());
+            else if (signal == SIGUSR2)
+                unplugOrPlugIn(unit, linkPath);
             else
                 QCoreApplication::quit();
         }
@@ -53,7 +80,7 @@ bool handleSignals(QCoreApplication &app, PtyUnit &unit)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1})
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2})
         ::sigaction(signal, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN); // a reader of --log that went away is no reason to die
     return true;
@@ -138,7 +165,7 @@ int main(int argc, char *argv[])
     unit.setBaudRate(options->baud);
     if (!options->memoryFile.isEmpty() && !loadMemory(unit, options->memoryFile))
         return 1;
-    if (!handleSignals(app, unit)) {
+    if (!handleSignals(app, unit, options->linkPath)) {
         complain(QStringLiteral("cannot catch signals: %1").arg(std::strerror(errno)));
         return 1;
     }
@@ -173,7 +200,7 @@ int main(int argc, char *argv[])
 
     app.exec();
 
-    if (!options->linkPath.isEmpty())
+    if (!options->linkPath.isEmpty() && unit.isOpen())
         removeLink(options->linkPath, unit.devicePath());
     if (!options->dumpFile.isEmpty() && !dumpMemory(unit, options->dumpFile))
         return 1;
