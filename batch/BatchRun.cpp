@@ -17,6 +17,12 @@ QString interruptedDetail()
     return QStringLiteral("interrupted");
 }
 
+// A row this run does not write.
+bool passedOver(const UnitResult &result)
+{
+    return result.state == UnitResult::Skipped || result.state == UnitResult::Changed;
+}
+
 } // namespace
 
 QString UnitResult::text() const
@@ -27,6 +33,8 @@ QString UnitResult::text() const
         return QStringLiteral("not started");
     case Skipped:
         return QStringLiteral("done before (skipped)");
+    case Changed:
+        return QStringLiteral("programmed before with other values (skipped)");
     case Done:
         return QStringLiteral("done");
     case Interrupted:
@@ -35,7 +43,7 @@ QString UnitResult::text() const
             text += QStringLiteral(": ") + detail; // "the port went away"
         break;
     case Failed:
-        text = outcome;
+        text = outcome ? outcomeText(*outcome) : QStringLiteral("not written");
         if (!detail.isEmpty())
             text += QStringLiteral(": ") + detail;
         break;
@@ -80,7 +88,7 @@ BatchRun::BatchRun(Engine &engine, TransferRecorder &recorder, Link &watchLink,
     m_connectTimeout.setSingleShot(true);
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] {
         if (m_phase == Phase::Writing && m_engine.session().polling())
-            m_engine.abandon(QStringLiteral("the unit never answered"));
+            m_engine.giveUpConnecting();
     });
 }
 
@@ -101,6 +109,8 @@ void BatchRun::start()
         result.unit = unitIdentity(m_templ, row);
         if (m_skip.contains(row.row))
             result.state = UnitResult::Skipped;
+        else if (m_changed.contains(row.row))
+            result.state = UnitResult::Changed;
         else
             ++m_count;
         m_results << result;
@@ -142,7 +152,7 @@ void BatchRun::next()
     m_departure.stop();
     do
         ++m_index;
-    while (m_index < m_table.rows.size() && m_results[m_index].state == UnitResult::Skipped);
+    while (m_index < m_table.rows.size() && passedOver(m_results[m_index]));
     if (m_index >= m_table.rows.size() || m_interrupted)
         return finish();
     ++m_number;
@@ -167,7 +177,7 @@ void BatchRun::startUnit()
     emit unitPolled(m_number, m_count, unit);
     if (!applyUnitRow(m_templ, row, m_engine.fields())) {
         // The checks before the batch refuse such a row; never send a template instead.
-        unitFinished(UnitResult::Failed, {}, QStringLiteral("not written"),
+        unitFinished(UnitResult::Failed, {}, std::nullopt,
                      QStringLiteral("the row cannot be made into a profile"));
         return;
     }
@@ -211,13 +221,13 @@ void BatchRun::sessionEnded(const SessionReport &report)
         return waitForPort();
     if (report.outcome == Outcome::Success && !m_interrupted) {
         if (!m_options.verify)
-            return unitFinished(UnitResult::Done, report, outcomeText(report.outcome), {});
+            return unitFinished(UnitResult::Done, report, report.outcome, {});
         m_phase = Phase::Verifying;
         // Not from inside the end of a session: the verify's read is a session of its own.
         const QByteArray sent = report.image;
         QTimer::singleShot(0, this, [this, sent] {
             if (m_interrupted)
-                return unitFinished(UnitResult::Interrupted, {}, outcomeText(Outcome::Stopped),
+                return unitFinished(UnitResult::Interrupted, {}, Outcome::Stopped,
                                     interruptedDetail());
             emit verifying(m_results[m_index].unit);
             m_verifier.start(sent);
@@ -225,7 +235,7 @@ void BatchRun::sessionEnded(const SessionReport &report)
         return;
     }
     unitFinished(m_interrupted || report.portLost ? UnitResult::Interrupted : UnitResult::Failed,
-                 report, outcomeText(report.outcome), report.detail);
+                 report, report.outcome, report.detail);
 }
 
 void BatchRun::verified(const VerifyResult &result)
@@ -233,26 +243,25 @@ void BatchRun::verified(const VerifyResult &result)
     if (m_phase != Phase::Verifying || m_unitEnded)
         return;
     if (result.passed())
-        return unitFinished(UnitResult::Done, result.readBack, outcomeText(Outcome::Success), {});
+        return unitFinished(UnitResult::Done, result.readBack, Outcome::Success, {});
     if (m_interrupted || m_portTrouble)
-        return unitFinished(UnitResult::Interrupted, result.readBack,
-                            outcomeText(result.readBack.outcome),
+        return unitFinished(UnitResult::Interrupted, result.readBack, result.readBack.outcome,
                             m_interrupted ? interruptedDetail() : result.readBack.detail);
     if (!result.completed())
-        return unitFinished(
-            UnitResult::Failed, result.readBack, outcomeText(result.readBack.outcome),
-            QStringLiteral("written, but not read back: %1")
-                .arg(result.readBack.detail.isEmpty() ? QStringLiteral("not verified")
-                                                      : result.readBack.detail));
+        return unitFinished(UnitResult::Failed, result.readBack, result.readBack.outcome,
+                            QStringLiteral("written, but not read back: %1")
+                                .arg(result.readBack.detail.isEmpty()
+                                         ? QStringLiteral("not verified")
+                                         : result.readBack.detail));
     QStringList keys;
     for (const Difference &d : result.differences)
         keys << (d.key.isEmpty() ? d.label : d.key);
-    unitFinished(UnitResult::Failed, result.readBack, QStringLiteral("verify failed"),
+    unitFinished(UnitResult::Failed, result.readBack, Outcome::VerifyFailed,
                  QStringLiteral("differs: %1").arg(keys.join(QStringLiteral(", "))));
 }
 
 void BatchRun::unitFinished(UnitResult::State state, const SessionReport &report,
-                            const QString &outcome, const QString &detail)
+                            std::optional<Outcome> outcome, const QString &detail)
 {
     m_unitEnded = true;
     m_connectTimeout.stop();
@@ -274,9 +283,8 @@ void BatchRun::unitFinished(UnitResult::State state, const SessionReport &report
 
 void BatchRun::afterUnit()
 {
-    const bool more =
-        std::any_of(m_results.cbegin() + m_index + 1, m_results.cend(),
-                    [](const UnitResult &r) { return r.state != UnitResult::Skipped; });
+    const bool more = std::any_of(m_results.cbegin() + m_index + 1, m_results.cend(),
+                                  [](const UnitResult &r) { return !passedOver(r); });
     if (!more)
         return finish();
     if (m_options.pause) {

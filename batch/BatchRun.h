@@ -6,26 +6,28 @@
 #include "batch/UnitTable.h"
 #include "records/Verifier.h"
 #include "settings/IniFile.h"
+#include "transfer/SessionReport.h"
 
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 namespace talvimo {
 
 class Engine;
 class Link;
 class TransferRecorder;
-struct SessionReport;
 
 // How one unit of a batch ended.
 struct UnitResult
 {
     enum State {
         NotReached,  // the batch ended before its turn
-        Skipped,     // the journal records it as programmed by this run before (resume)
+        Skipped,     // the journal records it as programmed before with its values (resume)
+        Changed,     // programmed before with other values, and not written again (resume)
         Done,        // written, and verified when asked
         Failed,      // the transfer or the verify did not succeed
         Interrupted, // the batch was interrupted while this unit was under way
@@ -33,7 +35,9 @@ struct UnitResult
 
     UnitIdentity unit;
     State state = NotReached;
-    QString outcome;          // as the journal says it ("Command Over Time", "verify failed"...)
+    // How its transfer ended, with the verify's verdict; none when no transfer ran (not
+    // reached, skipped, or a row that cannot be made into settings).
+    std::optional<Outcome> outcome;
     QString detail;           // the system's reason, the fields a verify found different...
     bool halfWritten = false; // the unit holds part of its new settings: write it again
 
@@ -80,6 +84,9 @@ public:
     QString run() const { return m_run; }
     // Rows (as the spreadsheet numbers them) already programmed: they are skipped.
     void skipRows(const QSet<int> &rows) { m_skip = rows; }
+    // Rows whose unit was programmed before with other values (the table was edited
+    // since): they are not written again, and are not done.
+    void leaveChangedRows(const QSet<int> &rows) { m_changed = rows; }
 
     void start();
     // The next unit may be polled for (after Enter, with `pause`).
@@ -117,8 +124,8 @@ private:
     void portLost();
     void sessionEnded(const SessionReport &report);
     void verified(const VerifyResult &result);
-    void unitFinished(UnitResult::State state, const SessionReport &report, const QString &outcome,
-                      const QString &detail);
+    void unitFinished(UnitResult::State state, const SessionReport &report,
+                      std::optional<Outcome> outcome, const QString &detail);
     void afterUnit();
     void finish();
 
@@ -129,6 +136,7 @@ private:
     const Options m_options;
     QString m_run;
     QSet<int> m_skip;
+    QSet<int> m_changed;
     QList<UnitResult> m_results;
     Verifier m_verifier;
     UnitDeparture m_departure;

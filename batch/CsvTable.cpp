@@ -3,6 +3,7 @@
 #include "settings/Charset.h"
 
 #include <QStringDecoder>
+#include <cctype>
 
 namespace talvimo {
 
@@ -24,14 +25,15 @@ struct RawRecord
     QList<CsvIssue> issues;
 };
 
-// From the first row that holds more than blanks and separators: the separator it holds
-// more often outside quotes.
+// From the first row that holds more than blanks and separators: the one of comma and
+// semicolon it holds more often outside quotes; a tab when it holds neither but tabs.
 char detectSeparator(QByteArrayView text)
 {
     bool quoted = false;
     bool content = false;
     int commas = 0;
     int semicolons = 0;
+    int tabs = 0;
     for (const char c : text) {
         if (c == '"') {
             quoted = !quoted;
@@ -40,16 +42,51 @@ char detectSeparator(QByteArrayView text)
         } else if (c == '\r' || c == '\n') {
             if (content)
                 break;
-            commas = semicolons = 0;
+            commas = semicolons = tabs = 0;
         } else if (c == ',') {
             ++commas;
         } else if (c == ';') {
             ++semicolons;
+        } else if (c == '\t') {
+            ++tabs;
         } else {
             content = content || !isBlank(char16_t(c));
         }
     }
-    return semicolons > commas ? ';' : ',';
+    if (semicolons > commas)
+        return ';';
+    return commas == 0 && tabs > 0 ? '\t' : ',';
+}
+
+// A first line "sep=;" (or "sep=,", "sep=\t"...), which spreadsheets write to name the
+// separator: the separator, and `text` from the line after it on. 0 when there is none.
+char separatorLine(QByteArrayView &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
+    QByteArrayView line = text.first(end);
+    // As a spreadsheet that kept it as a cell may save it again: quoted, or followed by
+    // empty cells.
+    if (line.startsWith('"'))
+        line = line.sliced(1);
+    if (line.size() < 5 || qstrnicmp(line.data(), "sep=", 4) != 0)
+        return 0;
+    const char separator = line[4];
+    const bool usable = separator > ' ' && separator < 0x7F && separator != '"' &&
+                        !std::isalnum(static_cast<unsigned char>(separator));
+    if (!usable && separator != '\t')
+        return 0;
+    for (const char c : line.sliced(5)) {
+        if (c != separator && c != '"' && !isBlank(char16_t(c)))
+            return 0;
+    }
+    if (end < text.size() && text[end] == '\r')
+        ++end;
+    if (end < text.size() && text[end] == '\n')
+        ++end;
+    text = text.sliced(end);
+    return separator;
 }
 
 QList<RawRecord> splitRecords(QByteArrayView text, char separator)
@@ -192,7 +229,10 @@ CsvTable readCsvTable(const QByteArray &bytes)
     bool utf8 = true;
     decodeUtf8(text, &utf8);
     table.encoding = utf8 || table.byteOrderMark ? TableEncoding::Utf8 : TableEncoding::Windows1252;
-    table.separator = detectSeparator(text);
+    table.separator = separatorLine(text);
+    table.separatorLine = table.separator != 0;
+    if (!table.separatorLine)
+        table.separator = detectSeparator(text);
 
     for (RawRecord &raw : splitRecords(text, table.separator)) {
         CsvRecord record{raw.row, {}, raw.issues};

@@ -10,8 +10,12 @@ namespace talvimo {
 // A table as spreadsheets save it as CSV:
 // - Cells are separated by commas or by semicolons (as spreadsheets do where the comma is
 //   the decimal sign); the header row decides: the one of the two it holds more often
-//   outside quotes, the comma when it holds neither or as many of each. The other
-//   character is an ordinary one.
+//   outside quotes, the comma when it holds as many of each. A header row with neither but
+//   tabs makes a tab-separated table (a spreadsheet's "text" or "TSV"). The other
+//   characters are ordinary ones.
+// - A first line "sep=;" names the separator ("sep=," a comma, "sep=" and a tab a tab...),
+//   as spreadsheets write it for one another; the line is no row of the table, as a
+//   spreadsheet that reads it shows none.
 // - A cell that starts with a quote runs to the next lone quote; inside it, a doubled
 //   quote is one quote, and separators and line breaks are text. Blanks after the closing
 //   quote are dropped; anything else there is kept as text and reported. A quote inside a
@@ -21,8 +25,9 @@ namespace talvimo {
 //   has no mark is read as Windows-1252, the character set of profiles and of the unit,
 //   which is what older spreadsheets write. UTF-16 files and files holding NUL bytes are
 //   refused: they are no text table this reader could read right.
-// Rows are numbered as a spreadsheet shows the file: the first is row 1, and a blank line
-// is a row too. Rows whose every cell is empty or blank (spaces, tabs) are left out.
+// Rows are numbered as a spreadsheet shows the file: the first is row 1 (the line after a
+// "sep=" line), and a blank line is a row too. Rows whose every cell is empty or blank
+// (spaces, tabs) are left out.
 enum class TableEncoding { Utf8, Windows1252 };
 
 // Something that made a row read other than it looks.
@@ -42,6 +47,7 @@ struct CsvRecord
 struct CsvTable
 {
     char separator = ',';
+    bool separatorLine = false; // named by a first line "sep=..."
     TableEncoding encoding = TableEncoding::Utf8;
     bool byteOrderMark = false;
     QList<CsvRecord> records; // the rows that are not blank, in order

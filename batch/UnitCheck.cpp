@@ -4,7 +4,6 @@
 #include "batch/UnitTable.h"
 #include "settings/DeliveryCheck.h"
 #include "settings/IniFile.h"
-#include "settings/InputRules.h"
 #include "settings/MemoryMap.h"
 #include "settings/Profile.h"
 
@@ -22,18 +21,6 @@ QString quoted(const QString &value)
     const QString shown =
         value.size() > kShownLength ? value.left(kShownLength) + QChar(0x2026) : value;
     return QStringLiteral("\"%1\"").arg(shown);
-}
-
-// The characters the window's key filter drops when typed one after another.
-bool typable(const QString &value)
-{
-    QString typed;
-    for (const QChar c : value) {
-        if (c == u'\b' || !edt_key1KeyPress(typed, c))
-            return false;
-        typed.append(c);
-    }
-    return true;
 }
 
 // A siren option kept as a profile value: what the profile gives back after loading it.
@@ -66,10 +53,6 @@ QStringList valueProblems(int entryIndex, const QString &value)
         if (kept.compare(value, Qt::CaseInsensitive) != 0)
             problems.append(QStringLiteral("%1 is read as %2").arg(quoted(value), quoted(kept)));
         return problems;
-    }
-    if (descriptor.kind() == FieldKind::Text && descriptor.digitsOnly() && !typable(value)) {
-        problems.append(QStringLiteral("%1: only digits and a leading \"+\" can be entered here")
-                            .arg(quoted(value)));
     }
     for (const DeliveryIssue &issue : checkDelivery(field, value))
         problems.append(QStringLiteral("%1: %2").arg(quoted(value), issue.message));

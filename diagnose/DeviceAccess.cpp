@@ -150,6 +150,22 @@ bool isUsbSerial(const QString &path)
     return device.contains(QLatin1String("/usb"));
 }
 
+QString accessNote(const DeviceAccess &access, const GroupMembership &membership)
+{
+    if (access.root) {
+        return access.mayOpen ? QStringLiteral("root may open any device")
+                              : QStringLiteral("root may not read and write it: the system "
+                                               "refuses root itself");
+    }
+    if (access.mayOpen)
+        return QStringLiteral("%1 may read and write it").arg(membership.user);
+    return QStringLiteral("%1 may not read and write it; member of %2: %3 the group database, "
+                          "%4 this program's groups")
+        .arg(membership.user, access.group,
+             membership.inDatabase ? QStringLiteral("in") : QStringLiteral("not in"),
+             membership.inProcess ? QStringLiteral("in") : QStringLiteral("not in"));
+}
+
 QString permissionAdvice(const QString &device, const DeviceAccess &access,
                          const GroupMembership &membership, bool usbAdapter,
                          const QString &udevRule)
@@ -159,6 +175,15 @@ QString permissionAdvice(const QString &device, const DeviceAccess &access,
     const QString group = access.group;
     text << QStringLiteral("permission denied: %1 is %2 %3:%4,")
                 .arg(device, access.modeText, access.owner, group);
+    if (access.root) {
+        // Root needs neither the owner's name nor a group: what refuses it is elsewhere.
+        text << QStringLiteral("yet this program runs as root, which needs neither to be its "
+                               "owner nor a member of a group: the system refuses root itself. "
+                               "A security policy (SELinux, AppArmor), a container without "
+                               "access to the device, or a read-only file system may stand in "
+                               "the way.");
+        return text.join(u' ');
+    }
     if (!access.groupMay) {
         text << QStringLiteral("so only its owner, %1, may read and write it.").arg(access.owner);
         text << QStringLiteral("Use it as %1, or have an administrator give a group (such as "

@@ -39,9 +39,15 @@ GroupMembership groupMembership(unsigned groupId);
 // Whether this process may read and write `path`.
 bool mayOpen(const QString &path);
 
+// Who may use the device, for the port doctor's list: "alice may read and write it", or
+// why not with the user's membership of the device's group. Root needs no group and no
+// owner, so for root neither is named: the system refuses root itself.
+QString accessNote(const DeviceAccess &access, const GroupMembership &membership);
+
 // What to tell a user who may not open a device, and how to mend it: joining the group
 // that may (then logging out and in), or the udev rule that gives the person at the
 // machine common USB adapters. `udevRule`: the rule's path if it is installed, else empty.
+// Root is refused by something no group or rule changes, and is told so.
 QString permissionAdvice(const QString &device, const DeviceAccess &access,
                          const GroupMembership &membership, bool usbAdapter,
                          const QString &udevRule);

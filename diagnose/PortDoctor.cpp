@@ -118,17 +118,8 @@ private:
                                                       : QStringLiteral("a file")));
         }
         const GroupMembership membership = groupMembership(access.groupId);
-        if (access.mayOpen) {
-            note(QStringLiteral("access"),
-                 access.root ? QStringLiteral("root may open any device")
-                             : QStringLiteral("%1 may read and write it").arg(membership.user));
-        } else {
-            note(QStringLiteral("access"),
-                 QStringLiteral("%1 may not read and write it; member of %2: %3 the group "
-                                "database, %4 this program's groups")
-                     .arg(membership.user, access.group,
-                          membership.inDatabase ? QStringLiteral("in") : QStringLiteral("not in"),
-                          membership.inProcess ? QStringLiteral("in") : QStringLiteral("not in")));
+        note(QStringLiteral("access"), accessNote(access, membership));
+        if (!access.mayOpen) {
             blame(PortProblem::Permission,
                   permissionAdvice(d.device, access, membership, isUsbSerial(d.canonical),
                                    installedUdevRule()));

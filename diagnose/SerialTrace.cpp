@@ -127,7 +127,9 @@ void SerialTrace::sessionStarted(const SessionReport &report)
                 continue;
             m_lastFolderFile = path;
             m_sinks.push_back({std::move(file), true});
-            pruneTraces(m_folder, kKept);
+            const QString note = pruneTraces(m_folder, kKept, path);
+            if (!note.isEmpty())
+                emit noticed(note);
             break;
         }
     }

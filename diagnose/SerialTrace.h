@@ -58,6 +58,11 @@ public:
     // The folder's file of the latest session; empty if none was written.
     QString lastFolderFile() const { return m_lastFolderFile; }
 
+signals:
+    // Something about the traces folder for the user to hear: the traces that making room
+    // for a session's removed although their names sort after one kept (TraceFolder.h).
+    void noticed(const QString &text);
+
 private:
     struct Sink
     {

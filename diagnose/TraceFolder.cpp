@@ -1,9 +1,11 @@
 #include "diagnose/TraceFolder.h"
 
 #include "core/AppPaths.h"
+#include "core/Pruning.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace talvimo {
@@ -54,11 +56,19 @@ QString newTracePath(const QString &folder, const QDateTime &started, bool downl
     return {};
 }
 
-void pruneTraces(const QString &folder, int keep)
+QString pruneTraces(const QString &folder, int keep, const QString &spare)
 {
     const QStringList files = traceFiles(folder);
-    for (qsizetype i = 0; i < files.size() - keep; ++i)
+    const QString spared = spare.isEmpty() ? QString() : QFileInfo(spare).absoluteFilePath();
+    QList<KeptItem> items;
+    for (const QString &path : files) {
+        const QFileInfo info(path);
+        items.append({info.fileName(), info.lastModified(), info.absoluteFilePath() == spared});
+    }
+    const Pruning pruning = choosePruning(items, keep, QDateTime::currentDateTime());
+    for (const qsizetype i : pruning.removed)
         QFile::remove(files.at(i));
+    return pruningNote(QStringLiteral("traces"), keep, pruning.outOfOrder);
 }
 
 } // namespace talvimo

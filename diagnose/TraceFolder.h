@@ -21,7 +21,10 @@ QStringList traceFiles(const QString &folder);
 // sort as the sessions started. Empty if nine already did.
 QString newTracePath(const QString &folder, const QDateTime &started, bool download);
 
-// Removes the oldest traces in `folder` until at most `keep` are left.
-void pruneTraces(const QString &folder, int keep);
+// Removes traces in `folder` until at most `keep` are left, those written longest ago
+// first rather than by their names (core/Pruning.h); never `spare`, the trace being
+// written. Returns what the user should hear: the traces removed although their names sort
+// after a trace kept; empty when there were none.
+QString pruneTraces(const QString &folder, int keep, const QString &spare = {});
 
 } // namespace talvimo

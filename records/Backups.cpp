@@ -1,6 +1,7 @@
 #include "records/Backups.h"
 
 #include "core/AppPaths.h"
+#include "core/Pruning.h"
 #include "records/AtomicFile.h"
 #include "records/ImageBytes.h"
 #include "settings/Charset.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -74,7 +76,7 @@ QString BackupStore::write(const QByteArray &image, const QDateTime &when, const
     QString reason;
     if (!SaveProfile(fields, profilePath, &reason))
         *why = QStringLiteral("its profile %1 was not written: %2").arg(profilePath, reason);
-    prune();
+    m_pruneNote = prune(imagePath);
     return imagePath;
 }
 
@@ -103,14 +105,25 @@ QStringList BackupStore::backups() const
     return paths;
 }
 
-void BackupStore::prune()
+QString BackupStore::prune(const QString &spare)
 {
     const QStringList all = stems();
     const QDir dir(m_folder);
-    for (qsizetype i = 0; i + m_keep < all.size(); ++i) {
+    const QString spared = QFileInfo(spare).completeBaseName();
+    QList<KeptItem> items;
+    for (const QString &stem : all) {
+        // The image is the backup; a profile alone is what is left of one.
+        QFileInfo image(dir.filePath(stem + kImageSuffix));
+        if (!image.exists())
+            image.setFile(dir.filePath(stem + kProfileSuffix));
+        items.append({stem, image.lastModified(), !spared.isEmpty() && stem == spared});
+    }
+    const Pruning pruning = choosePruning(items, m_keep, QDateTime::currentDateTime());
+    for (const qsizetype i : pruning.removed) {
         QFile::remove(dir.filePath(all[i] + kImageSuffix));
         QFile::remove(dir.filePath(all[i] + kProfileSuffix));
     }
+    return pruningNote(QStringLiteral("backups"), m_keep, pruning.outOfOrder);
 }
 
 QString backupsDirectory()

@@ -15,7 +15,9 @@ namespace talvimo {
 // when (local time, to the millisecond), which transfer and the unit's SIM number, if
 // it has one:
 //   2024-05-01_14-03-22.123_download_+4930123456.bin
-// The newest `keep` backups stay; older ones are removed as new ones are written.
+// The `keep` backups written last stay; older ones are removed as new ones are written,
+// in the order they were written rather than by their names, and never the one just
+// written (core/Pruning.h).
 class BackupStore
 {
 public:
@@ -30,21 +32,29 @@ public:
     // as the port name. Each file is written whole or not at all. Returns the image
     // file's path; empty, with `why`, when the image was not kept. The image is the
     // backup: a unit can hold texts that no profile can (a line break), and then the
-    // image is kept alone and `why` says why there is no profile.
+    // image is kept alone and `why` says why there is no profile. Then prunes the folder,
+    // sparing this backup.
     QString write(const QByteArray &image, const QDateTime &when, const QString &kind,
                   const QString &port, QString *why);
 
-    // The image files of the backups, oldest first.
+    // The image files of the backups, oldest first by their names.
     QStringList backups() const;
 
-    // Removes the oldest backups beyond the limit; files of other names stay.
-    void prune();
+    // Removes the backups beyond the limit, those written longest ago first; never the
+    // backup of `spare` (an image file's path), nor files of other names. Returns what the
+    // user should hear about it: the backups removed although their names sort after a
+    // backup kept (pruningNote()); empty when there were none.
+    QString prune(const QString &spare = {});
+
+    // What the last write()'s pruning had to say; empty when nothing.
+    QString pruneNote() const { return m_pruneNote; }
 
 private:
     QStringList stems() const;
 
     QString m_folder;
     int m_keep;
+    QString m_pruneNote;
 };
 
 // The backups folder of this user: "backups" in dataDirectory(), created when missing.

@@ -1,6 +1,7 @@
 #include "records/Journal.h"
 
 #include "records/Backups.h"
+#include "records/SpreadsheetCell.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@ QByteArray field(const QString &text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = u'?';
     }
+    clean = spreadsheetCell(clean);
     const bool quote = clean.contains(u',') || clean.contains(u'"') ||
                        (!clean.isEmpty() && (clean.front() == u' ' || clean.back() == u' '));
     if (!quote)
@@ -81,6 +83,12 @@ bool isRun(QByteArrayView text)
            });
 }
 
+// A text field as it was before it was written.
+QString textOf(const QByteArray &cell)
+{
+    return fromSpreadsheetCell(QString::fromUtf8(cell));
+}
+
 // The batch columns of a line: the label, a row of 1 or more and a whole run, or nothing
 // when they do not read as such (a line cut short among them).
 bool readBatchColumns(const QList<QByteArray> &f, JournalEntry &e)
@@ -89,7 +97,7 @@ bool readBatchColumns(const QList<QByteArray> &f, JournalEntry &e)
     e.batchRow = f[12].toInt(&ok);
     if (!ok || e.batchRow < 1 || !isRun(f[13]))
         return false;
-    e.batchLabel = QString::fromUtf8(f[11]);
+    e.batchLabel = textOf(f[11]);
     e.batchRun = QString::fromLatin1(f[13]);
     return true;
 }
@@ -131,7 +139,7 @@ QByteArray Journal::line(const JournalEntry &e)
         field(timeText(e.time)),
         field(e.direction),
         field(e.port),
-        field(e.outcome),
+        field(outcomeText(e.outcome)),
         field(e.sim),
         field(e.profile),
         field(e.sha256),
@@ -161,15 +169,18 @@ std::optional<JournalEntry> Journal::parseLine(QByteArrayView line)
     e.time = QDateTime::fromString(QString::fromUtf8(f[0]), Qt::ISODateWithMs);
     if (!e.time.isValid() || (f[10] != kYes && f[10] != kNo))
         return std::nullopt;
-    e.direction = QString::fromUtf8(f[1]);
-    e.port = QString::fromUtf8(f[2]);
-    e.outcome = QString::fromUtf8(f[3]);
-    e.sim = QString::fromUtf8(f[4]);
-    e.profile = QString::fromUtf8(f[5]);
-    e.sha256 = QString::fromUtf8(f[6]);
-    e.version = QString::fromUtf8(f[7]);
-    e.backup = QString::fromUtf8(f[8]);
-    e.detail = QString::fromUtf8(f[9]);
+    const std::optional<Outcome> outcome = outcomeFromText(textOf(f[3]));
+    if (!outcome)
+        return std::nullopt; // no outcome this program knows
+    e.outcome = *outcome;
+    e.direction = textOf(f[1]);
+    e.port = textOf(f[2]);
+    e.sim = textOf(f[4]);
+    e.profile = textOf(f[5]);
+    e.sha256 = textOf(f[6]);
+    e.version = textOf(f[7]);
+    e.backup = textOf(f[8]);
+    e.detail = textOf(f[9]);
     e.halfWritten = f[10] == kYes;
     if (f.size() == kBatchColumns && !readBatchColumns(f, e))
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/SessionReport.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -16,13 +18,13 @@ struct JournalEntry
     QString direction; // "download", "upload", "verify" (the read after a download),
                        // "backup" (the read before one)
     QString port;      // as the user named it
-    QString outcome;   // "success", "Command Over Time", "port error", "stopped", "verify failed"
-    QString sim;       // the unit's SIM number, where known
-    QString profile;   // the profile file the settings came from or went to, if any
-    QString sha256;    // of the 3,584 bytes sent or read, in hex; empty when none
-    QString version;   // of the program
-    QString backup;    // the backup's image file, if one was written
-    QString detail;    // the system's reason for a port error, the fields a verify found...
+    Outcome outcome = Outcome::Stopped; // written as transfer/SessionReport.h's outcomeText()
+    QString sim;                        // the unit's SIM number, where known
+    QString profile;          // the profile file the settings came from or went to, if any
+    QString sha256;           // of the 3,584 bytes sent or read, in hex; empty when none
+    QString version;          // of the program
+    QString backup;           // the backup's image file, if one was written
+    QString detail;           // the system's reason for a port error, the fields a verify found...
     bool halfWritten = false; // a download that began writing and did not finish
     // A transfer of a batch: the unit's row of the table as the spreadsheet numbers it,
     // its label, and the run (the 64 hex digits of batch/RunIdentity.h's runDigest).
@@ -37,7 +39,10 @@ struct JournalEntry
 // journal.csv: one line per transfer, appended and never rewritten. A header row opens
 // a new file. Fields holding a comma, a quote or blanks at their ends are quoted as CSV
 // does; line breaks and other control characters are written as "?", so that every
-// transfer stays one line. Times are ISO 8601 with the offset from UTC.
+// transfer stays one line. A field a spreadsheet could take as a formula gets an
+// apostrophe in front (records/SpreadsheetCell.h), which reading takes off again. Times
+// are ISO 8601 with the offset from UTC. A line whose outcome this program does not know
+// is not read.
 //
 // A transfer of a batch adds three columns, batch_label, batch_row and batch_run, after
 // half_written; every other line keeps the eleven it always had, so journals written

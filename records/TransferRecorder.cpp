@@ -89,7 +89,7 @@ void TransferRecorder::sessionEnded(const SessionReport &report)
     TransferRecord record;
     record.report = report;
     record.direction = directionOf(report);
-    record.outcome = outcomeText(report.outcome);
+    record.outcome = report.outcome;
     const bool success = report.outcome == Outcome::Success;
     keep(record, success ? report.image : QByteArray(), detailOf(report));
 }
@@ -101,17 +101,17 @@ void TransferRecorder::verified(const VerifyResult &result)
     record.direction = directionOf(result.readBack);
     record.differences = result.differences;
     if (!result.completed()) {
-        record.outcome = outcomeText(result.readBack.outcome);
+        record.outcome = result.readBack.outcome;
         keep(record, {}, detailOf(result.readBack));
         return;
     }
     if (result.passed()) {
-        record.outcome = outcomeText(Outcome::Success);
+        record.outcome = Outcome::Success;
         // The download's backup holds these very bytes already.
         keep(record, {}, QString());
         return;
     }
-    record.outcome = QStringLiteral("verify failed");
+    record.outcome = Outcome::VerifyFailed;
     keep(record, result.readBack.image, differencesText(result.differences));
 }
 
@@ -133,6 +133,8 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
                                                  : why);
         else if (!why.isEmpty())
             problems << QStringLiteral("The backup's image was saved, but %1").arg(why);
+        if (!store.pruneNote().isEmpty())
+            problems << store.pruneNote();
     }
     if (m_options.journal) {
         JournalEntry entry;

@@ -17,10 +17,14 @@ struct VerifyResult;
 struct TransferRecord
 {
     SessionReport report;
-    QString direction;             // as the journal says it: download, upload, verify, backup
-    QString outcome;               // as the journal says it
-    QString backup;                // the backup's image file; empty when none was written
-    QString problem;               // why a backup or the journal line was not written
+    QString direction; // as the journal says it: download, upload, verify, backup
+    // The session's own outcome; a verify that read a unit holding other settings than
+    // those sent: VerifyFailed.
+    Outcome outcome = Outcome::Stopped;
+    QString backup; // the backup's image file; empty when none was written
+    // Why a backup or the journal line was not written, and what keeping the backup
+    // removed that a user would not expect to go (records/Backups.h): what to tell the user.
+    QString problem;
     QList<Difference> differences; // of a verify
 };
 
@@ -28,8 +32,8 @@ struct TransferRecord
 // tool alike: a backup of the unit's settings after each successful download and upload
 // (the backup read before a download included), and a line in the journal for each
 // transfer however it ended. A verify is recorded with its verdict through watch(): a
-// backup of what the unit holds when it is not what was sent, and the outcome "verify
-// failed". A record that cannot be written is no reason to fail a transfer: `problem`
+// backup of what the unit holds when it is not what was sent, and the outcome
+// VerifyFailed. A record that cannot be written is no reason to fail a transfer: `problem`
 // says what was not kept.
 class TransferRecorder : public QObject
 {

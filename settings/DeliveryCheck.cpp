@@ -11,6 +11,19 @@ namespace {
 
 constexpr char kErasedByte = char(0xFF);
 
+// What the window's key filter lets anyone type, one character after another: digits and
+// a leading "+".
+bool typable(const QString &value)
+{
+    QString typed;
+    for (const QChar c : value) {
+        if (c == u'\b' || !edt_key1KeyPress(typed, c))
+            return false;
+        typed.append(c);
+    }
+    return true;
+}
+
 QList<DeliveryIssue> checkText(int field, const FieldDescriptor &descriptor, const QString &value)
 {
     QList<DeliveryIssue> issues;
@@ -22,6 +35,15 @@ QList<DeliveryIssue> checkText(int field, const FieldDescriptor &descriptor, con
         add(DeliveryIssue::NotSent, QString(),
             QStringLiteral("longer than %1 characters: not sent").arg(descriptor.slotLength));
         return issues;
+    }
+    if (descriptor.digitsOnly() && !typable(value)) {
+        add(DeliveryIssue::NotDigits, value,
+            QStringLiteral("only digits and a leading \"+\" can be entered here"));
+    }
+    if (descriptor.group == FieldGroup::Message && bytes.size() > kSmsTextCharacters) {
+        add(DeliveryIssue::NoEndMark, value,
+            QStringLiteral("longer than %1 characters: the unit finds no end to it")
+                .arg(kSmsTextCharacters));
     }
     // Each character the set lacks is one "?" (a character beyond the 16-bit range too).
     const QString roundTrip = charset::decode(bytes);

@@ -50,6 +50,15 @@ void Engine::abandon(const QString &detail)
     end(Outcome::Stopped, detail);
 }
 
+bool Engine::giveUpConnecting(const QString &detail)
+{
+    if (!m_active || !m_session.polling())
+        return false;
+    m_session.shutdown();
+    end(Outcome::NoAnswer, detail);
+    return true;
+}
+
 std::uint64_t Engine::startCheckRead(Purpose purpose)
 {
     m_purpose = purpose;
@@ -157,21 +166,6 @@ void Engine::end(Outcome outcome, const QString &detail)
         report.image = m_image.bytes(0, geometry::kTransferSize).toByteArray();
     }
     emit sessionEnded(report);
-}
-
-QString outcomeText(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Success:
-        return QStringLiteral("success");
-    case Outcome::GaveUp:
-        return QStringLiteral("Command Over Time");
-    case Outcome::PortError:
-        return QStringLiteral("port error");
-    case Outcome::Stopped:
-        return QStringLiteral("stopped");
-    }
-    return {};
 }
 
 } // namespace talvimo

@@ -67,6 +67,10 @@ public:
     // for the reason `detail` gives.
     void abandon(const QString &detail);
     void shutdown() { abandon(QStringLiteral("the program closed")); }
+    // The connect poll has run as long as its caller waits for a unit: stops as abandon()
+    // does, and the session ends as NoAnswer. Does nothing, and returns false, when no
+    // connect poll runs (the unit has answered, or no session is under way).
+    bool giveUpConnecting(const QString &detail = QStringLiteral("the unit never answered"));
 
 signals:
     void sessionStarted(const talvimo::SessionReport &report);

@@ -3,22 +3,33 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <optional>
 
 namespace talvimo {
 
-// How a session ended. Everything that acts on the end of a transfer (the command-line
-// tool's exit code, the journal, backups, verify, the batch) reads this value, never the
-// wording of a status text or a box.
+// How a session, or a transfer with its verify, ended. Everything that acts on the end of
+// a transfer (the command-line tool's exit code, the journal, backups, verify, the batch)
+// reads this value, never the wording of a status text or a box; the text is made only
+// where an outcome is shown or written.
 enum class Outcome {
     Success,   // "DownLoad Success" or "UpLoad Success"
     GaveUp,    // "Command Over Time": no answer after the resends, or refused without end
     PortError, // "Com Is Error": the port did not open
     Stopped,   // Stop, a new session started over this one, or the program closing
+    NoAnswer,  // the connect poll ran as long as its caller waits: the unit never answered
+    // Never a session's own: the read after a download completed, and the unit does not
+    // hold what was sent (records/Verifier.h).
+    VerifyFailed,
 };
 
-// The outcome as the journal and the command-line tool spell it.
+// The outcome as the journal and the command-line tool spell it: "success", "Command Over
+// Time", "port error", "stopped", "no answer", "verify failed".
 QString outcomeText(Outcome outcome);
+// The outcome a text of outcomeText() names, as journals of every version wrote them;
+// nullopt for any other text.
+std::optional<Outcome> outcomeFromText(QStringView text);
 
 // What a session was started for. Save Settings and Read Settings move the settings
 // between the fields and the unit; a check read only fills the image and leaves the fields

@@ -80,6 +80,25 @@ void TestWindowMarks::marks_data()
                                              << "";
     QTest::newRow("SMS of 65, loaded") << "edt_h2" << QString(65, u'x') << "profile"
                                        << "longer than 64 characters: not sent";
+    QTest::newRow("SMS of 64, loaded") << "edt_h3" << QString(64, u'x') << "profile"
+                                       << "longer than 63 characters: the unit finds no end to it";
+    QTest::newRow("SMS of 63, loaded") << "edt_h3" << QString(63, u'x') << "profile"
+                                       << "";
+    QTest::newRow("letters in a number, loaded")
+        << "edt_gsms1"
+        << "+49abc"
+        << "profile"
+        << "only digits and a leading \"+\" can be entered here";
+    QTest::newRow("a number spelt in words, uploaded")
+        << "edt_call1"
+        << "0800 FLOWERS"
+        << "upload"
+        << "only digits and a leading \"+\" can be entered here";
+    QTest::newRow("a letter in the password, loaded")
+        << "edt_mm"
+        << "12a4"
+        << "profile"
+        << "only digits and a leading \"+\" can be entered here";
     QTest::newRow("negative hour kept by its rule") << "edt_gkh1"
                                                     << "-5"
                                                     << "profile"
@@ -157,7 +176,8 @@ void TestWindowMarks::smsCount_data()
                                  << "63 of 63 characters" << StatusNote::Tone::Plain;
     QTest::newRow("64 fits the slot but not an SMS")
         << QString(63, u'a') << "b"
-        << "64 of 63 characters" << StatusNote::Tone::Warning;
+        << "64 of 63 characters \u2014 longer than 63 characters: the unit finds no end to it"
+        << StatusNote::Tone::Warning;
     QTest::newRow("a character past 16 bits counts once")
         << "SOS " << QString::fromUcs4(U"\U0001F198")
         << "5 of 63 characters \u2014 1 character will be sent as ?" << StatusNote::Tone::Warning;

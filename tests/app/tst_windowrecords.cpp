@@ -138,7 +138,7 @@ QStringList tst_WindowRecords::journal() const
 {
     QStringList lines;
     for (const JournalEntry &e : Journal(m_home->journal()).read())
-        lines << e.direction + u' ' + e.outcome;
+        lines << e.direction + u' ' + outcomeText(e.outcome);
     return lines;
 }
 

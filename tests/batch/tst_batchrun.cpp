@@ -9,11 +9,13 @@
 #include "batch/RunJournal.h"
 #include "batch/UnitSettings.h"
 #include "link/SerialLink.h"
+#include "records/Backups.h"
 #include "records/Journal.h"
 #include "records/TransferRecorder.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 
 using namespace talvimo;
@@ -53,6 +55,7 @@ struct Bench
         options.verify = verify;
         options.poll = std::chrono::milliseconds(50);
         options.quiet = std::chrono::milliseconds(300);
+        options.connectTimeout = connectTimeout;
         BatchRun batch(engine, recorder, watchLink, input.templ, input.table, options);
         batch.skipRows(skip);
         runDigest = batch.run();
@@ -89,6 +92,7 @@ struct Bench
     TestHome home;
     QList<UnitFaults> unitFaults; // of the units in turn
     bool verify = false;
+    std::chrono::milliseconds connectTimeout{0};
     QString port; // empty: the simulated unit's
     BatchInput input;
     TransferRecorder::Options recordOptions;
@@ -121,6 +125,10 @@ private slots:
     void portThatDoesNotOpenEndsTheBatch();
     void journalNamesTheRowsDone_data();
     void journalNamesTheRowsDone();
+    void resumeKnowsRowsOfAnEditedTable_data();
+    void resumeKnowsRowsOfAnEditedTable();
+    void changedRowsAreLeftAsTheyAre();
+    void unitThatNeverAnswersIsGivenUp();
 };
 
 void tst_BatchRun::everyUnitIsTriedAndJournalled_data()
@@ -176,7 +184,8 @@ void tst_BatchRun::everyUnitIsTriedAndJournalled()
     QCOMPARE(skipped, 0);
     QStringList got;
     for (const JournalEntry &e : lines) {
-        got << QStringLiteral("%1:%2:%3").arg(e.direction, e.outcome, e.halfWritten ? "yes" : "no");
+        got << QStringLiteral("%1:%2:%3")
+                   .arg(e.direction, outcomeText(e.outcome), e.halfWritten ? "yes" : "no");
         QCOMPARE(e.batchRun, bench.runDigest);
     }
     QCOMPARE(got, journal);
@@ -205,7 +214,7 @@ void tst_BatchRun::interruptedRunIsResumedWhereItStopped()
     QList<JournalEntry> lines = bench.journal(&skipped);
     QCOMPARE(skipped, 0);
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[1].outcome, QStringLiteral("stopped"));
+    QCOMPARE(outcomeText(lines[1].outcome), QStringLiteral("stopped"));
     QCOMPARE(lines[1].detail, QStringLiteral("interrupted"));
     QVERIFY(lines[1].halfWritten);
     QCOMPARE(lines[1].batchRow, 3);
@@ -263,10 +272,133 @@ void tst_BatchRun::journalNamesTheRowsDone()
         e.batchRun = QString(64, f[0][0]);
         e.batchRow = f[1].toInt();
         e.direction = f[2];
-        e.outcome = f[3];
+        e.outcome = *outcomeFromText(f[3]);
         journal << e;
     }
     QCOMPARE(rowsDoneBefore(journal, QString(64, u'a')), QSet<int>(done.cbegin(), done.cend()));
+}
+
+// A resumed run after the table was edited: each row is known by its unit (SIM number,
+// else label), and the journal tells whether that unit holds the row's values now.
+void tst_BatchRun::resumeKnowsRowsOfAnEditedTable_data()
+{
+    QTest::addColumn<QByteArray>("table");  // as it is now; the journal's lines are of kThreeUnits
+    QTest::addColumn<QStringList>("lines"); // [now:]row:direction:outcome[:half], in time order
+    QTest::addColumn<QList<int>>("done");
+    QTest::addColumn<QStringList>("changed"); // row:what
+
+    const QByteArray anna = "Anna Berg;+4917011112222;+4930123456;Anna is up.\n";
+    const auto edited = [&](const QByteArray &row) {
+        return QByteArray(kThreeUnits).replace(anna, row);
+    };
+    QTest::newRow("the same table")
+        << kThreeUnits << QStringList{"2:download:success", "3:download:success"}
+        << QList<int>{2, 3} << QStringList{};
+    QTest::newRow("a row edited after it was programmed")
+        << edited("Anna Berg;+4917011112222;+4930999999;Anna is up.\n")
+        << QStringList{"2:download:success", "3:download:success"} << QList<int>{3}
+        << QStringList{"2:settings"};
+    QTest::newRow("a row inserted above the others: known by their SIM numbers")
+        << QByteArray(kThreeUnits).replace("r2\n", "r2\nNils Ek;+4917077778888;;\n")
+        << QStringList{"2:download:success", "4:download:success"} << QList<int>{3, 5}
+        << QStringList{};
+    QTest::newRow("a SIM number corrected: known by the label")
+        << edited("Anna Berg;+4917011112223;+4930123456;Anna is up.\n")
+        << QStringList{"2:download:success"} << QList<int>{} << QStringList{"2:SIM number"};
+    QTest::newRow("a label changed: known by the SIM number")
+        << edited("Anna B.;+4917011112222;+4930123456;Anna is up.\n")
+        << QStringList{"2:download:success"} << QList<int>{} << QStringList{"2:label"};
+    QTest::newRow("half-written, then edited: written")
+        << edited("Anna Berg;+4917011112222;+4930999999;Anna is up.\n")
+        << QStringList{"2:download:stopped:half"} << QList<int>{} << QStringList{};
+    QTest::newRow("the verify failed: written again")
+        << kThreeUnits << QStringList{"2:download:success", "2:verify:verify failed"}
+        << QList<int>{} << QStringList{};
+    QTest::newRow("written and verified")
+        << kThreeUnits << QStringList{"2:download:success", "2:verify:success"} << QList<int>{2}
+        << QStringList{};
+    QTest::newRow("a later try that wrote nothing leaves it done")
+        << kThreeUnits << QStringList{"2:download:success", "2:download:no answer"} << QList<int>{2}
+        << QStringList{};
+    QTest::newRow("edited, then written with the new values")
+        << edited("Anna Berg;+4917011112222;+4930999999;Anna is up.\n")
+        << QStringList{"2:download:success", "now:2:download:success"} << QList<int>{2}
+        << QStringList{};
+    QTest::newRow("written with the new values, then with the old by an older table")
+        << edited("Anna Berg;+4917011112222;+4930999999;Anna is up.\n")
+        << QStringList{"now:2:download:success", "2:download:success"} << QList<int>{}
+        << QStringList{"2:settings"};
+}
+
+void tst_BatchRun::resumeKnowsRowsOfAnEditedTable()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, done);
+    QFETCH(QStringList, changed);
+    const BatchInput before = checkBatchInput(kBatchTemplate, kThreeUnits);
+    const BatchInput now = checkBatchInput(kBatchTemplate, table);
+    QVERIFY(before.ready() && now.ready());
+
+    QList<JournalEntry> journal;
+    QDateTime time(QDate(2024, 5, 1), QTime(9, 0));
+    for (QString line : lines) {
+        const BatchInput &from = line.startsWith(u"now:") ? now : before;
+        line.remove(QStringLiteral("now:"));
+        const QStringList f = line.split(u':');
+        const UnitRow *row = nullptr;
+        for (const UnitRow &r : from.table.rows)
+            row = r.row == f[0].toInt() ? &r : row;
+        QVERIFY(row);
+        const QByteArray image = unitImage(from.templ, *row);
+        JournalEntry e;
+        e.time = time = time.addSecs(60);
+        e.direction = f[1];
+        e.outcome = *outcomeFromText(f[2]);
+        e.halfWritten = f.size() > 3;
+        e.sim = simNumberOf(image);
+        e.sha256 = QString::fromLatin1(
+            QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex());
+        e.batchRun = QString::fromLatin1(runDigest(from.templ, from.table));
+        e.batchRow = row->row;
+        e.batchLabel = unitIdentity(from.templ, *row).label;
+        journal << e;
+    }
+    const ResumePlan plan = planResume(journal, now.templ, now.table);
+    QCOMPARE(plan.done, QSet<int>(done.cbegin(), done.cend()));
+    QStringList got;
+    for (const ResumePlan::Changed &c : plan.changed)
+        got << QStringLiteral("%1:%2").arg(c.unit.row).arg(c.what.join(u','));
+    QCOMPARE(got, changed);
+}
+
+// A row programmed before with other values is not written again, and is not done.
+void tst_BatchRun::changedRowsAreLeftAsTheyAre()
+{
+    Bench bench;
+    QVERIFY(bench.run({}, [](BatchRun &batch) { batch.leaveChangedRows({3}); }));
+    QCOMPARE(bench.polledRows, (QList<int>{2, 4}));
+    QCOMPARE(statesOf(bench.results),
+             (QStringList{"done", "programmed before with other values (skipped)", "done"}));
+    QCOMPARE(bench.results[1].state, UnitResult::Changed);
+    QCOMPARE(bench.journal().size(), 2);
+}
+
+// A unit that never answers within the connect timeout is given up, journalled as such.
+void tst_BatchRun::unitThatNeverAnswersIsGivenUp()
+{
+    UnitFaults mute;
+    mute.ignoreConnects = 1000000;
+    Bench bench({{}, mute, {}});
+    bench.connectTimeout = std::chrono::milliseconds(500);
+    QVERIFY(bench.run());
+    QCOMPARE(statesOf(bench.results),
+             (QStringList{"done", "no answer: the unit never answered", "done"}));
+    QCOMPARE(bench.results[1].outcome, Outcome::NoAnswer);
+    QStringList got;
+    for (const JournalEntry &e : bench.journal())
+        got << QStringLiteral("%1:%2").arg(e.direction, outcomeText(e.outcome));
+    QCOMPARE(got, (QStringList{"download:success", "download:no answer", "download:success"}));
 }
 
 QTEST_GUILESS_MAIN(tst_BatchRun)

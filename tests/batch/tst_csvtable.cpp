@@ -109,6 +109,25 @@ void tst_CsvTable::dialects_data()
     QTest::newRow("a trailing separator is an empty cell")
         << QByteArray("a,b,\n1,2,\n") << "," << QStringList{"1 [a] [b] []", "2 [1] [2] []"};
     QTest::newRow("empty file") << QByteArray() << "," << QStringList{};
+    QTest::newRow("tab-separated")
+        << QByteArray("label\town\tm1\r\nSmith, J\t+4917001\tHello; world\r\n") << "\t"
+        << QStringList{"1 [label] [own] [m1]", "2 [Smith, J] [+4917001] [Hello; world]"};
+    QTest::newRow("tab-separated, quoted and with empty cells")
+        << QByteArray("own\tkey1\t\n\"1\t2\"\t\t\n") << "\t"
+        << QStringList{"1 [own] [key1] []", "2 [1\t2] [] []"};
+    QTest::newRow("tabs beside a comma are text")
+        << QByteArray("own,\tkey1\n1,2\n") << "," << QStringList{"1 [own] [\tkey1]", "2 [1] [2]"};
+    QTest::newRow("a sep= line names the separator and is no row")
+        << QByteArray("sep=;\r\nown,key1;m1\r\n1;a,b\r\n") << ";"
+        << QStringList{"1 [own,key1] [m1]", "2 [1] [a,b]"};
+    QTest::newRow("sep= saved again as a cell: quoted, with empty cells")
+        << QByteArray("\"sep=,\",,\nown;x,key1\n1,2\n") << ","
+        << QStringList{"1 [own;x] [key1]", "2 [1] [2]"};
+    QTest::newRow("sep= with a tab, after a byte order mark")
+        << QByteArray("\xEF\xBB\xBFSEP=\t\nown\tkey1\n1\t2\n") << "\t"
+        << QStringList{"1 [own] [key1]", "2 [1] [2]"};
+    QTest::newRow("a first row that only looks like sep=")
+        << QByteArray("sep=;x\n1;2\n") << ";" << QStringList{"1 [sep=] [x]", "2 [1] [2]"};
 }
 
 void tst_CsvTable::dialects()

@@ -156,6 +156,13 @@ void tst_UnitTable::problems_data()
         << kTemplate << QByteArray("own,M1\n+4917001,") + QByteArray(65, 'x') + "\n"
         << QStringList{"row 2, column \"M1\": \"" + QString(65, u'x').left(70) +
                        "\": longer than 64 characters: not sent"};
+    QTest::newRow("an SMS text of 64")
+        << kTemplate << QByteArray("own,m1\n+4917001,") + QByteArray(64, 'x') + "\n"
+        << QStringList{"row 2, column \"m1\": \"" + QString(64, u'x') +
+                       "\": longer than 63 characters: the unit finds no end to it"};
+    QTest::newRow("an SMS text of 63")
+        << kTemplate << QByteArray("own,m1\n+4917001,") + QByteArray(63, 'x') + "\n"
+        << QStringList{};
     QTest::newRow("a long value is shown shortened")
         << kTemplate << QByteArray("own,m1\n+4917001,") + QByteArray(80, 'y') + "\n"
         << QStringList{"row 2, column \"m1\": \"" + QString(70, u'y') + QChar(0x2026) +
@@ -439,6 +446,12 @@ void tst_UnitTable::runDigest_data()
         << kTemplate
         << QByteArray("\xEF\xBB\xBF\"label\";\"own\";\"key1\"\r\n\"A\";\"+4917001\";\"\"\r\n"
                       "\"B\";\"+4917002\";\"+4930222\"\r\n")
+        << true;
+    QTest::newRow("saved with a sep= line")
+        << kTemplate
+        << QByteArray("sep=;\r\nlabel;own;key1\r\nA;+4917001;\r\nB;+4917002;+4930222\r\n") << true;
+    QTest::newRow("saved tab-separated")
+        << kTemplate << QByteArray("label\town\tkey1\nA\t+4917001\t\nB\t+4917002\t+4930222\n")
         << true;
     QTest::newRow("columns in another order")
         << kTemplate << QByteArray("key1,own,label\n,+4917001,A\n+4930222,+4917002,B\n") << true;

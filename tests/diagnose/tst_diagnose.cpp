@@ -34,6 +34,8 @@ private slots:
     void portListPutsTheFiveFirst();
     void permissionAdvice_data();
     void permissionAdvice();
+    void rootNeedsNoGroup_data();
+    void rootNeedsNoGroup();
     void reasonsOnPseudoTerminals_data();
     void reasonsOnPseudoTerminals();
 };
@@ -124,6 +126,49 @@ void tst_Diagnose::permissionAdvice()
         QVERIFY2(advice.contains(text), qPrintable(advice));
     for (const QString &text : notSaid)
         QVERIFY2(!advice.contains(text), qPrintable(advice));
+}
+
+void tst_Diagnose::rootNeedsNoGroup_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("mayOpen");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("only the owner may, and root is refused")
+        << "crw-------" << false
+        << "root may not read and write it: the system refuses root itself";
+    QTest::newRow("the group may, and root is refused")
+        << "crw-rw----" << false
+        << "root may not read and write it: the system refuses root itself";
+    QTest::newRow("root opens it") << "crw-------" << true << "root may open any device";
+}
+
+// Root is no member of a group it needs, and cannot become more root than it is: neither
+// the doctor's findings nor its advice talk of groups, owners or logging in again.
+void tst_Diagnose::rootNeedsNoGroup()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, mayOpen);
+    QFETCH(QString, note);
+    DeviceAccess access;
+    access.exists = access.characterDevice = true;
+    access.owner = access.group = QStringLiteral("root");
+    access.modeText = mode;
+    access.groupMay = mode == u"crw-rw----";
+    access.root = true;
+    access.ownerIsUs = true;
+    access.mayOpen = mayOpen;
+    const GroupMembership membership{QStringLiteral("root"), QStringLiteral("root"), false, false};
+    QCOMPARE(accessNote(access, membership), note);
+    if (mayOpen)
+        return;
+    const QString advice = talvimo::permissionAdvice(QStringLiteral("/dev/ttyUSB0"), access,
+                                                     membership, true, QString());
+    QVERIFY2(advice.startsWith(QLatin1String("permission denied: /dev/ttyUSB0 is ") + mode),
+             qPrintable(advice));
+    QVERIFY2(advice.contains(QLatin1String("the system refuses root itself")), qPrintable(advice));
+    for (const char *never :
+         {"Use it as", "usermod", "group database", "log out", "uaccess", "members of the group"})
+        QVERIFY2(!advice.contains(QLatin1String(never)), qPrintable(advice));
 }
 
 void tst_Diagnose::reasonsOnPseudoTerminals_data()

@@ -140,6 +140,7 @@ private slots:
     void giveUpIsOnDiskWhenTheSessionEnds();
     void portThatDoesNotOpenIsTracedToo();
     void theNewestTwentyAreKept();
+    void aClockSetAheadOnceKeepsTheNewTrace();
 };
 
 void tst_SerialTrace::faultyTransferLeavesEveryEventReadable_data()
@@ -274,6 +275,44 @@ void tst_SerialTrace::theNewestTwentyAreKept()
     QCOMPARE(traceFiles(folder), written.mid(3));
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("notes.txt"))));
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("old.trace"))));
+}
+
+// Twenty traces named in a year to come (a clock once set ahead): a session's trace is
+// kept all the same, and what went in its place is said.
+void tst_SerialTrace::aClockSetAheadOnceKeepsTheNewTrace()
+{
+    Rig rig;
+    const QString folder = rig.folder.path();
+    QStringList future;
+    for (int i = 1; i <= SerialTrace::kKept; ++i) {
+        future
+            << QStringLiteral("209901%1-000000-000-1-upload.trace").arg(i, 2, 10, QLatin1Char('0'));
+        QFile file(QDir(folder).filePath(future.last()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QSignalSpy noticed(&rig.trace, &SerialTrace::noticed);
+    rig.engine.fields().setPortName(QDir(folder).filePath(QStringLiteral("no-such-port")));
+    QCOMPARE(rig.run(true).outcome, Outcome::PortError);
+
+    const QString written = rig.trace.lastFolderFile();
+    QVERIFY(QFile::exists(written));
+    QVERIFY(TraceLines(written).comments.last().contains(QLatin1String("ended: port error")));
+    const QStringList kept = traceFiles(folder);
+    QCOMPARE(kept.size(), SerialTrace::kKept);
+    QCOMPARE(kept.first(), written);
+    QVERIFY(!kept.contains(QDir(folder).filePath(future.first())));
+    QCOMPARE(noticed.size(), 1);
+    const QString note = noticed.first().first().toString();
+    QVERIFY2(note.startsWith(QStringLiteral("The traces folder keeps the 20 traces written "
+                                            "last, and removed ") +
+                             future.first()),
+             qPrintable(note));
+
+    // The next session's takes the place of another of the year to come, not of this one.
+    QCOMPARE(rig.run(false).outcome, Outcome::PortError);
+    QCOMPARE(noticed.size(), 2);
+    QCOMPARE(traceFiles(folder).size(), SerialTrace::kKept);
+    QVERIFY(traceFiles(folder).contains(written));
 }
 
 QTEST_GUILESS_MAIN(tst_SerialTrace)

@@ -15,6 +15,7 @@
 
 #include <QtTest>
 #include <csignal>
+#include <optional>
 
 using namespace talvimo;
 using unitsim::UnitFaults;
@@ -32,6 +33,7 @@ struct BatchSession
     QList<QByteArray> memories; // each unit's memory when the tool asked it off
     QList<QByteArray> polled;   // the "switch the unit on" lines
     std::function<void(QProcess &, const QByteArray &)> onLine; // each line of stderr
+    std::optional<QByteArray> input; // for standard input, which then ends; none: left open
     Run result;
 
     bool run(const QStringList &arguments)
@@ -52,6 +54,10 @@ struct BatchSession
         process.start(QStringLiteral(TALVIMO_CLI), QStringList{"batch"} + arguments);
         if (!process.waitForStarted(5000))
             return false;
+        if (input) {
+            process.write(*input);
+            process.closeWriteChannel();
+        }
         QSignalSpy finished(&process, &QProcess::finished);
         if (!finished.wait(90000)) {
             process.kill();
@@ -92,6 +98,9 @@ private slots:
     void threeUnitsGetTheirOwnSettings();
     void failedUnitDoesNotStopTheBatch();
     void pauseWaitsForEnter();
+    void pauseCountsEntersPipedIn_data();
+    void pauseCountsEntersPipedIn();
+    void resumeAfterAnEditedTable();
     void tableWithErrorsSendsNothing_data();
     void tableWithErrorsSendsNothing();
     void interruptedRunResumesWithWhatIsLeft();
@@ -150,7 +159,7 @@ void tst_BatchCli::threeUnitsGetTheirOwnSettings()
     QCOMPARE(journal.size(), 6); // a download and a verify each
     const QString run = QString::fromLatin1(runDigest(input.templ, input.table));
     for (int i = 0; i < 6; ++i) {
-        QCOMPARE(journal[i].outcome, QStringLiteral("success"));
+        QCOMPARE(outcomeText(journal[i].outcome), QStringLiteral("success"));
         QCOMPARE(journal[i].batchRow, 2 + i / 2);
         QCOMPARE(journal[i].batchRun, run);
     }
@@ -190,6 +199,89 @@ void tst_BatchCli::pauseWaitsForEnter()
     QCOMPARE(asked, 2);
     QCOMPARE(batch.polled.size(), 3);
     QVERIFY(!batch.result.err.contains("Switch the unit off"));
+}
+
+// Enter presses piped in are counted: the first unit needs none, each further one spends
+// one, and the batch stops only when one is needed and no more can come.
+void tst_BatchCli::pauseCountsEntersPipedIn_data()
+{
+    QTest::addColumn<int>("enters");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("programmed");
+    QTest::newRow("more than needed") << 5 << 0 << 3;
+    QTest::newRow("as many as needed") << 2 << 0 << 3;
+    QTest::newRow("one too few") << 1 << 130 << 2;
+    QTest::newRow("none") << 0 << 130 << 1;
+}
+
+void tst_BatchCli::pauseCountsEntersPipedIn()
+{
+    QFETCH(int, enters);
+    QFETCH(int, exitCode);
+    QFETCH(int, programmed);
+    BatchSession batch(*m_unit);
+    batch.input = QByteArray(enters, '\n'); // then standard input ends
+    QVERIFY(batch.run(files() << "--pause"));
+    QVERIFY2(batch.result.exitCode == exitCode, batch.result.err.constData());
+    QCOMPARE(batch.polled.size(), programmed);
+    QVERIFY2(batch.result.err.contains(
+                 QStringLiteral("%1 of 3 units programmed.").arg(programmed).toUtf8()),
+             batch.result.err.constData());
+    QCOMPARE(batch.result.err.contains("Standard input is closed: no Enter can come."),
+             programmed < 3);
+    int done = 0;
+    for (const JournalEntry &e : Journal(m_home->journal()).read())
+        done += e.outcome == Outcome::Success ? 1 : 0;
+    QCOMPARE(done, programmed);
+}
+
+// After the table was edited, --resume knows its rows by their units: a row programmed
+// before with other values is listed and left alone, unless --reprogram-changed is given.
+void tst_BatchCli::resumeAfterAnEditedTable()
+{
+    BatchSession first(*m_unit);
+    first.onLine = [&](QProcess &process, const QByteArray &line) {
+        if (first.polled.size() == 2 && line == "Writing 50 %")
+            ::kill(pid_t(process.processId()), SIGINT);
+    };
+    QVERIFY(first.run(files()));
+    QCOMPARE(first.result.exitCode, 130);
+
+    // Anna's row gets another number, and a unit is added above the others.
+    const QByteArray edited = QByteArray(kThreeUnits)
+                                  .replace("+4930123456", "+4930999999")
+                                  .replace("r2\n", "r2\nNils Ek;+4917077778888;;\n");
+    BatchSession second(*m_unit);
+    QVERIFY(second.run(files(edited) << "--resume"));
+    QCOMPARE(second.result.exitCode, 7);
+    QVERIFY2(second.result.err.contains("Row 3 (Anna Berg) was programmed with other settings "
+                                        "(as row 2, "),
+             second.result.err.constData());
+    QVERIFY(second.result.err.contains("it is not written again."));
+    QVERIFY(second.result.err.contains("--reprogram-changed writes it again"));
+    QCOMPARE(second.polled,
+             (QByteArrayList{"Unit 1 of 3 (Nils Ek, row 2): switch the unit on",
+                             "Unit 2 of 3 (Kurt Lind, row 4): switch the unit on",
+                             "Unit 3 of 3 (Ward 2; bed 3, row 5): switch the unit on"}));
+    QVERIFY(
+        second.result.lines().value(2).endsWith("programmed before with other values (skipped)"));
+    QVERIFY(second.result.err.contains("3 of 4 units programmed."));
+
+    BatchSession third(*m_unit);
+    QVERIFY(third.run(files(edited) << "--resume"
+                                    << "--reprogram-changed"));
+    QVERIFY2(third.result.exitCode == 0, third.result.err.constData());
+    QVERIFY(third.result.err.contains("Resuming: 3 of 4 units were programmed before."));
+    QVERIFY(third.result.err.contains("it is written again."));
+    QCOMPARE(third.polled, QByteArrayList{"Unit 1 of 1 (Anna Berg, row 3): switch the unit on"});
+    const BatchInput input = checkBatchInput(kBatchTemplate, edited);
+    QCOMPARE(m_unit->protocol().memory(), unitImage(input.templ, input.table.rows[1]));
+
+    // Nothing is left: a run after it programs no unit.
+    BatchSession fourth(*m_unit);
+    QVERIFY(fourth.run(files(edited) << "--resume"));
+    QCOMPARE(fourth.result.exitCode, 0);
+    QVERIFY(fourth.polled.isEmpty());
 }
 
 void tst_BatchCli::tableWithErrorsSendsNothing_data()
@@ -237,7 +329,7 @@ void tst_BatchCli::interruptedRunResumesWithWhatIsLeft()
     const QList<JournalEntry> journal = Journal(m_home->journal()).read(&skipped);
     QCOMPARE(skipped, 0);
     QCOMPARE(journal.size(), 2);
-    QCOMPARE(journal[1].outcome, QStringLiteral("stopped"));
+    QCOMPARE(outcomeText(journal[1].outcome), QStringLiteral("stopped"));
     QVERIFY(journal[1].halfWritten);
     QCOMPARE(journal[1].batchRow, 3);
 

@@ -46,6 +46,8 @@ private slots:
     void unusableProfileSendsNothing();
     void valuesNotSentAsWrittenAreListed_data();
     void valuesNotSentAsWrittenAreListed();
+    void valuesThatWillNotWorkAreListed_data();
+    void valuesThatWillNotWorkAreListed();
     void optionValuesAreChecked_data();
     void optionValuesAreChecked();
     void refusingUnitEndsInCommandOverTime();
@@ -218,6 +220,52 @@ void tst_Cli::valuesNotSentAsWrittenAreListed()
     QVERIFY(LoadProfile(fields, profile));
     QCOMPARE(unit.protocol().memory(), imageOf(fields));
     QCOMPARE(std::uint8_t(unit.protocol().memory().at(4)), std::uint8_t(255)); // gkh1
+}
+
+// Values that reach the unit as written and still do not work there are listed with the
+// others, and --strict sends nothing; without it they are sent as they are.
+void tst_Cli::valuesThatWillNotWorkAreListed_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QByteArray>("listed");
+    QTest::newRow("letters in an SMS alert number")
+        << QByteArray("[TEL]\r\ngsms1=+49abc\r\n")
+        << QByteArray("[TEL] gsms1: only digits and a leading \"+\" can be entered here");
+    QTest::newRow("a number spelt in words")
+        << QByteArray("[TEL]\r\ncall1=0800 FLOWERS\r\n")
+        << QByteArray("[TEL] call1: only digits and a leading \"+\" can be entered here");
+    QTest::newRow("a letter in the password")
+        << QByteArray("[SYS]\r\nmm=12a4\r\n")
+        << QByteArray("[SYS] mm: only digits and a leading \"+\" can be entered here");
+    QTest::newRow("an SMS text of 64 characters")
+        << QByteArray("[OTH]\r\nr2=" + QByteArray(64, 'x') + "\r\n")
+        << QByteArray("[OTH] r2: longer than 63 characters: the unit finds no end to it");
+}
+
+void tst_Cli::valuesThatWillNotWorkAreListed()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QByteArray, listed);
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    QTemporaryDir dir;
+    const QString profile = dir.filePath(QStringLiteral("odd.sf"));
+    QVERIFY(writeBytes(profile, lines));
+    const QStringList arguments{"download", "--port", unit.devicePath(), "--profile", profile};
+
+    const Run strict = runTool(arguments + QStringList{"--strict"});
+    QCOMPARE(strict.exitCode, 9);
+    QVERIFY2(strict.err.split('\n').contains(profile.toUtf8() + ": " + listed),
+             strict.err.constData());
+    QVERIFY(strict.err.contains("1 value will not reach the unit as written."));
+    QCOMPARE(unit.received(), QByteArray());
+
+    const Run sent = runTool(arguments);
+    QCOMPARE(sent.exitCode, 0);
+    QVERIFY(sent.err.split('\n').contains(profile.toUtf8() + ": " + listed));
+    FieldModel fields;
+    QVERIFY(LoadProfile(fields, profile));
+    QCOMPARE(unit.protocol().memory(), imageOf(fields));
 }
 
 void tst_Cli::optionValuesAreChecked_data()

@@ -71,6 +71,8 @@ private slots:
     void everyTransferIsRecorded();
     void badInputIsRefused_data();
     void badInputIsRefused();
+    void aClockSetAheadOnceLosesNothingJustWritten();
+    void aUnitThatNeverAnswersIsJournalledSo();
 
 private:
     QString saveProfile(const QString &name, const FieldModel &fields);
@@ -134,7 +136,7 @@ void tst_RecordsCli::verify()
     QCOMPARE(journal.size(), 2);
     QCOMPARE(journal[0].direction, QStringLiteral("download"));
     QCOMPARE(journal[1].direction, QStringLiteral("verify"));
-    QCOMPARE(journal[1].outcome,
+    QCOMPARE(outcomeText(journal[1].outcome),
              exitCode == 0 ? QStringLiteral("success") : QStringLiteral("verify failed"));
     QCOMPARE(journal[1].profile, profile);
     // A unit that holds other bytes than were sent is kept as it is.
@@ -319,13 +321,79 @@ void tst_RecordsCli::everyTransferIsRecorded()
 
     QStringList lines;
     for (const JournalEntry &e : Journal(m_home->journal()).read())
-        lines << e.direction + u' ' + e.outcome;
+        lines << e.direction + u' ' + outcomeText(e.outcome);
     QCOMPARE(lines, journal);
     const QStringList files =
         QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), backups);
     if (backups > 0) // the last backup holds what the unit holds now
         QCOMPARE(readBytes(m_home->backupsDir() + u'/' + files.last()), unit.protocol().memory());
+}
+
+// A clock once set ahead left backups and traces named in a year to come: what a transfer
+// writes today is kept, the journal's backup is there, and what went instead is said.
+void tst_RecordsCli::aClockSetAheadOnceLosesNothingJustWritten()
+{
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    QVERIFY(QDir().mkpath(m_home->backupsDir()));
+    for (int i = 0; i < 1000; ++i) {
+        QFile file(QStringLiteral("%1/2099-01-01_00-%2-%3.000_download.bin")
+                       .arg(m_home->backupsDir())
+                       .arg(i / 60, 2, 10, QLatin1Char('0'))
+                       .arg(i % 60, 2, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString traces = m_home->path() + QStringLiteral("/cache/traces");
+    QVERIFY(QDir().mkpath(traces));
+    for (int i = 1; i <= 20; ++i) {
+        QFile file(QStringLiteral("%1/209901%2-000000-000-1-download.trace")
+                       .arg(traces)
+                       .arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString profile = saveProfile(QStringLiteral("grandma.sf"), *grandma());
+    const Run run = runTool({"download", "--port", unit.devicePath(), "--profile", profile});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+
+    const QList<JournalEntry> journal = Journal(m_home->journal()).read();
+    QCOMPARE(journal.size(), 1);
+    QVERIFY(!journal[0].backup.isEmpty());
+    const QString backup = m_home->backupsDir() + u'/' + journal[0].backup;
+    QCOMPARE(readBytes(backup), unit.protocol().memory());
+    QVERIFY(!QFile::exists(m_home->backupsDir() +
+                           QStringLiteral("/2099-01-01_00-00-00.000_download.bin")));
+    QCOMPARE(QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files).size(),
+             1000);
+    QVERIFY2(run.err.contains("The backups folder keeps the 1000 backups written last, and "
+                              "removed 2099-01-01_00-00-00.000_download: its name sorts after "
+                              "backups it keeps"),
+             run.err.constData());
+
+    const QStringList kept = QDir(traces).entryList({QStringLiteral("*.trace")}, QDir::Files);
+    QCOMPARE(kept.size(), 20);
+    QVERIFY(!kept.contains(QStringLiteral("20990101-000000-000-1-download.trace")));
+    QVERIFY2(!kept.first().startsWith(u"2099"), qPrintable(kept.join(u' '))); // today's
+    QVERIFY2(run.err.contains("The traces folder keeps the 20 traces written last, and removed "
+                              "20990101-000000-000-1-download.trace"),
+             run.err.constData());
+}
+
+// A unit that never answers the connect poll is journalled so, not as stopped.
+void tst_RecordsCli::aUnitThatNeverAnswersIsJournalledSo()
+{
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    unit.setPowered(false);
+    const Run run = runTool({"download", "--port", unit.devicePath(), "--connect-timeout", "1"});
+    QCOMPARE(run.exitCode, 4);
+    const QList<JournalEntry> journal = Journal(m_home->journal()).read();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal[0].outcome, Outcome::NoAnswer);
+    QCOMPARE(journal[0].detail, QStringLiteral("the unit never answered"));
+    QVERIFY(!journal[0].halfWritten);
+    QVERIFY(readBytes(m_home->journal())
+                .contains(",download," + unit.devicePath().toUtf8() + ",no answer,"));
 }
 
 void tst_RecordsCli::badInputIsRefused_data()

@@ -53,6 +53,16 @@ void tst_ProfileCheck::listsWhatTheUnitGetsInstead_data()
     QTest::newRow("siren neither 1 nor 0")
         << lines({"[SYS]", "sirenPanicButton=yes", "siren24HrsZone=1", "sirenWatchdogZone=0"})
         << QStringList{"[SYS] sirenPanicButton: neither 1 (on) nor 0 (off): sent as 0 (off) -> 0"};
+    QTest::newRow("letters in numbers and the password")
+        << lines({"[SYS]", "mm=12a4", "[TEL]", "gsms1=+49abc", "call1=0800 FLOWERS"})
+        << QStringList{"[TEL] gsms1: only digits and a leading \"+\" can be entered here -> +49abc",
+                       "[TEL] call1: only digits and a leading \"+\" can be entered here -> 0800 "
+                       "FLOWERS",
+                       "[SYS] mm: only digits and a leading \"+\" can be entered here -> 12a4"};
+    QTest::newRow("an SMS text of 64")
+        << lines({"[OTH]", ("r1=" + QByteArray(64, 'x')).constData()})
+        << QStringList{"[OTH] r1: longer than 63 characters: the unit finds no end to it -> " +
+                       QString(64, u'x')};
     QTest::newRow("in profile order, one line each")
         << lines({"[SYS]", "xjsj=300", "gkh1=25", "[TEL]", "own=+44 (0) 1234 567890 12"})
         << QStringList{"[TEL] own: longer than 20 characters: not sent -> ",

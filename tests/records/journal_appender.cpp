@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     talvimo::JournalEntry entry;
     entry.direction = QStringLiteral("download");
     entry.port = QStringLiteral("/dev/ttyUSB0");
-    entry.outcome = QStringLiteral("success");
+    entry.outcome = talvimo::Outcome::Success;
     entry.sim = QStringLiteral("+4930123456");
     entry.profile = QStringLiteral("/home/installer/units/grandma, kitchen \"new\".sf");
     entry.sha256 = QString(64, u'a');

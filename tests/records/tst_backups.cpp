@@ -36,6 +36,9 @@ private slots:
     void twoAtTheSameMomentKeepBoth();
     void anImageNoProfileCanHoldIsKeptAlone();
     void keepsTheNewestAndOnlyItsOwnFiles();
+    void pruningGoesByTheTimeWritten_data();
+    void pruningGoesByTheTimeWritten();
+    void clockSetAheadOnceKeepsTodaysBackup();
     void aFolderThatCannotBeMadeIsReported();
     void theDataFolderCanBeMoved();
 };
@@ -134,6 +137,105 @@ void tst_Backups::keepsTheNewestAndOnlyItsOwnFiles()
     for (const QString &name : foreign)
         QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), foreign.size() + 3 * 2);
+}
+
+// Pruning goes by the time a backup was written, never removes the one just written, and
+// says what it removed when the names call that newer than something kept.
+void tst_Backups::pruningGoesByTheTimeWritten_data()
+{
+    QTest::addColumn<QStringList>("stems"); // the backups in the folder; the last just written
+    QTest::addColumn<QList<int>>("age");    // of each, in days; negative: ahead of the clock
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("named"); // in what pruning says; empty: it says nothing
+
+    const QString jan = QStringLiteral("2024-01-01_10-00-00.000_download");
+    const QString feb = QStringLiteral("2024-02-01_10-00-00.000_download");
+    const QString mar = QStringLiteral("2024-03-01_10-00-00.000_download");
+    const QString now = QStringLiteral("2024-05-01_14-03-22.123_download_+4930123456"); // spared
+    const QString ahead1 = QStringLiteral("2099-01-01_00-00-00.000_upload");
+    const QString ahead2 = QStringLiteral("2099-02-01_00-00-00.000_upload");
+
+    QTest::newRow("written in the order of their names")
+        << QStringList{jan, feb, mar, now} << QList<int>{120, 90, 60, 0} << 3 << QStringList{jan}
+        << QStringList{};
+    QTest::newRow("named ahead of today, written before it")
+        << QStringList{ahead1, ahead2, now} << QList<int>{30, 20, 0} << 2 << QStringList{ahead1}
+        << QStringList{ahead1};
+    QTest::newRow("written while the clock was set ahead: they go first")
+        << QStringList{feb, ahead1, ahead2, now} << QList<int>{90, -27000, -27030, 0} << 2
+        << QStringList{ahead1, ahead2} << QStringList{ahead1, ahead2};
+    QTest::newRow("the one just written stays, even as the oldest written")
+        << QStringList{mar, now} << QList<int>{1, 100} << 1 << QStringList{mar} << QStringList{};
+    QTest::newRow("names and times disagree: the time written counts")
+        << QStringList{jan, feb, mar, now} << QList<int>{5, 50, 1, 0} << 3 << QStringList{feb}
+        << QStringList{feb};
+    QTest::newRow("the limit reached by the one just written alone")
+        << QStringList{jan, now} << QList<int>{10, 0} << 0 << QStringList{jan} << QStringList{};
+}
+
+void tst_Backups::pruningGoesByTheTimeWritten()
+{
+    QFETCH(QStringList, stems);
+    QFETCH(QList<int>, age);
+    QFETCH(int, keep);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, named);
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (qsizetype i = 0; i < stems.size(); ++i) {
+        for (const char *suffix : {".bin", ".sf"}) {
+            QFile file(dir.filePath(stems[i] + QLatin1String(suffix)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setFileTime(now.addDays(-age[i]), QFileDevice::FileModificationTime));
+        }
+    }
+    BackupStore store(dir.path(), keep);
+    const QString spare = dir.filePath(stems.last() + QStringLiteral(".bin"));
+    const QString note = store.prune(spare);
+
+    QStringList left = stems;
+    for (const QString &stem : removed)
+        left.removeOne(stem);
+    left.sort();
+    QStringList kept;
+    for (const QString &path : store.backups())
+        kept << QFileInfo(path).completeBaseName();
+    QCOMPARE(kept, left);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), left.size() * 2); // .sf too
+    QCOMPARE(note.isEmpty(), named.isEmpty());
+    for (const QString &stem : named)
+        QVERIFY2(note.contains(stem), qPrintable(note));
+    for (const QString &stem : left)
+        QVERIFY2(!note.contains(stem), qPrintable(note));
+}
+
+// A clock once set ahead left 1000 backups named 2099-...: the backup a transfer writes
+// today is kept, and what went instead is named.
+void tst_Backups::clockSetAheadOnceKeepsTodaysBackup()
+{
+    QTemporaryDir dir;
+    QStringList future;
+    for (int i = 0; i < BackupStore::kDefaultKeep; ++i) {
+        const QString stem = QStringLiteral("2099-01-01_00-%1-%2.000_download")
+                                 .arg(i / 60, 2, 10, QLatin1Char('0'))
+                                 .arg(i % 60, 2, 10, QLatin1Char('0'));
+        QFile file(dir.filePath(stem + QStringLiteral(".bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        future << stem;
+    }
+    BackupStore store(dir.path());
+    QString why;
+    const QString path = store.write(imageWith("+4930123456", "112"), QDateTime::currentDateTime(),
+                                     "download", "com1", &why);
+    QVERIFY2(QFile::exists(path), qPrintable(why));
+    QCOMPARE(readBytes(path), imageWith("+4930123456", "112"));
+    const QStringList backups = store.backups();
+    QCOMPARE(backups.size(), BackupStore::kDefaultKeep);
+    QCOMPARE(backups.first(), path); // the oldest by its name
+    QVERIFY(!QFile::exists(dir.filePath(future.first() + QStringLiteral(".bin"))));
+    QVERIFY2(store.pruneNote().contains(future.first()), qPrintable(store.pruneNote()));
+    QVERIFY(store.pruneNote().contains(QStringLiteral("clock set ahead")));
 }
 
 void tst_Backups::aFolderThatCannotBeMadeIsReported()

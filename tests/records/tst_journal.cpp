@@ -2,6 +2,7 @@
 // two programs append at once or one is killed while appending.
 #include "TestFiles.h"
 #include "records/Journal.h"
+#include "records/SpreadsheetCell.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -21,7 +22,7 @@ JournalEntry entry(const QString &detail = QStringLiteral("x"))
     e.time = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 22, 123), QTimeZone(7200));
     e.direction = QStringLiteral("download");
     e.port = QStringLiteral("com1");
-    e.outcome = QStringLiteral("success");
+    e.outcome = Outcome::Success;
     e.sim = QStringLiteral("+4930123456");
     e.profile = QStringLiteral("/home/a/grandma.sf");
     e.sha256 = QString(64, u'0');
@@ -51,6 +52,10 @@ private slots:
     void linesReadBackAsWritten();
     void aNewFileStartsWithOneHeader();
     void eachAppendAddsOneLineAndKeepsTheRest();
+    void outcomesReadAsEveryVersionWroteThem_data();
+    void outcomesReadAsEveryVersionWroteThem();
+    void cellsNeverRunAsFormulas_data();
+    void cellsNeverRunAsFormulas();
     void unreadableLinesAreSkipped_data();
     void unreadableLinesAreSkipped();
     void aPartialLastLineIsClosedBeforeTheNextLine();
@@ -85,7 +90,7 @@ void tst_Journal::linesReadBackAsWritten_data()
     e = entry();
     e.profile = QString::fromUtf8("/home/j\xC3\xBCrgen/Gro\xC3\x9F"
                                   "mutter.sf");
-    e.outcome = QStringLiteral("Command Over Time");
+    e.outcome = Outcome::GaveUp;
     e.sim.clear();
     e.sha256.clear();
     e.backup.clear();
@@ -94,6 +99,21 @@ void tst_Journal::linesReadBackAsWritten_data()
         << e
         << QByteArray("2024-05-01T14:03:22.123+02:00,download,com1,Command Over Time,,"
                       "/home/j\xC3\xBCrgen/Gro\xC3\x9Fmutter.sf,,1.0.0,,,no");
+    e = entry();
+    e.outcome = Outcome::NoAnswer;
+    e.sim = QStringLiteral("=cmd|' /C calc'!A0");
+    e.detail = QStringLiteral("-1 is sent as 255");
+    e.batchLabel = QStringLiteral("@SUM(A1)");
+    e.batchRow = 2;
+    e.batchRun = QString(64, u'b');
+    QTest::newRow("cells a spreadsheet would run are written as text")
+        << e
+        << QByteArray("2024-05-01T14:03:22.123+02:00,download,com1,no answer,'=cmd|' /C "
+                      "calc'!A0,/home/a/grandma.sf,") +
+               QByteArray(64, '0') +
+               ",1.0.0,2024-05-01_14-03-22.123_download_+4930123456.bin,'-1 is sent as 255,no,"
+               "'@SUM(A1),2," +
+               QByteArray(64, 'b');
     e = entry();
     e.batchLabel = QStringLiteral("Ward 2, bed 3");
     e.batchRow = 4;
@@ -165,6 +185,111 @@ void tst_Journal::eachAppendAddsOneLineAndKeepsTheRest()
     QCOMPARE(skipped, 1); // the odd line
 }
 
+void tst_Journal::outcomesReadAsEveryVersionWroteThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("outcome"); // -1: the line is not read
+    QTest::newRow("success") << QByteArray("success") << int(Outcome::Success);
+    QTest::newRow("given up") << QByteArray("Command Over Time") << int(Outcome::GaveUp);
+    QTest::newRow("port error") << QByteArray("port error") << int(Outcome::PortError);
+    QTest::newRow("stopped") << QByteArray("stopped") << int(Outcome::Stopped);
+    QTest::newRow("verify failed") << QByteArray("verify failed") << int(Outcome::VerifyFailed);
+    QTest::newRow("no answer") << QByteArray("no answer") << int(Outcome::NoAnswer);
+    QTest::newRow("an outcome no version wrote") << QByteArray("exploded") << -1;
+    QTest::newRow("another letter case") << QByteArray("Success") << -1;
+}
+
+void tst_Journal::outcomesReadAsEveryVersionWroteThem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, outcome);
+    const QByteArray line =
+        Journal::line(entry()).chopped(1).replace(",success,", "," + text + ",");
+    const std::optional<JournalEntry> read = Journal::parseLine(line);
+    QCOMPARE(read.has_value(), outcome >= 0);
+    if (!read)
+        return;
+    QCOMPARE(int(read->outcome), outcome);
+    QCOMPARE(outcomeText(read->outcome).toUtf8(), text); // and written the same again
+}
+
+// The journal opens in a spreadsheet: no cell may run as a formula there, whatever a unit
+// or a table put into it, and each reads back as it was.
+void tst_Journal::cellsNeverRunAsFormulas_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell"); // as written
+
+    QTest::newRow("plain text") << "Anna Berg"
+                                << "Anna Berg";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("a formula") << "=cmd|' /C calc'!A0"
+                               << "'=cmd|' /C calc'!A0";
+    QTest::newRow("a formula after a plus") << "+cmd|' /C calc'!A0"
+                                            << "'+cmd|' /C calc'!A0";
+    QTest::newRow("arithmetic after a minus") << "-2+3"
+                                              << "'-2+3";
+    QTest::newRow("a function after an at sign") << "@SUM(A1)"
+                                                 << "'@SUM(A1)";
+    QTest::newRow("a formula after blanks") << "  =1+1"
+                                            << "'  =1+1";
+    QTest::newRow("a formula after a tab") << "\t=1+1"
+                                           << "'\t=1+1";
+    QTest::newRow("a formula after a carriage return") << "\r=1+1"
+                                                       << "'\r=1+1";
+    QTest::newRow("a lone plus") << "+"
+                                 << "'+";
+    QTest::newRow("an international telephone number") << "+4930123456"
+                                                       << "+4930123456";
+    QTest::newRow("one with blanks") << "+358 40 1234567"
+                                     << "+358 40 1234567";
+    QTest::newRow("a negative number") << "-5"
+                                       << "-5";
+    QTest::newRow("a number with dashes, which a spreadsheet would subtract") << "+49-30-123"
+                                                                              << "'+49-30-123";
+    QTest::newRow("an equals sign inside") << "a=b"
+                                           << "a=b";
+    QTest::newRow("an apostrophe of its own") << "'quoted'"
+                                              << "'quoted'";
+    QTest::newRow("an apostrophe before a number") << "'+4930"
+                                                   << "'+4930";
+    QTest::newRow("an apostrophe before a formula") << "'=1+1"
+                                                    << "''=1+1";
+    QTest::newRow("two apostrophes before a formula") << "''@x"
+                                                      << "'''@x";
+}
+
+void tst_Journal::cellsNeverRunAsFormulas()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(spreadsheetCell(text), cell);
+    QCOMPARE(fromSpreadsheetCell(cell), text);
+
+    // Through a journal line, in a column of a batch's line as in one of every line.
+    if (text.contains(u'\t') || text.contains(u'\r'))
+        return; // the journal writes control characters as "?"
+    JournalEntry e = entry();
+    e.sim = text;
+    e.batchLabel = text;
+    e.batchRow = 3;
+    e.batchRun = QString(64, u'c');
+    const QByteArray line = Journal::line(e).chopped(1);
+    const std::optional<JournalEntry> read = Journal::parseLine(line);
+    QVERIFY2(read, line.constData());
+    QCOMPARE(read->sim, text);
+    QCOMPARE(read->batchLabel, text);
+    // No cell of the line, as a spreadsheet splits it, starts a formula.
+    static const QRegularExpression number(QStringLiteral("^[+-][0-9 ]*[0-9][0-9 ]*$"));
+    for (const QByteArray &field : line.split(',')) {
+        const QString bare = QString::fromUtf8(field.startsWith('"') ? field.mid(1) : field);
+        QVERIFY2(bare.isEmpty() || !QStringLiteral("=+-@").contains(bare.front()) ||
+                     number.match(bare).hasMatch(),
+                 line.constData());
+    }
+}
+
 void tst_Journal::unreadableLinesAreSkipped_data()
 {
     QTest::addColumn<QByteArray>("tail"); // after a header and one whole line
@@ -183,6 +308,8 @@ void tst_Journal::unreadableLinesAreSkipped_data()
     QTest::newRow("a quote left open") << QByteArray("2024-05-01T14:03:22Z,\"a,b\n") << 1 << 1;
     QTest::newRow("a line that is no journal line") << QByteArray("hello\n") << 1 << 1;
     QTest::newRow("a bad time") << QByteArray(whole).replace("2024-05-01", "2024-13-01") << 1 << 1;
+    QTest::newRow("an outcome this program does not know")
+        << QByteArray(whole).replace(",success,", ",exploded,") << 1 << 1;
 
     // A batch's line cut short and closed by the next line never reads as another row's.
     JournalEntry batch = entry();

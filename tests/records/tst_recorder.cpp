@@ -178,7 +178,7 @@ void tst_Recorder::recordsEveryTransfer()
 
     QStringList lines;
     for (const JournalEntry &e : rig.journal())
-        lines << (e.direction + u' ' + e.outcome +
+        lines << (e.direction + u' ' + outcomeText(e.outcome) +
                   (e.halfWritten ? QStringLiteral(" half") : QString()));
     QCOMPARE(lines, journal);
 
@@ -231,7 +231,7 @@ void tst_Recorder::journalLineSaysWhatHappened()
                      .toHex()));
     QCOMPARE(download.backup, QFileInfo(rig.records[1].backup).fileName());
     QVERIFY(qAbs(download.time.msecsTo(rig.records[1].report.ended)) < 1);
-    QCOMPARE(verify.outcome, QStringLiteral("verify failed"));
+    QCOMPARE(outcomeText(verify.outcome), QStringLiteral("verify failed"));
     QCOMPARE(verify.detail, QStringLiteral("differs: call1"));
     QCOMPARE(verify.profile, download.profile);
     QCOMPARE(verify.sha256,
@@ -262,7 +262,7 @@ void tst_Recorder::aPortThatWillNotOpenIsJournaled()
     const QList<JournalEntry> lines = Journal(dir.filePath(QStringLiteral("journal.csv"))).read();
     QCOMPARE(lines.size(), 2);
     for (const JournalEntry &line : lines) {
-        QCOMPARE(line.outcome, QStringLiteral("port error"));
+        QCOMPARE(outcomeText(line.outcome), QStringLiteral("port error"));
         QCOMPARE(line.detail, QStringLiteral("no such device"));
         QCOMPARE(line.port, QStringLiteral("/dev/ttyUSB7"));
         QVERIFY(!line.halfWritten);
@@ -368,7 +368,7 @@ void tst_Recorder::aVerifyUnderWayEndsWhenAnotherStarts()
     QCOMPARE(rig.verdicts[1].expected, pattern()); // each read with its own image
     QCOMPARE(rig.verdicts[0].expected, QByteArray(3584, char(0xFF)));
     QCOMPARE(rig.journal().size(), 2);
-    QCOMPARE(rig.journal()[0].outcome, QStringLiteral("stopped"));
+    QCOMPARE(outcomeText(rig.journal()[0].outcome), QStringLiteral("stopped"));
 }
 
 QTEST_GUILESS_MAIN(tst_Recorder)

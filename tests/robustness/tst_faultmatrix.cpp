@@ -319,25 +319,26 @@ QString recordsFault(const QList<TransferRecord> &records, const UnitProtocol &u
     for (qsizetype i = 0; i < records.size(); ++i) {
         const TransferRecord &r = records[i];
         const JournalEntry &e = journal[i];
-        const QString what = QStringLiteral("%1 %2: ").arg(r.direction, r.outcome);
+        const QString what = QStringLiteral("%1 %2: ").arg(r.direction, outcomeText(r.outcome));
         // Random memory can hold a text with a line break, which no profile beside the
         // backup's image can keep: the image is what counts.
         if (!r.problem.isEmpty() && !r.problem.startsWith(u"The backup's image was saved"))
             return what + r.problem;
         if (e.direction != r.direction || e.outcome != r.outcome)
-            return what + QStringLiteral("the journal says %1 %2").arg(e.direction, e.outcome);
+            return what + QStringLiteral("the journal says %1 %2")
+                              .arg(e.direction, outcomeText(e.outcome));
         if (QFileInfo(r.backup).fileName() != e.backup)
             return what + QStringLiteral("the journal names another backup");
         QByteArray truth; // what the line's checksum and the backup must hold
-        if (r.outcome == u"success" && r.direction == u"download")
+        if (r.outcome == Outcome::Success && r.direction == u"download")
             truth = expected;
-        else if (r.outcome == u"success" && r.direction == u"upload")
+        else if (r.outcome == Outcome::Success && r.direction == u"upload")
             truth = unit.memory();
-        else if (r.outcome == u"verify failed")
+        else if (r.outcome == Outcome::VerifyFailed)
             truth = unit.memory();
-        if (r.outcome == u"success" && r.direction == u"verify" && unit.memory() != expected)
+        if (r.outcome == Outcome::Success && r.direction == u"verify" && unit.memory() != expected)
             return what + QStringLiteral("but the unit holds other data");
-        if (r.outcome == u"verify failed" && unit.memory() == expected)
+        if (r.outcome == Outcome::VerifyFailed && unit.memory() == expected)
             return what + QStringLiteral("but the unit holds the data");
         if (truth.isEmpty()) {
             if (!r.backup.isEmpty())
@@ -675,7 +676,7 @@ void tst_FaultMatrix::aDeviceHeldByAnotherProgramIsNeverTouched()
     QCOMPARE(skipped, 0);
     QCOMPARE(journal.size(), 1);
     QCOMPARE(journal[0].direction, direction);
-    QCOMPARE(journal[0].outcome, QStringLiteral("port error"));
+    QCOMPARE(outcomeText(journal[0].outcome), QStringLiteral("port error"));
     QCOMPARE(journal[0].backup, QString());
     QVERIFY(!journal[0].halfWritten);
     QCOMPARE(QDir(backupsDirectory()).entryList(QDir::Files), QStringList{"journal.csv"});

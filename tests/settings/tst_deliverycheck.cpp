@@ -30,7 +30,15 @@ void tst_DeliveryCheck::values_data()
     QTest::newRow("phone fits") << "edt_call1" << QString(20, u'1') << none << "";
     QTest::newRow("phone too long") << "edt_call1" << QString(21, u'1') << ""
                                     << "longer than 20 characters: not sent";
-    QTest::newRow("message of 64") << "edt_r2" << QString(64, u'x') << none << "";
+    QTest::newRow("message of 63") << "edt_r2" << QString(63, u'x') << none << "";
+    // It fills the slot: the unit finds no end mark before the next text's slot.
+    QTest::newRow("message of 64") << "edt_r2" << QString(64, u'x') << QString(64, u'x')
+                                   << "longer than 63 characters: the unit finds no end to it";
+    QTest::newRow("63 letters of one byte each")
+        << "edt_wdt1" << QString(63, u'\u00FC') << none << "";
+    QTest::newRow("64 letters of one byte each")
+        << "edt_wdt1" << QString(64, u'\u00FC') << QString(64, u'\u00FC')
+        << "longer than 63 characters: the unit finds no end to it";
     QTest::newRow("message of 65") << "edt_r2" << QString(65, u'x') << ""
                                    << "longer than 64 characters: not sent";
     QTest::newRow("Windows-1252 letters") << "edt_r2"
@@ -54,6 +62,30 @@ void tst_DeliveryCheck::values_data()
                                                << "abc"
                                                << "the unit ends the text at character 4: "
                                                   "only \"abc\" is kept";
+    // Telephone numbers and the password: digits and a leading "+", as the window types
+    // them; anything else reaches the unit as written and does not work there.
+    QTest::newRow("number with letters") << "edt_gsms1"
+                                         << "+49abc"
+                                         << "+49abc"
+                                         << "only digits and a leading \"+\" can be entered here";
+    QTest::newRow("number spelt in words") << "edt_call1"
+                                           << "0800 FLOWERS"
+                                           << "0800 FLOWERS"
+                                           << "only digits and a leading \"+\" can be entered here";
+    QTest::newRow("a plus inside a number")
+        << "edt_key2"
+        << "1+2"
+        << "1+2"
+        << "only digits and a leading \"+\" can be entered here";
+    QTest::newRow("password with a letter")
+        << "edt_mm"
+        << "12a4"
+        << "12a4"
+        << "only digits and a leading \"+\" can be entered here";
+    QTest::newRow("number too long: not sent at all") << "edt_call1" << QString(21, u'a') << ""
+                                                      << "longer than 20 characters: not sent";
+    QTest::newRow("an empty number") << "edt_own"
+                                     << "" << none << "";
     QTest::newRow("password of 4") << "edt_mm"
                                    << "+123" << none << "";
     QTest::newRow("password of 5") << "edt_mm"

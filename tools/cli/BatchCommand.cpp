@@ -2,6 +2,7 @@
 // each with the template's settings and its own row of the table.
 #include "Cli.h"
 #include "Commands.h"
+#include "EnterPresses.h"
 #include "ProgressPrinter.h"
 #include "RecordOptions.h"
 #include "batch/BatchInput.h"
@@ -86,6 +87,28 @@ QString unitName(const UnitIdentity &unit)
     return unit.name().isEmpty() ? row : QStringLiteral("%1, %2").arg(unit.name(), row);
 }
 
+// The rows of an edited table whose unit holds what the table said before.
+void sayChangedRows(const ResumePlan &plan, bool reprogram)
+{
+    for (const ResumePlan::Changed &c : plan.changed) {
+        QStringList what;
+        for (const QString &w : c.what)
+            what << (w == u"settings" ? QStringLiteral("other ") : QStringLiteral("another ")) + w;
+        say(QStringLiteral("%1 was programmed with %2 (as row %3, %4): %5")
+                .arg(c.unit.text().replace(0, 1, u'R'), what.join(QStringLiteral(" and ")))
+                .arg(c.rowThen)
+                .arg(c.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                     reprogram ? QStringLiteral("it is written again.")
+                               : QStringLiteral("it is not written again.")));
+    }
+    if (!plan.changed.isEmpty() && !reprogram)
+        say(QStringLiteral("--reprogram-changed writes %1 again, with the values the table "
+                           "has now.")
+                .arg(plan.changed.size() == 1
+                         ? QStringLiteral("it")
+                         : QStringLiteral("these %1").arg(plan.changed.size())));
+}
+
 void printSummary(const QList<UnitResult> &results)
 {
     int rowWidth = 3;
@@ -138,8 +161,9 @@ int runBatch(const QStringList &arguments)
                                    QStringLiteral("file"));
     const QCommandLineOption units(
         QStringLiteral("units"),
-        QStringLiteral("Unit table (CSV, comma or semicolon): a header row of profile keys "
-                       "and an optional label column, then one row per unit."),
+        QStringLiteral("Unit table (CSV, comma, semicolon or tab separated, a spreadsheet's "
+                       "\"sep=\" first line included): a header row of profile keys and an "
+                       "optional label column, then one row per unit."),
         QStringLiteral("file"));
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Serial port: com1..com5, or a device path."),
@@ -154,18 +178,29 @@ int runBatch(const QStringList &arguments)
                        "unit just programmed to stop answering."));
     const QCommandLineOption resume(
         QStringLiteral("resume"),
-        QStringLiteral("Skip the units the journal records as programmed by this same batch "
-                       "(the same template and table)."));
+        QStringLiteral("Skip the units the journal records as programmed before with the "
+                       "values they have now: a row is known by its SIM number, else its "
+                       "label, also after the table was edited. A row programmed before with "
+                       "other values is listed and not written again."));
+    const QCommandLineOption reprogramChanged(
+        QStringLiteral("reprogram-changed"),
+        QStringLiteral("With --resume: write the rows programmed before with other values "
+                       "again (their unit must be the one connected when it is called)."));
     const QCommandLineOption connectTimeout(
         QStringLiteral("connect-timeout"),
         QStringLiteral("Give a unit up when it has not answered after this many seconds "
                        "(0, the default: wait for ever)."),
         QStringLiteral("seconds"), QStringLiteral("0"));
-    parser.addOptions({templ, units, port, verify, pause, resume, connectTimeout});
+    parser.addOptions(
+        {templ, units, port, verify, pause, resume, reprogramChanged, connectTimeout});
     const RecordOptions records;
     parser.addOption(records.noBackup); // the journal is what --resume reads: always kept
     if (!parseArguments(parser, QStringLiteral("batch"), arguments))
         return Usage;
+    if (parser.isSet(reprogramChanged) && !parser.isSet(resume)) {
+        say(QStringLiteral("talvimo batch: --reprogram-changed goes with --resume."));
+        return Usage;
+    }
     for (const QCommandLineOption *required : {&templ, &units, &port}) {
         if (parser.value(*required).trimmed().isEmpty()) {
             say(QStringLiteral("talvimo batch needs --template, --units and --port."));
@@ -197,6 +232,7 @@ int runBatch(const QStringList &arguments)
     recorder.setProfileFile(QFileInfo(parser.value(templ)).absoluteFilePath());
     SerialTrace trace(engine);
     trace.setFolder(traceDirectory());
+    QObject::connect(&trace, &SerialTrace::noticed, &trace, &say);
     ProgressPrinter progress(engine);
 
     BatchRun::Options options;
@@ -206,17 +242,20 @@ int runBatch(const QStringList &arguments)
     options.connectTimeout = std::chrono::seconds(*timeout);
     BatchRun run(engine, recorder, watchLink, input.templ, input.table, options);
 
-    const QSet<int> doneBefore = rowsDoneBefore(Journal(journalPath()).read(), run.run());
+    const ResumePlan plan = planResume(Journal(journalPath()).read(), input.templ, input.table);
     const int total = int(input.table.rows.size());
     if (parser.isSet(resume)) {
-        run.skipRows(doneBefore);
+        run.skipRows(plan.done);
+        if (!parser.isSet(reprogramChanged))
+            run.leaveChangedRows(plan.changedRows());
         say(QStringLiteral("Resuming: %1 of %2 units were programmed before.")
-                .arg(doneBefore.size())
+                .arg(plan.done.size())
                 .arg(total));
-    } else if (!doneBefore.isEmpty()) {
-        say(QStringLiteral("The journal records %1 of these %2 units as programmed by this "
-                           "batch before; --resume skips them.")
-                .arg(doneBefore.size())
+        sayChangedRows(plan, parser.isSet(reprogramChanged));
+    } else if (!plan.done.isEmpty() || !plan.changed.isEmpty()) {
+        say(QStringLiteral("The journal records %1 of these %2 units as programmed before; "
+                           "--resume skips them.")
+                .arg(plan.done.size() + plan.changed.size())
                 .arg(total));
     }
 
@@ -237,15 +276,13 @@ int runBatch(const QStringList &arguments)
                                  .arg(number)
                                  .arg(count)
                                  .arg(unitName(result.unit), result.text()));
-                         if (result.outcome == outcomeText(Outcome::PortError))
+                         if (result.outcome == Outcome::PortError)
                              say(explainOpenFailure(options.port, result.detail).reason);
                      });
     QObject::connect(&run, &BatchRun::waitingForDeparture, &loop, [] {
         say(QStringLiteral("Switch the unit off or unplug it: the next one is polled for once "
                            "it stops answering."));
     });
-    QObject::connect(&run, &BatchRun::waitingForProceed, &loop,
-                     [] { say(QStringLiteral("Connect the next unit and press Enter.")); });
     QObject::connect(&run, &BatchRun::waitingForPort, &loop,
                      [&](const QString &device, const QString &why) {
                          if (why.isEmpty()) {
@@ -264,24 +301,21 @@ int runBatch(const QStringList &arguments)
     });
     QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
 
-    // Enter goes on after --pause; one pressed while a unit is under way counts for nothing.
-    std::unique_ptr<QSocketNotifier> enter;
+    // Enter goes on after --pause: from a terminal one pressed while a unit is under way
+    // counts for nothing; Enters piped in are counted and spent one per unit.
+    std::unique_ptr<EnterPresses> enters;
     if (options.pause) {
-        enter = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(enter.get(), &QSocketNotifier::activated, &loop, [&] {
-            char bytes[256];
-            const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-            if (n <= 0) {
-                enter->setEnabled(false);
-                say(QStringLiteral("Standard input is closed: no Enter can come. The batch "
-                                   "stops."));
-                run.interrupt();
-                return;
-            }
-            if (std::find(bytes, bytes + n, '\n') != bytes + n)
-                run.proceed();
+        enters = std::make_unique<EnterPresses>(STDIN_FILENO, !::isatty(STDIN_FILENO));
+        QObject::connect(enters.get(), &EnterPresses::pressed, &run, &BatchRun::proceed);
+        QObject::connect(enters.get(), &EnterPresses::exhausted, &loop, [&] {
+            say(QStringLiteral("Standard input is closed: no Enter can come. The batch stops."));
+            run.interrupt();
         });
     }
+    QObject::connect(&run, &BatchRun::waitingForProceed, &loop, [&] {
+        say(QStringLiteral("Connect the next unit and press Enter."));
+        enters->ask();
+    });
     const InterruptWatch interrupts([&] {
         progress.endBar();
         say(QStringLiteral("Interrupted: the batch stops."));

@@ -94,6 +94,7 @@ TransferResult runSession(Engine &engine, HeadlessHost &host, const std::functio
     TransferResult result;
     SerialTrace trace(engine);
     trace.setFolder(traceDirectory());
+    QObject::connect(&trace, &SerialTrace::noticed, &trace, &say);
     const ProgressPrinter progress(engine);
     QString why;
     // A command's first session starts the trace file, the next ones (a verify after a
@@ -135,6 +136,8 @@ TransferResult runSession(Engine &engine, HeadlessHost &host, const std::functio
             say(explainOpenFailure(report.port, report.detail).reason);
             return finish(PortError, report);
         case Outcome::Stopped:
+        case Outcome::NoAnswer:
+        case Outcome::VerifyFailed: // never a session's own
             return finish(NoAnswer, report);
         }
     });
@@ -144,7 +147,7 @@ TransferResult runSession(Engine &engine, HeadlessHost &host, const std::functio
     QObject::connect(&noAnswer, &QTimer::timeout, &loop, [&] {
         if (engine.session().polling()) {
             say(QStringLiteral("The unit did not answer. Is it connected and switched on?"));
-            engine.abandon(QStringLiteral("the unit never answered"));
+            engine.giveUpConnecting();
         }
     });
     if (options.connectTimeoutSeconds > 0)

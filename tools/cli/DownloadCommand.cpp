@@ -19,10 +19,12 @@ int runDownload(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Writes settings into the unit: the fresh window's defaults, or a profile's.\n"
         "The profile is read before the port opens: a file that cannot be used as a "
-        "profile sends nothing (exit 8). Values that will not reach the unit as written "
-        "(a text too long for its slot, characters the unit lacks, a password over 4 "
-        "characters, a number out of its range) are listed on standard error, one line "
-        "each; with --strict nothing is sent when there are any (exit 9)."));
+        "profile sends nothing (exit 8). Values that will not reach the unit as written, or "
+        "will not work there (a text too long for its slot, characters the unit lacks, a "
+        "password over 4 characters, a number out of its range, a telephone number or "
+        "password of more than digits and a leading +, an SMS text over 63 characters), "
+        "are listed on standard error, one line each; with --strict nothing is sent when "
+        "there are any (exit 9)."));
     parser.addPositionalArgument(QStringLiteral("download"), QString());
     const TransferOptions transfer;
     transfer.addTo(parser);
@@ -31,7 +33,8 @@ int runDownload(const QStringList &arguments)
                                      QStringLiteral("file"));
     const QCommandLineOption strict(
         QStringLiteral("strict"),
-        QStringLiteral("Send nothing if any value would not reach the unit as written."));
+        QStringLiteral("Send nothing if any value would not reach the unit as written, or "
+                       "would not work there."));
     parser.addOptions({profile, strict});
     const QCommandLineOption verify(
         QStringLiteral("verify"),
