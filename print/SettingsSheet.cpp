@@ -13,11 +13,13 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashSeed>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -25,6 +27,7 @@
 
 #if defined(__GLIBC__)
 #include <langinfo.h>
+#include <locale.h>
 #endif
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -71,11 +74,6 @@ QTextCharFormat charFormat(const QFont &f, const QColor &colour = Qt::black)
     format.setFont(f, QTextCharFormat::FontPropertiesAll);
     format.setForeground(colour);
     return format;
-}
-
-QString nonBreaking(QString text)
-{
-    return text.replace(u' ', QChar::Nbsp);
 }
 
 // A table that spans the page, without borders, its columns as wide as `percents` say.
@@ -274,8 +272,8 @@ private:
             for (int c = 0; c < sheetRow.values.size(); ++c) {
                 const SheetValue &value = sheetRow.values[c];
                 QTextCursor cell = table->cellAt(row, c + 1).firstCursorPosition();
-                // Spaces kept as the unit holds them, not folded into one.
-                cell.insertText(nonBreaking(value.text), value.changed ? m_bold : m_body);
+                // Text inserted, unlike HTML, keeps every space as the unit holds it.
+                cell.insertText(value.text, value.changed ? m_bold : m_body);
                 if (value.changed)
                     cell.insertText(QStringLiteral(" ") + QString::fromUtf16(kChangedMark), m_body);
             }
@@ -410,6 +408,10 @@ QByteArray SettingsSheet::pdf(QPageSize::PageSizeId paper) const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    // The PDF writer keeps its fonts in a hash and writes them in the hash's order, which
+    // a random seed makes another each run.
+    QHashSeed::setDeterministicGlobalSeed();
+    const auto randomAgain = qScopeGuard([] { QHashSeed::resetRandomGlobalSeed(); });
     {
         QPdfWriter writer(&buffer);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_4);
@@ -459,17 +461,22 @@ QPageLayout sheetPageLayout(QPageSize::PageSizeId paper)
 
 QPageSize::PageSizeId localePaper()
 {
-#if defined(__GLIBC__) && defined(_NL_PAPER_WIDTH)
-    // glibc keeps the locale's paper as whole millimetres in the pointer's place.
-    union {
-        const char *text;
-        unsigned int millimetres;
-    } width, height;
-    width.text = nl_langinfo(_NL_PAPER_WIDTH);
-    height.text = nl_langinfo(_NL_PAPER_HEIGHT);
-    if (width.millimetres > 0 && height.millimetres > 0)
-        return width.millimetres == 216 && height.millimetres == 279 ? QPageSize::Letter
-                                                                     : QPageSize::A4;
+#if defined(__GLIBC__) && defined(LC_PAPER_MASK)
+    // The paper of the locale the environment names (LC_ALL, LC_PAPER, LANG), which the
+    // program itself does not switch to. glibc keeps it as whole millimetres in the
+    // pointer's place.
+    if (const locale_t paper = ::newlocale(LC_PAPER_MASK, "", locale_t(nullptr))) {
+        union {
+            const char *text;
+            unsigned int millimetres;
+        } width, height;
+        width.text = ::nl_langinfo_l(_NL_PAPER_WIDTH, paper);
+        height.text = ::nl_langinfo_l(_NL_PAPER_HEIGHT, paper);
+        ::freelocale(paper);
+        if (width.millimetres > 0 && height.millimetres > 0)
+            return width.millimetres == 216 && height.millimetres == 279 ? QPageSize::Letter
+                                                                           : QPageSize::A4;
+    }
 #endif
     switch (QLocale::system().territory()) {
     case QLocale::UnitedStates:
