@@ -23,7 +23,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
-#include <memory>
 
 #if defined(__GLIBC__)
 #include <langinfo.h>
@@ -51,7 +50,7 @@ constexpr qreal kGridColumn = 12;
 const QColor kShade(0xEE, 0xEE, 0xEE);
 const QColor kQuiet(0x55, 0x55, 0x55);
 // Marks a value that differs from the factory setting: a glyph that DejaVu Sans has, and
-// that stays clear in grey on any printer.
+// that prints clearly on any printer, in black and white too.
 constexpr char16_t kChangedMark[] = u"\u25C6";
 
 QFont font(const QString &family, qreal points, bool bold = false)
@@ -59,10 +58,9 @@ QFont font(const QString &family, qreal points, bool bold = false)
     QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
-    // The one family everywhere; no hinting, so that the layout follows the outlines and
-    // not the screen the program happens to run on.
-    // Without shaping, Latin text has no ligatures either: "ff" stays two letters in the
-    // PDF's text, as a search or a copy expects.
+    // The one family everywhere, and no hinting, so that the layout follows the outlines
+    // and not the screen the program happens to run on. Without shaping, Latin text has no
+    // ligatures either: "ff" stays two letters in the PDF's text, as a search expects.
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
@@ -104,12 +102,11 @@ void put(QTextTable *table, int row, int column, const QString &text, const QTex
     cell.firstCursorPosition().insertText(text, format);
 }
 
-// Builds the sheet in a document for pages `pageWidth` wide and `pageHeight` high in the
-// units of the paint device its layout uses.
+// Builds the sheet in a document whose layout knows its paint device and page size.
 class SheetWriter
 {
 public:
-    SheetWriter(QTextDocument &document) : m_document(document), m_cursor(&document)
+    explicit SheetWriter(QTextDocument &document) : m_document(document), m_cursor(&document)
     {
         m_body = charFormat(font(kFamily, kBodyPoints));
         m_bold = charFormat(font(kFamily, kBodyPoints, true));
@@ -378,8 +375,6 @@ int SettingsSheet::paint(QPagedPaintDevice &device) const
     const int pages = document.pageCount();
     QPainter painter(&device);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QString footer =
-        QStringLiteral("%1 \u00B7 %2 \u00B7 %3").arg(title(), dateText(m_origin.made));
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
             device.newPage();
@@ -398,8 +393,11 @@ int SettingsSheet::paint(QPagedPaintDevice &device) const
         painter.setFont(footerFont);
         painter.setPen(kQuiet);
         const QRectF footerRect(0, page.height(), page.width(), footerHeight);
-        painter.drawText(footerRect, Qt::AlignLeft | Qt::AlignBottom,
-                         footer.arg(QStringLiteral("page %1 of %2").arg(i + 1).arg(pages)));
+        // One arg() for all three: a "%1" in a SIM number stays what it is.
+        const QString footer = QStringLiteral("%1 \u00B7 %2 \u00B7 %3")
+                                   .arg(title(), dateText(m_origin.made),
+                                        QStringLiteral("page %1 of %2").arg(i + 1).arg(pages));
+        painter.drawText(footerRect, Qt::AlignLeft | Qt::AlignBottom, footer);
     }
     return pages;
 }
@@ -475,7 +473,7 @@ QPageSize::PageSizeId localePaper()
         ::freelocale(paper);
         if (width.millimetres > 0 && height.millimetres > 0)
             return width.millimetres == 216 && height.millimetres == 279 ? QPageSize::Letter
-                                                                           : QPageSize::A4;
+                                                                         : QPageSize::A4;
     }
 #endif
     switch (QLocale::system().territory()) {
