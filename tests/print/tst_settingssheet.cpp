@@ -1,4 +1,5 @@
 #include "FullUnit.h"
+#include "PdfText.h"
 #include "print/PdfStamp.h"
 #include "print/SettingsSheet.h"
 #include "print/SheetContent.h"
@@ -10,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
@@ -74,6 +76,7 @@ private slots:
     void stampedPdfAIsTheSameEveryTime();
     void fullUnitFillsAtMostTwoPages_data();
     void fullUnitFillsAtMostTwoPages();
+    void textsFromTheUnitStayAsTheyAre();
 };
 
 void tst_SettingsSheet::everyFieldStandsOnceOnTheSheet()
@@ -247,6 +250,28 @@ void tst_SettingsSheet::fullUnitFillsAtMostTwoPages()
     writer.setPageLayout(sheetPageLayout(paper));
     const int pages = SettingsSheet(fullUnitImage(), origin, {false, true}).paint(writer);
     QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
+}
+
+void tst_SettingsSheet::textsFromTheUnitStayAsTheyAre()
+{
+    // A profile can give the SIM number any text; the head, the footer and the title say it
+    // as it is.
+    const QByteArray image = imageWith({"edt_own=%1<b>&amp;%2"});
+    const SheetOrigin origin{
+        QStringLiteral("odd.sf"), QDateTime::currentDateTime(), QStringLiteral("anna"), {}};
+    const SettingsSheet sheet(image, origin);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("odd.pdf"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(sheet.pdf(QPageSize::A4));
+    file.close();
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("SIMCard No. %1<b>&amp;%2 Client")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Talvimo settings sheet %1<b>&amp;%2 \u00B7")));
+    QVERIFY(text.contains(QStringLiteral("page 1 of 2")));
+    QCOMPARE(pdfInfo(pdf).value(QStringLiteral("Title")),
+             QStringLiteral("Talvimo settings sheet %1<b>&amp;%2"));
 }
 
 QTEST_MAIN(tst_SettingsSheet)
