@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "DiagnoseDialog.h"
+#include "SheetActions.h"
 #include "WindowRecords.h"
 #include "diagnose/TraceFolder.h"
 #include "umset.h"
@@ -34,6 +35,7 @@ ToolsMenu::ToolsMenu(Tfrm_mset &window)
     m_menu->setObjectName(QStringLiteral("menu_tools"));
 
     window.records().addTo(m_menu); // ends with a separator
+    (new SheetActions(window))->addTo(m_menu);
     m_menu->addAction(QStringLiteral("Diagnose Port\u2026"), &window, [this] {
         showDiagnoseDialog(m_window.engine().fields().portName(), &m_window);
     });

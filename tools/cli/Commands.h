@@ -14,5 +14,6 @@ int runDoctor(const QStringList &arguments);
 int runShow(const QStringList &arguments);
 int runDiff(const QStringList &arguments);
 int runBatch(const QStringList &arguments);
+int runSheet(const QStringList &arguments);
 
 } // namespace talvimo::cli

@@ -79,7 +79,8 @@ SourceArguments::SourceArguments(QCommandLineParser &parser, const QStringList &
     m_records.addTo(parser);
 }
 
-SourceImages SourceArguments::read(const QString &command, const QStringList &arguments)
+SourceImages SourceArguments::read(const QString &command, const QStringList &arguments,
+                                   const std::function<bool()> &checkOptions)
 {
     if (!parseArguments(m_parser, command, arguments))
         return {Usage, {}};
@@ -91,7 +92,7 @@ SourceImages SourceArguments::read(const QString &command, const QStringList &ar
         return {Usage, {}};
     }
     const auto timeout = integerOption(m_parser, m_transfer.connectTimeout, 0, 24 * 3600);
-    if (!timeout)
+    if (!timeout || (checkOptions && !checkOptions()))
         return {Usage, {}};
     return readSources(sources, *timeout, m_records.read(m_parser));
 }

@@ -4,6 +4,7 @@
 #include "RecordOptions.h"
 
 #include <QByteArrayList>
+#include <functional>
 
 namespace talvimo::cli {
 
@@ -25,8 +26,10 @@ public:
 
     // Parses `arguments` for `command` and reads every SOURCE. Every SOURCE is checked,
     // and every file read, before any unit is: a mistyped file name never costs a
-    // transfer.
-    SourceImages read(const QString &command, const QStringList &arguments);
+    // transfer. `checkOptions`, if given, checks the command's own options once they are
+    // parsed, before any SOURCE is read; false (after saying why) ends it as Usage.
+    SourceImages read(const QString &command, const QStringList &arguments,
+                      const std::function<bool()> &checkOptions = {});
 
 private:
     QCommandLineParser &m_parser;

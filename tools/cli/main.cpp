@@ -6,9 +6,11 @@
 #include "core/AppPaths.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 
 using namespace talvimo::cli;
 
@@ -23,6 +25,7 @@ const Command kCommands[] = {
     {"show", "print every setting of a profile, an image file or a unit (port:DEVICE)", &runShow},
     {"diff", "print the settings in which two profiles, image files or units differ", &runDiff},
     {"batch", "program many units: a template profile and a table, one row per unit", &runBatch},
+    {"sheet", "write the settings sheet of a profile, an image file or a unit as a PDF", &runSheet},
 };
 
 QString usage()
@@ -67,7 +70,13 @@ int checkStandardOutput(int exitCode)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The sheet lays out text, and fonts come with a GUI application; it needs no screen.
+    const bool sheet = argc > 1 && qstrcmp(argv[1], "sheet") == 0;
+    if (sheet)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application(sheet ? new QGuiApplication(argc, argv)
+                                                              : new QCoreApplication(argc, argv));
+    QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("talvimo"));
     QCoreApplication::setApplicationVersion(talvimo::programVersion());
 
