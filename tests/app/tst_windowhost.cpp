@@ -356,17 +356,28 @@ void TestWindowHost::withoutSkin()
 
 void TestWindowHost::profileDialogs()
 {
-    const QFileDialog::AcceptMode modes[] = {QFileDialog::AcceptOpen, QFileDialog::AcceptSave};
-    for (QFileDialog::AcceptMode mode : modes) {
-        QFileDialog *d = dialog(mode);
-        QVERIFY(d);
-        QCOMPARE(d->parentWidget(), m_window.get());
-        QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Settings file(*.sf)")});
-        QCOMPARE(d->defaultSuffix(), QStringLiteral("sf"));
-        QCOMPARE(d->fileMode(), QFileDialog::AnyFile); // the file need not exist
-        QVERIFY(d->testOption(QFileDialog::DontConfirmOverwrite));
-        QVERIFY(d->sidebarUrls().isEmpty()); // no places bar
+    // The dialogs are made when first run, not with the window: a start pays nothing for
+    // them.
+    QCOMPARE(m_window->findChildren<QFileDialog *>().size(), 0);
+    const std::pair<const char *, QFileDialog::AcceptMode> buttons[] = {
+        {"btn_read", QFileDialog::AcceptOpen}, {"btn_save", QFileDialog::AcceptSave}};
+    for (const auto &[button, mode] : buttons) {
+        ModalScript script{[&](QWidget *) {
+            QFileDialog *d = dialog(mode);
+            QVERIFY(d);
+            QCOMPARE(QApplication::activeModalWidget(), d);
+            QCOMPARE(d->parentWidget(), m_window.get());
+            QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Settings file(*.sf)")});
+            QCOMPARE(d->defaultSuffix(), QStringLiteral("sf"));
+            QCOMPARE(d->fileMode(), QFileDialog::AnyFile); // the file need not exist
+            QVERIFY(d->testOption(QFileDialog::DontConfirmOverwrite));
+            QVERIFY(d->sidebarUrls().isEmpty()); // no places bar
+            d->reject();
+        }};
+        m_window->findChild<QPushButton *>(QLatin1StringView(button))->click();
+        QCOMPARE(script.remaining(), 0);
     }
+    QCOMPARE(m_window->findChildren<QFileDialog *>().size(), 2);
 }
 
 void TestWindowHost::saveAndLoadProfile()
