@@ -90,9 +90,16 @@ bool FieldBinding::eventFilter(QObject *watched, QEvent *event)
 
 bool FieldBinding::edt_key1KeyPress(const QLineEdit &edit, const QKeyEvent &key)
 {
+    // A shortcut types nothing itself; what a paste brings in is judged in edited().
+    if (isEditingShortcut(key))
+        return true;
     // Keys that type nothing (moving, deleting, leaving the edit) are not the filter's.
     const QString typed = typedCharacters(key);
+    // What is typed over a selection replaces it: the characters meet the rest. So a "+"
+    // typed over the whole of a number starts it anew.
     QString text = edit.text();
+    if (edit.hasSelectedText())
+        text.remove(edit.selectionStart(), edit.selectionLength());
     for (QChar c : typed) {
         if (!talvimo::edt_key1KeyPress(text, c))
             return false;

@@ -38,7 +38,8 @@ public:
     const Edits &edits() const { return m_edits; }
 
     // The key filter of the telephone, password and number edits: true lets the key
-    // through to `edit`. The characters a key types are judged one by one.
+    // through to `edit`. The platform's editing shortcuts (select all, copy, paste, cut,
+    // undo) type nothing and pass; the characters a key types are judged one by one.
     static bool edt_key1KeyPress(const QLineEdit &edit, const QKeyEvent &key);
 
 protected:
