@@ -10,6 +10,7 @@
 #include "ToolsMenu.h"
 #include "TransferProgress.h"
 #include "WindowFont.h"
+#include "WindowIcon.h"
 #include "WindowRecords.h"
 #include "settings/Profile.h"
 #include "ui_umset.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -57,15 +57,16 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
       m_skinResource(skinResource)
 {
     initResources();
+    // The window's font before its controls exist: each is made in it, rather than made in
+    // the application's font and then changed, which costs a second layout of every text.
+    setFont(windowFont(kWindowFontPixels));
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(900, 690);
-    QIcon icon(QStringLiteral(":/icons/talvimo.png"));
-    icon.addFile(QStringLiteral(":/icons/talvimo-16.png"));
-    setWindowIcon(icon);
-    applyFonts();
+    setWindowIcon(configuratorIcon());
+    applyBannerLook();
 
     connect(ui->btn_down, &QPushButton::clicked, this, &Tfrm_mset::btn_downClick);
     connect(ui->btn_load, &QPushButton::clicked, this, &Tfrm_mset::btn_loadClick);
@@ -109,9 +110,8 @@ Tfrm_mset::~Tfrm_mset()
     delete ui;
 }
 
-void Tfrm_mset::applyFonts()
+void Tfrm_mset::applyBannerLook()
 {
-    setFont(windowFont(kWindowFontPixels));
     ui->Panel1->setFont(windowFont(kBannerFontPixels));
     QPalette banner = ui->Panel1->palette();
     banner.setColor(QPalette::WindowText, kBannerRed);

@@ -60,7 +60,7 @@ protected:
 
 private:
     void FormCreate();
-    void applyFonts();
+    void applyBannerLook();
     // The information box, with why under its text.
     void showInformation(const QString &text, const QString &why);
 

@@ -96,6 +96,8 @@ private slots:
     void withoutSkin_data();
     void withoutSkin();
     void profileDialogs();
+    void windowIcon_data();
+    void windowIcon();
     void saveAndLoadProfile();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
@@ -378,6 +380,34 @@ void TestWindowHost::profileDialogs()
         QCOMPARE(script.remaining(), 0);
     }
     QCOMPARE(m_window->findChildren<QFileDialog *>().size(), 2);
+}
+
+void TestWindowHost::windowIcon_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("given");
+    QTest::addColumn<QString>("from"); // the picture drawn, scaled to `given`
+
+    QTest::newRow("16") << QSize(16, 16) << QSize(16, 16) << ":/icons/talvimo-16.png";
+    QTest::newRow("32") << QSize(32, 32) << QSize(32, 32) << ":/icons/talvimo.png";
+    QTest::newRow("64, as the About box asks")
+        << QSize(64, 64) << QSize(32, 32) << ":/icons/talvimo.png";
+    QTest::newRow("24, from the larger") << QSize(24, 24) << QSize(24, 24) << ":/icons/talvimo.png";
+    QTest::newRow("8, from the smaller") << QSize(8, 8) << QSize(8, 8) << ":/icons/talvimo-16.png";
+}
+
+void TestWindowHost::windowIcon()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, given);
+    QFETCH(QString, from);
+    const QIcon icon = m_window->windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    QCOMPARE(icon.actualSize(asked), given);
+    QPixmap picture(from);
+    if (picture.size() != given)
+        picture = picture.scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(icon.pixmap(asked).toImage(), picture.toImage());
 }
 
 void TestWindowHost::saveAndLoadProfile()
