@@ -9,6 +9,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -37,8 +38,74 @@ int editNeededWidth(const QLineEdit *edit, const QString &text)
     return around + edit->fontMetrics().horizontalAdvance(text) + 1;
 }
 
+// The metrics of the fonts the captions are set in, looked up once for all captions of a
+// fitting: most share the window's font, the condensed ones a few stretches of it.
+class FontMetricsCache
+{
+public:
+    const QFontMetrics &of(const QFont &font)
+    {
+        for (const auto &[known, metrics] : m_fonts) {
+            if (known == font)
+                return metrics;
+        }
+        return m_fonts.emplace_back(font, QFontMetrics(font)).second;
+    }
+
+private:
+    std::deque<std::pair<QFont, QFontMetrics>> m_fonts; // references stay valid
+};
+
+// The size a label of plain text needs, worked out as QLabel::sizeHint() does, with one
+// text layout where QLabel makes three; invalid for other labels.
+QSize plainLabelSize(const QLabel *label, const QFontMetrics &fm)
+{
+    const QString text = label->text();
+    const bool plain = label->textFormat() == Qt::PlainText ||
+                       (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    const bool selectable =
+        label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A buddy makes "&" a mnemonic, shown as the style says; a picture is no caption.
+    if (!plain || selectable || label->wordWrap() || label->buddy() || !label->pixmap().isNull() ||
+        !label->picture().isNull() || label->movie())
+        return {};
+
+    const int margin = label->margin();
+    int hextra = 2 * margin;
+    int vextra = hextra;
+    const Qt::Alignment align = QStyle::visualAlignment(
+        text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth()) // no indent, but a frame
+        indent = fm.horizontalAdvance(u'x') - margin * 2;
+    if (indent > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            hextra += indent;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            vextra += indent;
+    }
+    const QMargins contents = label->contentsMargins();
+    const QSize around(contents.left() + contents.right(), contents.top() + contents.bottom());
+    const int width =
+        (label->minimumWidth() > 0 ? label->minimumWidth() : 2000) - hextra - around.width();
+    const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const QRect bounds = fm.boundingRect(0, 0, width, 2000, flags, text);
+    return (QSize(bounds.width() + hextra, bounds.height() + vextra) + around)
+        .expandedTo(label->minimumSize());
+}
+
+// The size the widget needs to show its caption whole, as its size hint says.
+QSize captionSize(QWidget *widget, FontMetricsCache &metrics)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (const QSize size = plainLabelSize(label, metrics.of(label->font())); size.isValid())
+            return size;
+    }
+    return widget->sizeHint();
+}
+
 // The width the widget needs to show its caption whole.
-int neededWidth(QWidget *widget)
+int neededWidth(QWidget *widget, FontMetricsCache &metrics)
 {
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QStyleOptionButton option;
@@ -47,7 +114,7 @@ int neededWidth(QWidget *widget)
         const QRect contents =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const int margins = button->width() - contents.width();
-        return margins + button->fontMetrics().horizontalAdvance(button->text()) + 2;
+        return margins + metrics.of(button->font()).horizontalAdvance(button->text()) + 2;
     }
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
         QStyleOptionComboBox option;
@@ -57,9 +124,9 @@ int neededWidth(QWidget *widget)
                                                            QStyle::SC_ComboBoxEditField, combo);
         const int margins = combo->width() - field.width();
         // The line edit keeps a little room on each side and for the cursor.
-        return margins + combo->fontMetrics().horizontalAdvance(combo->currentText()) + 6;
+        return margins + metrics.of(combo->font()).horizontalAdvance(combo->currentText()) + 6;
     }
-    return widget->sizeHint().width();
+    return captionSize(widget, metrics).width();
 }
 
 // How wide the widget may grow to the right: up to the nearest visible control that
@@ -91,10 +158,9 @@ void setFontOn(QWidget *widget, const QFont &font)
 }
 
 // Narrows the widget's font, first by stretch and then by spacing, until `needed` says
-// it fits in `reach`; returns what it needs then.
-template<typename Needed> int condense(QWidget *widget, int reach, Needed needed)
+// it fits in `reach`; `width` is what it needs now. Returns what it needs then.
+template<typename Needed> int condense(QWidget *widget, int reach, int width, Needed needed)
 {
-    int width = needed();
     QFont font = widget->font();
     for (int stretch = 99; stretch >= kNarrowestStretch && width > reach; --stretch) {
         font.setStretch(stretch);
@@ -109,41 +175,55 @@ template<typename Needed> int condense(QWidget *widget, int reach, Needed needed
     return width;
 }
 
-void fit(QWidget *widget, bool mayGrow)
+void fit(QWidget *widget, bool mayGrow, FontMetricsCache &metrics)
 {
     widget->ensurePolished(); // the skin's margins change what a caption needs
     // Where the caption may reach: a label's stored width can run under the control
     // beside it, which would hide the end of its text.
     const int reach = mayGrow ? room(widget) : widget->width();
-    // A font taller than the stored height would cut off the descenders.
-    if (mayGrow && widget->sizeHint().height() > widget->height())
-        widget->resize(widget->width(), widget->sizeHint().height());
-    int needed = neededWidth(widget);
-    if (needed <= std::min(widget->width(), reach))
+    const auto needed = [widget, &metrics] { return neededWidth(widget, metrics); };
+    int width = 0;
+    if (mayGrow) {
+        const QSize size = captionSize(widget, metrics);
+        // A font taller than the stored height would cut off the descenders.
+        if (size.height() > widget->height())
+            widget->resize(widget->width(), size.height());
+        width = size.width();
+    } else {
+        width = needed();
+    }
+    if (width <= std::min(widget->width(), reach))
         return;
-    needed = condense(widget, reach, [widget] { return neededWidth(widget); });
-    if (mayGrow && needed > widget->width())
-        widget->resize(std::min(needed, std::max(reach, widget->width())), widget->height());
+    width = condense(widget, reach, width, needed);
+    if (mayGrow && width > widget->width())
+        widget->resize(std::min(width, std::max(reach, widget->width())), widget->height());
 }
 
 } // namespace
 
+QSize captionSizeHint(const QLabel *label)
+{
+    return plainLabelSize(label, label->fontMetrics());
+}
+
 void fitCaptions(QWidget *root)
 {
+    FontMetricsCache metrics;
     for (QLabel *label : root->findChildren<QLabel *>()) {
         if (label->alignment() & Qt::AlignLeft)
-            fit(label, true);
+            fit(label, true, metrics);
     }
     for (QCheckBox *box : root->findChildren<QCheckBox *>())
-        fit(box, true);
+        fit(box, true, metrics);
     for (QPushButton *button : root->findChildren<QPushButton *>())
-        fit(button, false);
+        fit(button, false, metrics);
     for (QComboBox *combo : root->findChildren<QComboBox *>())
-        fit(combo, false);
+        fit(combo, false, metrics);
 }
 
 void fitEditText(QLineEdit *edit, const QString &widest)
 {
     edit->ensurePolished();
-    condense(edit, edit->width(), [&] { return editNeededWidth(edit, widest); });
+    const auto needed = [&] { return editNeededWidth(edit, widest); };
+    condense(edit, edit->width(), needed(), needed);
 }

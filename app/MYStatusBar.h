@@ -14,6 +14,10 @@ class TMYStatusBar : public QStatusBar
     Q_OBJECT
 
 public:
+    // The panel of the status texts ("Com Is Close", "DownLoad Success"); the transfer's
+    // progress bar and the status note stand in its free part.
+    static constexpr int kMessagePanel = 5;
+
     explicit TMYStatusBar(QWidget *parent = nullptr);
 
     int panelCount() const { return int(m_panels.size()); }

@@ -7,10 +7,8 @@
 #include "diagnose/TraceFolder.h"
 #include "transfer/Engine.h"
 
-PortSupport::PortSupport(talvimo::Engine &engine, TMYStatusBar &statusBar, int statusPanel,
-                         QObject *parent)
-    : QObject(parent), m_statusBar(statusBar), m_statusPanel(statusPanel),
-      m_trace(new talvimo::SerialTrace(engine, this))
+PortSupport::PortSupport(talvimo::Engine &engine, TMYStatusBar &statusBar, QObject *parent)
+    : QObject(parent), m_statusBar(statusBar), m_trace(new talvimo::SerialTrace(engine, this))
 {
     m_trace->setFolder(talvimo::traceDirectory());
     // A fresh installation starts with the selector's own "com1".
@@ -26,7 +24,7 @@ void PortSupport::sessionEnded(const talvimo::SessionReport &report)
         talvimo::rememberPort(report.port);
     } else if (report.outcome == talvimo::Outcome::PortError) {
         // The status shows "Com Is Error" already; the reason goes beside it.
-        m_statusBar.setPanelToolTip(m_statusPanel,
+        m_statusBar.setPanelToolTip(TMYStatusBar::kMessagePanel,
                                     talvimo::explainOpenFailure(report.port, report.detail).reason);
     }
 }

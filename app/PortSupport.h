@@ -19,8 +19,7 @@ class PortSupport : public QObject
     Q_OBJECT
 
 public:
-    PortSupport(talvimo::Engine &engine, TMYStatusBar &statusBar, int statusPanel,
-                QObject *parent = nullptr);
+    PortSupport(talvimo::Engine &engine, TMYStatusBar &statusBar, QObject *parent = nullptr);
 
     talvimo::SerialTrace &trace() { return *m_trace; }
 
@@ -28,6 +27,5 @@ private:
     void sessionEnded(const talvimo::SessionReport &report);
 
     TMYStatusBar &m_statusBar;
-    int m_statusPanel;
     talvimo::SerialTrace *m_trace;
 };

@@ -3,7 +3,7 @@
 #include "DialogPopups.h"
 #include "WindowRecords.h"
 #include "records/ImageBytes.h"
-#include "umset.h"
+#include "settings/FieldModel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,7 +46,10 @@ QString suggestedName(const SettingsSheet &sheet)
 
 } // namespace
 
-SheetActions::SheetActions(Tfrm_mset &window) : QObject(&window), m_window(window) {}
+SheetActions::SheetActions(QWidget &window, WindowRecords &records,
+                           const talvimo::FieldModel &fields)
+    : QObject(&window), m_window(window), m_records(records), m_fields(fields)
+{}
 
 void SheetActions::addTo(QMenu *menu)
 {
@@ -60,7 +63,7 @@ void SheetActions::addTo(QMenu *menu)
 
 QString SheetActions::sourceText() const
 {
-    const QString profile = m_window.records().recorder().profileFile();
+    const QString profile = m_records.recorder().profileFile();
     return profile.isEmpty() ? QStringLiteral("Configurator window")
                              : QStringLiteral("Configurator window, profile %1")
                                    .arg(QFileInfo(profile).fileName());
@@ -68,13 +71,13 @@ QString SheetActions::sourceText() const
 
 SettingsSheet SheetActions::sheet(const SheetChoices &choices) const
 {
-    return sheetOf(downloadImage(m_window.engine().fields()), sourceText(), choices);
+    return sheetOf(downloadImage(m_fields), sourceText(), choices);
 }
 
 void SheetActions::printSheet()
 {
     // The settings as they stand now, whatever changes while the preview is open.
-    const QByteArray image = downloadImage(m_window.engine().fields());
+    const QByteArray image = downloadImage(m_fields);
     const QString source = sourceText();
     SheetChoices choices;
 
@@ -107,7 +110,7 @@ void SheetActions::printSheet()
 
 void SheetActions::saveSheetAsPdf()
 {
-    const QByteArray image = downloadImage(m_window.engine().fields());
+    const QByteArray image = downloadImage(m_fields);
     const QString source = sourceText();
 
     QFileDialog dialog(&m_window, QStringLiteral("Save Settings Sheet as PDF"));
@@ -117,8 +120,8 @@ void SheetActions::saveSheetAsPdf()
     dialog.setNameFilter(QStringLiteral("PDF document(*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     QString folder = m_lastFolder;
-    if (folder.isEmpty() && !m_window.records().recorder().profileFile().isEmpty())
-        folder = QFileInfo(m_window.records().recorder().profileFile()).absolutePath();
+    if (folder.isEmpty() && !m_records.recorder().profileFile().isEmpty())
+        folder = QFileInfo(m_records.recorder().profileFile()).absolutePath();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     dialog.setDirectory(folder);

@@ -5,7 +5,12 @@
 #include <QObject>
 
 class QMenu;
-class Tfrm_mset;
+class QWidget;
+class WindowRecords;
+
+namespace talvimo {
+class FieldModel;
+}
 
 // The settings sheet of what the window shows, for the client's file: printed through
 // the system's print dialog after a preview, or saved as a PDF. Both offer the sheet's
@@ -16,7 +21,9 @@ class SheetActions : public QObject
     Q_OBJECT
 
 public:
-    explicit SheetActions(Tfrm_mset &window);
+    // The sheet shows what `fields` hold; its source is the profile `records` last loaded or
+    // saved. Dialogs open over `window`.
+    SheetActions(QWidget &window, WindowRecords &records, const talvimo::FieldModel &fields);
 
     // Adds Print Settings Sheet... and Save Settings Sheet as PDF..., then a separator.
     void addTo(QMenu *menu);
@@ -34,6 +41,8 @@ public:
 private:
     QString sourceText() const;
 
-    Tfrm_mset &m_window;
+    QWidget &m_window;
+    WindowRecords &m_records;
+    const talvimo::FieldModel &m_fields;
     QString m_lastFolder;
 };

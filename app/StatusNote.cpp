@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kMessagePanel = 5;
 // The longest status text ("Connecting device....") keeps this much of the panel.
 constexpr int kStatusTextRoom = 135;
 constexpr int kRightMargin = 6;
@@ -29,7 +28,7 @@ QColor colour(StatusNote::Tone tone)
 StatusNote::StatusNote(TMYStatusBar &bar) : QWidget(&bar)
 {
     setObjectName(QStringLiteral("statusNote"));
-    const QRect panel = bar.panelRect(kMessagePanel);
+    const QRect panel = bar.panelRect(TMYStatusBar::kMessagePanel);
     const int left = panel.left() + kStatusTextRoom;
     setGeometry(left, 0, bar.width() - left - kRightMargin, bar.height());
     setFocusPolicy(Qt::NoFocus);

@@ -5,7 +5,7 @@
 #include "SheetActions.h"
 #include "WindowRecords.h"
 #include "diagnose/TraceFolder.h"
-#include "umset.h"
+#include "settings/FieldModel.h"
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -20,7 +20,7 @@ constexpr QRect kButtonPlace(808, 6, 84, 23);
 
 } // namespace
 
-ToolsMenu::ToolsMenu(Tfrm_mset &window)
+ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, const talvimo::FieldModel &fields)
     : QObject(&window), m_window(window), m_button(new QToolButton(&window)),
       m_menu(new QMenu(m_button))
 {
@@ -34,11 +34,10 @@ ToolsMenu::ToolsMenu(Tfrm_mset &window)
     m_button->setMenu(m_menu);
     m_menu->setObjectName(QStringLiteral("menu_tools"));
 
-    window.records().addTo(m_menu); // ends with a separator
-    (new SheetActions(window))->addTo(m_menu);
-    m_menu->addAction(QStringLiteral("Diagnose Port\u2026"), &window, [this] {
-        showDiagnoseDialog(m_window.engine().fields().portName(), &m_window);
-    });
+    records.addTo(m_menu); // ends with a separator
+    (new SheetActions(window, records, fields))->addTo(m_menu);
+    m_menu->addAction(QStringLiteral("Diagnose Port\u2026"), &window,
+                      [this, &fields] { showDiagnoseDialog(fields.portName(), &m_window); });
     m_menu->addAction(QStringLiteral("Open Traces Folder"), &window, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(talvimo::traceDirectory()));
     });

@@ -4,17 +4,24 @@
 
 class QMenu;
 class QToolButton;
-class Tfrm_mset;
+class QWidget;
+class WindowRecords;
+
+namespace talvimo {
+class FieldModel;
+}
 
 // The window's one way to the commands beyond its own buttons: a small "Tools ▾" button
 // in the free corner right of the banner, so the window keeps its size and every control
-// its place. It takes no place in the tab order; F10 or Alt+T opens it.
+// its place. It takes no place in the tab order; F10 or Alt+T opens it. The records'
+// commands come first, then the port's (Diagnose Port... checks the port `fields` name),
+// then About.
 class ToolsMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ToolsMenu(Tfrm_mset &window);
+    ToolsMenu(QWidget &window, WindowRecords &records, const talvimo::FieldModel &fields);
 
     QToolButton *button() const { return m_button; }
     QMenu *menu() const { return m_menu; }
@@ -23,7 +30,7 @@ public:
     void popUp();
 
 private:
-    Tfrm_mset &m_window;
+    QWidget &m_window;
     QToolButton *m_button;
     QMenu *m_menu;
 };

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kMessagePanel = 5;
 constexpr QSize kSize(128, 15);
 
 } // namespace
@@ -13,7 +12,7 @@ constexpr QSize kSize(128, 15);
 TransferProgress::TransferProgress(TMYStatusBar &bar, talvimo::Engine &engine) : QProgressBar(&bar)
 {
     setObjectName(QStringLiteral("transferProgress"));
-    const QRect panel = bar.panelRect(kMessagePanel);
+    const QRect panel = bar.panelRect(TMYStatusBar::kMessagePanel);
     setGeometry(QRect(QPoint(panel.left() + 5, (bar.height() - kSize.height()) / 2), kSize));
     setFocusPolicy(Qt::NoFocus);
     setTextVisible(true);

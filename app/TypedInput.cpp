@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <iterator>
 
 QString typedCharacters(const QKeyEvent &key)
 {
@@ -26,17 +27,52 @@ QString typedCharacters(const QKeyEvent &key)
     return text;
 }
 
+bool isEditingShortcut(const QKeyEvent &key)
+{
+    static constexpr QKeySequence::StandardKey kEditing[] = {
+        QKeySequence::SelectAll,
+        QKeySequence::Deselect,
+        QKeySequence::Copy,
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::MoveToNextChar,
+        QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfBlock,
+    };
+    return std::any_of(std::begin(kEditing), std::end(kEditing),
+                       [&key](QKeySequence::StandardKey k) { return key.matches(k); });
+}
+
 QString keepFilteredInsert(const QString &before, const QString &after, int &cursor)
 {
-    // The run between the common prefix and the common suffix is what arrived.
-    const qsizetype shorter = std::min(before.size(), after.size());
+    // What follows the cursor was there before; what precedes the arrived run is the
+    // common prefix. The run between them arrived, in place of whatever was selected.
+    const qsizetype suffix = std::min<qsizetype>(after.size() - cursor, before.size());
+    const qsizetype maxPrefix = std::min<qsizetype>(cursor, before.size() - suffix);
     qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
+    while (prefix < maxPrefix && before[prefix] == after[prefix])
         ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
     const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
     if (inserted.isEmpty())
         return after;
@@ -46,8 +82,8 @@ QString keepFilteredInsert(const QString &before, const QString &after, int &cur
     QString kept;
     for (qsizetype i = 0; i < inserted.size(); ++i) {
         const QChar c = inserted[i];
-        // The first character meets the edit as it was, like a key typed over a selection.
-        const QString editText = i == 0 ? before : head + kept + tail;
+        // Each character meets the edit as typing it would: what it replaced is gone.
+        const QString editText = head + kept + tail;
         // A backspace passes the key filter as a key that deletes; as text it is dropped.
         if (c != u'\b' && talvimo::edt_key1KeyPress(editText, c))
             kept += c;

@@ -6,13 +6,14 @@
 #include "records/ImageBytes.h"
 #include "records/SettingsSource.h"
 #include "settings/Profile.h"
-#include "umset.h"
+#include "transfer/Engine.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,9 +28,9 @@ const QString kBackupOptionKey = QStringLiteral("backUpBeforeWriting");
 
 } // namespace
 
-WindowRecords::WindowRecords(Tfrm_mset &window)
-    : QObject(&window), m_window(window), m_recorder(window.engine()), m_verifier(window.engine()),
-      m_backupFirst(window.engine(), m_recorder), m_compareDialog(&window)
+WindowRecords::WindowRecords(QWidget &window, Engine &engine)
+    : QObject(&window), m_window(window), m_engine(engine), m_recorder(engine), m_verifier(engine),
+      m_backupFirst(engine, m_recorder)
 {
     m_recorder.watch(m_verifier);
     connect(&m_recorder, &TransferRecorder::recorded, this, &WindowRecords::recorded);
@@ -44,17 +45,26 @@ WindowRecords::WindowRecords(Tfrm_mset &window)
     });
 
     // Settings changed after a profile was loaded or saved are that profile's no more.
-    FieldModel &fields = window.engine().fields();
+    FieldModel &fields = engine.fields();
     connect(&fields, &FieldModel::textChanged, this, [this] { m_recorder.setProfileFile({}); });
     connect(&fields, &FieldModel::checkedChanged, this, [this] { m_recorder.setProfileFile({}); });
+}
 
-    m_compareDialog.setWindowTitle(QStringLiteral("Compare with Profile"));
-    m_compareDialog.setAcceptMode(QFileDialog::AcceptOpen);
-    m_compareDialog.setOption(QFileDialog::DontUseNativeDialog);
-    m_compareDialog.setFileMode(QFileDialog::ExistingFile);
-    m_compareDialog.setNameFilters({QStringLiteral("Settings file(*.sf)"),
-                                    QStringLiteral("Settings image(*.bin)"),
-                                    QStringLiteral("All files(*)")});
+QFileDialog &WindowRecords::compareDialog()
+{
+    // Qt's file dialog costs a good part of a start (its icons, a file system model and
+    // the thread that fills it): made when Compare with Profile first asks for a file.
+    if (!m_compareDialog) {
+        m_compareDialog = new QFileDialog(&m_window);
+        m_compareDialog->setWindowTitle(QStringLiteral("Compare with Profile"));
+        m_compareDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_compareDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_compareDialog->setFileMode(QFileDialog::ExistingFile);
+        m_compareDialog->setNameFilters({QStringLiteral("Settings file(*.sf)"),
+                                         QStringLiteral("Settings image(*.bin)"),
+                                         QStringLiteral("All files(*)")});
+    }
+    return *m_compareDialog;
 }
 
 void WindowRecords::addTo(QMenu *menu)
@@ -101,7 +111,7 @@ void WindowRecords::startDownload()
     if (backupBeforeWriting())
         m_backupFirst.start();
     else
-        m_window.engine().session().startDownload();
+        m_engine.session().startDownload();
 }
 
 void WindowRecords::profileUsed(const QString &fileName)
@@ -112,7 +122,7 @@ void WindowRecords::profileUsed(const QString &fileName)
 
 bool WindowRecords::refuseWhileBusy()
 {
-    if (!m_window.engine().activeSession() && !m_backupFirst.running())
+    if (!m_engine.activeSession() && !m_backupFirst.running())
         return false;
     inform(QStringLiteral("A transfer is under way. Wait until it ends, or press Stop first."));
     return true;
@@ -120,7 +130,7 @@ bool WindowRecords::refuseWhileBusy()
 
 QByteArray WindowRecords::windowImage() const
 {
-    return downloadImage(m_window.engine().fields());
+    return downloadImage(m_engine.fields());
 }
 
 void WindowRecords::verifyUnit()
@@ -132,17 +142,17 @@ void WindowRecords::verifyUnit()
 
 void WindowRecords::compareWithProfile()
 {
+    QFileDialog &dialog = compareDialog();
     if (!m_recorder.profileFile().isEmpty())
-        m_compareDialog.setDirectory(QFileInfo(m_recorder.profileFile()).absolutePath());
-    const bool chosen =
-        m_compareDialog.exec() == QDialog::Accepted && !m_compareDialog.selectedFiles().isEmpty();
+        dialog.setDirectory(QFileInfo(m_recorder.profileFile()).absolutePath());
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     // Qt's own dialog can leave the popup of its name completer over the window.
-    for (QCompleter *completer : m_compareDialog.findChildren<QCompleter *>()) {
+    for (QCompleter *completer : dialog.findChildren<QCompleter *>()) {
         if (completer->popup())
             completer->popup()->hide();
     }
     if (chosen)
-        compareWithFile(m_compareDialog.selectedFiles().constFirst());
+        compareWithFile(dialog.selectedFiles().constFirst());
 }
 
 void WindowRecords::compareWithFile(const QString &fileName)
@@ -203,7 +213,7 @@ void WindowRecords::loadRecentProfile(const QString &fileName)
                    .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
-    m_window.loadProfile(fileName);
+    emit loadRequested(fileName);
 }
 
 void WindowRecords::openBackupsFolder()
@@ -219,7 +229,7 @@ void WindowRecords::openBackupsFolder()
 void WindowRecords::recorded(const TransferRecord &record)
 {
     if (!record.problem.isEmpty())
-        m_window.ShowStatus(record.problem);
+        emit problemRecorded(record.problem);
 }
 
 void WindowRecords::backupRefused(const TransferRecord &record)

@@ -5,24 +5,30 @@
 #include "records/TransferRecorder.h"
 #include "records/Verifier.h"
 
-#include <QFileDialog>
 #include <QObject>
 
 class QAction;
+class QFileDialog;
 class QMenu;
-class Tfrm_mset;
+class QWidget;
+
+namespace talvimo {
+class Engine;
+}
 
 // What the window does beyond its specified buttons to make a transfer trustworthy: it
 // records every transfer (a backup and a journal line, through the recorder the
 // command-line tool uses too), verifies the unit against the window, compares the window
 // with a file, keeps the recent profiles, and can back the unit up before Save Settings
-// writes it. Its commands sit in the Tools menu.
+// writes it. Its commands sit in the Tools menu. It works on the engine it is given;
+// what the window must do itself (load a profile, show a status text) it asks for with
+// a signal. Its boxes and dialogs open over `window`.
 class WindowRecords : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit WindowRecords(Tfrm_mset &window);
+    WindowRecords(QWidget &window, talvimo::Engine &engine);
 
     // Adds Verify Unit, Compare with Profile..., the recent profiles, the backup option
     // and Open Backups Folder to the Tools menu.
@@ -46,6 +52,13 @@ public:
     talvimo::TransferRecorder &recorder() { return m_recorder; }
     RecentProfiles &recentProfiles() { return m_recent; }
 
+signals:
+    // A recent profile was chosen and is there: to be loaded as Load Profile loads one
+    // (and then reported back through profileUsed).
+    void loadRequested(const QString &fileName);
+    // What of a transfer's record (its backup, its journal line) could not be kept.
+    void problemRecorded(const QString &problem);
+
 private:
     // A transfer is under way: a new command would cut it short.
     bool refuseWhileBusy();
@@ -57,11 +70,15 @@ private:
     void backupRefused(const talvimo::TransferRecord &record);
     QByteArray windowImage() const;
 
-    Tfrm_mset &m_window;
+    // The dialog of Compare with Profile, made when first needed.
+    QFileDialog &compareDialog();
+
+    QWidget &m_window;
+    talvimo::Engine &m_engine;
     talvimo::TransferRecorder m_recorder;
     talvimo::Verifier m_verifier;
     talvimo::BackupFirst m_backupFirst;
     RecentProfiles m_recent;
-    QFileDialog m_compareDialog;
+    QFileDialog *m_compareDialog = nullptr;
     QAction *m_backupOption = nullptr;
 };

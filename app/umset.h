@@ -1,32 +1,28 @@
 #pragma once
 
+#include "ProfileDialog.h"
 #include "link/SerialLink.h"
-#include "settings/MemoryMap.h"
 #include "transfer/Engine.h"
 #include "transfer/SessionHost.h"
 
-#include <QFileDialog>
-#include <QSet>
 #include <QWidget>
-#include <array>
 
 namespace Ui {
 class frm_mset;
 }
 
 class DeliveryMarks;
-class PortSupport;
+class FieldBinding;
 class HalfWrittenGuard;
-class QCheckBox;
+class PortSupport;
 class ToolsMenu;
 class WindowRecords;
-class QKeyEvent;
-class QLineEdit;
 
 // The configurator's one window, frm_mset. It shows the settings fields, the buttons and
-// the status bar, mirrors the engine's field model both ways, and implements the engine's
-// host: status text, lamps and information boxes. Everything the buttons do is the
-// engine's; the handlers here only hand over.
+// the status bar, and implements the engine's host: status text, lamps and information
+// boxes. Everything the buttons do is the engine's; the handlers here only hand over.
+// The helpers beside it each get the engine and the widgets they touch, and report back
+// with signals; the window alone connects them.
 class Tfrm_mset : public QWidget, public talvimo::SessionHost
 {
     Q_OBJECT
@@ -60,48 +56,24 @@ public slots:
     void btn_readClick();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-
-private slots:
-    // Change handlers of the hour, minute and interval edits; the field model applies the
-    // range rule itself.
-    void edt_gkh1Change();
-    void edt_gjf1Change();
-    void edt_xjsjChange();
-    // Change handler of the telephone, message and password edits.
-    void edt_textChange();
 
 private:
     void FormCreate();
-    void applyFonts();
-    void setUpDialog(QFileDialog &dialog, QFileDialog::AcceptMode mode);
+    void applyBannerLook();
     // The information box, with why under its text.
     void showInformation(const QString &text, const QString &why);
-    void wireFields();
-    // The key filter of the telephone, password and number edits: true lets the key
-    // through to `edit`.
-    bool edt_key1KeyPress(const QLineEdit &edit, const QKeyEvent &key) const;
-    // A change the user made in an edit: typing limits and filter, then the model.
-    void editChanged(QObject *sender);
-    // Runs the dialog from the name last chosen in it; the chosen name, or empty.
-    static QString chooseFile(QFileDialog &dialog, QString &lastChosen);
 
     Ui::frm_mset *ui;
     talvimo::SerialLink mycom;
     talvimo::Engine m_engine;
-    QFileDialog opend;
-    QFileDialog SaveD;
+    ProfileDialog opend;
+    ProfileDialog SaveD;
     QString m_skinResource;
-    QString m_lastOpened;
-    QString m_lastSaved;
-    std::array<QLineEdit *, talvimo::kFieldCount> m_edits{};
-    std::array<QCheckBox *, talvimo::kFieldCount> m_checks{};
-    QSet<const QObject *> m_keyFiltered;
+    FieldBinding *m_fields = nullptr;
     WindowRecords *m_records = nullptr;
     DeliveryMarks *m_marks = nullptr;
     ToolsMenu *m_tools = nullptr;
     PortSupport *m_ports = nullptr;
-    QLineEdit *m_typingInto = nullptr; // the edit whose typing the model is taking
     HalfWrittenGuard *m_guard = nullptr;
 };

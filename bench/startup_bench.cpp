@@ -5,6 +5,16 @@
 //
 //   QT_QPA_PLATFORM=offscreen talvimo-startup-bench [--runs N]
 //   DISPLAY=:97 QT_QPA_PLATFORM=xcb talvimo-startup-bench [--runs N]
+//
+// Both platforms in one run (an X server such as Xvfb on DISPLAY), and side by side with
+// the same benchmark built from another commit, its runs taking turns with this one's:
+//
+//   Xvfb :97 &
+//   DISPLAY=:97 talvimo-startup-bench --runs 11 --platforms offscreen,xcb
+//       --baseline ../build-before/bench/talvimo-startup-bench   (on one line)
+//
+// It ends with the figures as the README gives them: medians, milliseconds from main()
+// to the first paint, and the peak resident set (VmHWM) in MB of 1,024 kB.
 
 #include "Stats.h"
 #include "umset.h"
@@ -15,6 +25,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
@@ -113,15 +124,20 @@ struct Run
     long maxRss, hwm;
 };
 
-// Starts this program with --once and reads its figures; `launch` is from the start of
-// the process to its figures line arriving here.
-bool runOnce(const QString &self, Run *run)
+// Starts `program` (this one, or the baseline's) with --once on `platform` and reads its
+// figures; `launch` is from the start of the process to its figures line arriving here.
+bool runOnce(const QString &program, const QString &platform, Run *run)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!platform.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        child.setProcessEnvironment(environment);
+    }
     QElapsedTimer clock;
     clock.start();
-    child.start(self, {QStringLiteral("--once")});
+    child.start(program, {QStringLiteral("--once")});
     QByteArray line;
     while (!line.endsWith('\n') && child.waitForReadyRead(15000))
         line += child.readAll();
@@ -142,6 +158,71 @@ bool runOnce(const QString &self, Run *run)
     return true;
 }
 
+// The runs of one build on one platform.
+struct Series
+{
+    QString build;    // "this build" or "baseline"
+    QString platform; // as asked; empty: the environment's
+    QString shown;    // as the children reported it
+    Samples app, construct, show, paint, total, launch, rss, hwm;
+
+    void add(const Run &r)
+    {
+        shown = r.platform;
+        app.add(r.app);
+        construct.add(r.construct);
+        show.add(r.show);
+        paint.add(r.paint);
+        total.add(r.total);
+        launch.add(r.launch);
+        rss.add(double(r.maxRss));
+        hwm.add(double(r.hwm));
+    }
+};
+
+QString where(const QString &platform)
+{
+    if (platform == u"offscreen")
+        return QStringLiteral("offscreen");
+    if (platform == u"xcb")
+        return QStringLiteral("under Xvfb");
+    return QStringLiteral("on ") + platform;
+}
+
+long mb(double kb)
+{
+    return std::lround(kb / 1024.0);
+}
+
+// "The window takes 69 ms from `main()` to its first paint offscreen (86 ms under Xvfb),
+// and the process peaks at 40 MB resident (43 MB under Xvfb)."
+QString inReadmeWords(const QList<const Series *> &series)
+{
+    QString times, memory;
+    for (qsizetype i = 0; i < series.size(); ++i) {
+        const Series &s = *series.at(i);
+        const QString time = QStringLiteral("%1 ms").arg(std::lround(s.total.median()));
+        const QString peak = QStringLiteral("%1 MB").arg(mb(s.hwm.median()));
+        if (i == 0) {
+            times =
+                QStringLiteral("%1 from `main()` to its first paint %2").arg(time, where(s.shown));
+            memory = peak + QStringLiteral(" resident");
+        } else {
+            times += QStringLiteral(" (%1 %2)").arg(time, where(s.shown));
+            memory += QStringLiteral(" (%1 %2)").arg(peak, where(s.shown));
+        }
+    }
+    return QStringLiteral("The window takes %1, and the process peaks at %2.").arg(times, memory);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: talvimo-startup-bench [--runs N] [--platforms P1,P2] "
+                         "[--baseline OTHER-STARTUP-BENCH]   (default 11 runs, the "
+                         "environment's platform)\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -150,57 +231,90 @@ int main(int argc, char *argv[])
         return measureOnce(argc, argv);
 
     int runs = 11;
+    QStringList platforms{QString()};
+    QString baseline;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--platforms") == 0 && i + 1 < argc) {
+            platforms = QString::fromLocal8Bit(argv[++i]).split(u',', Qt::SkipEmptyParts);
+        } else if (std::strcmp(argv[i], "--baseline") == 0 && i + 1 < argc) {
+            baseline = QString::fromLocal8Bit(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: talvimo-startup-bench [--runs N]   (default 11)\n");
-            return 2;
+            return usage();
         }
     }
-    if (runs < 1) {
-        std::fprintf(stderr, "talvimo-startup-bench: --runs wants a number of 1 or more\n");
+    if (runs < 1 || platforms.isEmpty()) {
+        std::fprintf(stderr, "talvimo-startup-bench: --runs wants a number of 1 or more, "
+                             "--platforms at least one platform\n");
         return 2;
     }
 
     QCoreApplication app(argc, argv); // only to start the children
     const QString self = QCoreApplication::applicationFilePath();
+    struct Build
+    {
+        QString name, program;
+    };
+    QList<Build> builds{{QStringLiteral("this build"), self}};
+    if (!baseline.isEmpty())
+        builds.append({QStringLiteral("baseline"), baseline});
+
+    // One series per build and platform; in each round every series runs once, the builds
+    // taking turns at going first, so that a machine growing busier favours neither.
+    QList<Series> series;
+    for (const Build &build : builds) {
+        for (const QString &platform : platforms)
+            series.append({build.name, platform, platform, {}, {}, {}, {}, {}, {}, {}, {}});
+    }
     std::printf("each run a fresh process; times in ms from main(), launch from the parent's "
                 "start of the process; memory in kB\n");
-    std::printf(" run  platform   QApplication  window ctor   show  show->painted  "
+    std::printf(" run  build       platform   QApplication  window ctor   show  show->painted  "
                 "main->painted  launch->painted  ru_maxrss  VmHWM\n");
-    Samples appMs, constructMs, showMs, paintMs, totalMs, launchMs, rss, hwm;
-    QString platform;
     for (int i = 1; i <= runs; ++i) {
-        Run r{};
-        if (!runOnce(self, &r)) {
-            std::fprintf(stderr, "talvimo-startup-bench: run %d failed\n", i);
-            return 1;
+        for (const QString &platform : platforms) {
+            for (qsizetype b = 0; b < builds.size(); ++b) {
+                const Build &build = builds.at((b + i) % builds.size());
+                Run r{};
+                if (!runOnce(build.program, platform, &r)) {
+                    std::fprintf(stderr, "talvimo-startup-bench: run %d of %s failed\n", i,
+                                 qPrintable(build.program));
+                    return 1;
+                }
+                for (Series &s : series) {
+                    if (s.build == build.name && s.platform == platform)
+                        s.add(r);
+                }
+                std::printf("%4d  %-10s  %-9s  %12.1f  %11.1f  %5.1f  %13.1f  %13.1f  %15.1f  "
+                            "%9ld  %5ld\n",
+                            i, qPrintable(build.name), qPrintable(r.platform), r.app, r.construct,
+                            r.show, r.paint, r.total, r.launch, r.maxRss, r.hwm);
+            }
         }
-        platform = r.platform;
-        std::printf("%4d  %-9s  %12.1f  %11.1f  %5.1f  %13.1f  %13.1f  %15.1f  %9ld  %5ld\n", i,
-                    qPrintable(r.platform), r.app, r.construct, r.show, r.paint, r.total, r.launch,
-                    r.maxRss, r.hwm);
-        appMs.add(r.app);
-        constructMs.add(r.construct);
-        showMs.add(r.show);
-        paintMs.add(r.paint);
-        totalMs.add(r.total);
-        launchMs.add(r.launch);
-        rss.add(double(r.maxRss));
-        hwm.add(double(r.hwm));
     }
+
     const auto row = [](const char *what, const Samples &s, const char *unit) {
         std::printf("  %-30s min %8.1f  median %8.1f %s\n", what, s.min(), s.median(), unit);
     };
-    std::printf("\n%s, %d runs:\n", qPrintable(platform), runs);
-    row("QApplication constructed", appMs, "ms");
-    row("Tfrm_mset constructed", constructMs, "ms");
-    row("show()", showMs, "ms");
-    row("show() -> first paint done", paintMs, "ms");
-    row("main() -> first paint done", totalMs, "ms");
-    row("process start -> first paint", launchMs, "ms");
-    row("peak memory, ru_maxrss", rss, "kB");
-    row("peak memory, VmHWM", hwm, "kB");
+    for (const Series &s : series) {
+        std::printf("\n%s, %s, %d runs:\n", qPrintable(s.build), qPrintable(s.shown), runs);
+        row("QApplication constructed", s.app, "ms");
+        row("Tfrm_mset constructed", s.construct, "ms");
+        row("show()", s.show, "ms");
+        row("show() -> first paint done", s.paint, "ms");
+        row("main() -> first paint done", s.total, "ms");
+        row("process start -> first paint", s.launch, "ms");
+        row("peak memory, ru_maxrss", s.rss, "kB");
+        row("peak memory, VmHWM", s.hwm, "kB");
+    }
+    std::printf("\nAs the README writes them (medians of %d runs):\n", runs);
+    for (const Build &build : builds) {
+        QList<const Series *> mine;
+        for (const Series &s : series) {
+            if (s.build == build.name)
+                mine.append(&s);
+        }
+        std::printf("  %s: %s\n", qPrintable(build.name), qPrintable(inReadmeWords(mine)));
+    }
     return 0;
 }

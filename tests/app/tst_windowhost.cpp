@@ -96,6 +96,8 @@ private slots:
     void withoutSkin_data();
     void withoutSkin();
     void profileDialogs();
+    void windowIcon_data();
+    void windowIcon();
     void saveAndLoadProfile();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
@@ -356,17 +358,56 @@ void TestWindowHost::withoutSkin()
 
 void TestWindowHost::profileDialogs()
 {
-    const QFileDialog::AcceptMode modes[] = {QFileDialog::AcceptOpen, QFileDialog::AcceptSave};
-    for (QFileDialog::AcceptMode mode : modes) {
-        QFileDialog *d = dialog(mode);
-        QVERIFY(d);
-        QCOMPARE(d->parentWidget(), m_window.get());
-        QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Settings file(*.sf)")});
-        QCOMPARE(d->defaultSuffix(), QStringLiteral("sf"));
-        QCOMPARE(d->fileMode(), QFileDialog::AnyFile); // the file need not exist
-        QVERIFY(d->testOption(QFileDialog::DontConfirmOverwrite));
-        QVERIFY(d->sidebarUrls().isEmpty()); // no places bar
+    // The dialogs are made when first run, not with the window: a start pays nothing for
+    // them.
+    QCOMPARE(m_window->findChildren<QFileDialog *>().size(), 0);
+    const std::pair<const char *, QFileDialog::AcceptMode> buttons[] = {
+        {"btn_read", QFileDialog::AcceptOpen}, {"btn_save", QFileDialog::AcceptSave}};
+    for (const auto &[button, mode] : buttons) {
+        ModalScript script{[&](QWidget *) {
+            QFileDialog *d = dialog(mode);
+            QVERIFY(d);
+            QCOMPARE(QApplication::activeModalWidget(), d);
+            QCOMPARE(d->parentWidget(), m_window.get());
+            QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Settings file(*.sf)")});
+            QCOMPARE(d->defaultSuffix(), QStringLiteral("sf"));
+            QCOMPARE(d->fileMode(), QFileDialog::AnyFile); // the file need not exist
+            QVERIFY(d->testOption(QFileDialog::DontConfirmOverwrite));
+            QVERIFY(d->sidebarUrls().isEmpty()); // no places bar
+            d->reject();
+        }};
+        m_window->findChild<QPushButton *>(QLatin1StringView(button))->click();
+        QCOMPARE(script.remaining(), 0);
     }
+    QCOMPARE(m_window->findChildren<QFileDialog *>().size(), 2);
+}
+
+void TestWindowHost::windowIcon_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("given");
+    QTest::addColumn<QString>("from"); // the picture drawn, scaled to `given`
+
+    QTest::newRow("16") << QSize(16, 16) << QSize(16, 16) << ":/icons/talvimo-16.png";
+    QTest::newRow("32") << QSize(32, 32) << QSize(32, 32) << ":/icons/talvimo.png";
+    QTest::newRow("64, as the About box asks")
+        << QSize(64, 64) << QSize(32, 32) << ":/icons/talvimo.png";
+    QTest::newRow("24, from the larger") << QSize(24, 24) << QSize(24, 24) << ":/icons/talvimo.png";
+    QTest::newRow("8, from the smaller") << QSize(8, 8) << QSize(8, 8) << ":/icons/talvimo-16.png";
+}
+
+void TestWindowHost::windowIcon()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, given);
+    QFETCH(QString, from);
+    const QIcon icon = m_window->windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    QCOMPARE(icon.actualSize(asked), given);
+    QPixmap picture(from);
+    if (picture.size() != given)
+        picture = picture.scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(icon.pixmap(asked).toImage(), picture.toImage());
 }
 
 void TestWindowHost::saveAndLoadProfile()

@@ -1,5 +1,6 @@
 // The window as it opens: every control at its place with its caption or start text, its
 // typing limit, key filter and change rule, and the tab order through them.
+#include "CaptionFit.h"
 #include "MYStatusBar.h"
 #include "umset.h"
 
@@ -79,6 +80,7 @@ private slots:
     void fixedWindow();
     void fonts();
     void captionsShowWhole();
+    void captionSizeIsTheLabelsOwn();
     void shortFieldsShowWhole_data();
     void shortFieldsShowWhole();
     void portSelector();
@@ -413,6 +415,31 @@ void TestWindowLayout::fonts()
 
 // With whatever fonts the machine has (the test also runs with DejaVu alone), every
 // caption the window shows fits the room it is drawn in.
+void TestWindowLayout::captionSizeIsTheLabelsOwn()
+{
+    // The fitting works a label's size out itself, with the label's fonts as they end up
+    // (some condensed): it must be the label's own size hint, or captions are cut.
+    int worked = 0;
+    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        const QSize own = captionSizeHint(label);
+        if (!own.isValid())
+            continue;
+        ++worked;
+        QCOMPARE(own, label->sizeHint());
+    }
+    QVERIFY2(worked >= 50, "plain captions take the short way");
+    // Not for the labels it does not know.
+    QLabel rich(QStringLiteral("<b>rich</b>"));
+    QVERIFY(!captionSizeHint(&rich).isValid());
+    QLabel wrapped(QStringLiteral("wrapped"));
+    wrapped.setWordWrap(true);
+    QVERIFY(!captionSizeHint(&wrapped).isValid());
+    QLabel framed(QStringLiteral("framed, with a margin"));
+    framed.setFrameShape(QFrame::Box);
+    framed.setMargin(3);
+    QCOMPARE(captionSizeHint(&framed), framed.sizeHint());
+}
+
 void TestWindowLayout::captionsShowWhole()
 {
     m_window->show();

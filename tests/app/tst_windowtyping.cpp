@@ -46,6 +46,11 @@ void press(QWidget *widget, const QString &keys)
         {"Ctrl+V", {Qt::Key_V, Qt::ControlModifier}},
         {"Ctrl+X", {Qt::Key_X, Qt::ControlModifier}},
         {"Ctrl+Z", {Qt::Key_Z, Qt::ControlModifier}},
+        {"Ctrl+C", {Qt::Key_C, Qt::ControlModifier}},
+        {"Ctrl+B", {Qt::Key_B, Qt::ControlModifier}},
+        {"Shift+Insert", {Qt::Key_Insert, Qt::ShiftModifier}},
+        {"Ctrl+Insert", {Qt::Key_Insert, Qt::ControlModifier}},
+        {"Shift+Delete", {Qt::Key_Delete, Qt::ShiftModifier}},
     };
     qsizetype i = 0;
     while (i < keys.size()) {
@@ -78,6 +83,10 @@ private slots:
     void refusedCharacters();
     void paste_data();
     void paste();
+    void editingShortcuts_data();
+    void editingShortcuts();
+    void pasteIsTyping_data();
+    void pasteIsTyping();
     void setLongerThanTheLimit_data();
     void setLongerThanTheLimit();
     void typedCharacters_data();
@@ -179,24 +188,29 @@ void TestWindowTyping::typing_data()
                                          << "8062"
                                          << "{Home}{Shift+Right}1"
                                          << "1062";
-    // Ctrl+letter types a control character, which the filter drops: no select-all,
-    // paste, cut or undo in a number edit.
-    QTest::newRow("ctrl+a dropped") << "edt_key3"
+    // The editing shortcuts act in a number edit, and what they bring in is judged as if
+    // typed (more in editingShortcuts).
+    QTest::newRow("ctrl+a selects") << "edt_key3"
                                     << "12"
                                     << "{Ctrl+A}3"
-                                    << "123";
-    QTest::newRow("ctrl+v dropped") << "edt_key3"
-                                    << "12"
-                                    << "{Ctrl+V}"
-                                    << "12";
-    QTest::newRow("ctrl+x dropped") << "edt_key3"
-                                    << "12"
-                                    << "{Shift+Left}{Ctrl+X}"
-                                    << "12";
-    QTest::newRow("ctrl+v dropped in hour") << "edt_gkf2"
-                                            << "1"
-                                            << "{Ctrl+V}"
-                                            << "1";
+                                    << "3";
+    QTest::newRow("ctrl+v pastes") << "edt_key3"
+                                   << "12"
+                                   << "{Ctrl+V}"
+                                   << "1299";
+    QTest::newRow("ctrl+x cuts") << "edt_key3"
+                                 << "12"
+                                 << "{Shift+Left}{Ctrl+X}"
+                                 << "1";
+    QTest::newRow("ctrl+v in hour, up to the limit") << "edt_gkf2"
+                                                     << "1"
+                                                     << "{Ctrl+V}"
+                                                     << "19";
+    // Ctrl with a letter that is no shortcut types nothing.
+    QTest::newRow("ctrl+b types nothing") << "edt_key3"
+                                          << "12"
+                                          << "{Ctrl+B}"
+                                          << "12";
     // Message edits have no key filter: editing shortcuts work there.
     QTest::newRow("message takes anything") << "edt_r2"
                                             << ""
@@ -407,6 +421,216 @@ void TestWindowTyping::paste()
     target->paste(); // as the context menu does: no key press involved
     QCOMPARE(target->text(), shown);
     QCOMPARE(field(name), shown);
+}
+
+void TestWindowTyping::editingShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start"); // set by the engine, cursor at its end
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("copied"); // the clipboard afterwards
+
+    // Select all, then typing replaces the old text.
+    QTest::newRow("ctrl+a, new password") << "edt_mm"
+                                          << "8062"
+                                          << ""
+                                          << "{Ctrl+A}1234"
+                                          << "1234"
+                                          << "";
+    QTest::newRow("ctrl+a, new phone") << "edt_call3"
+                                       << "0401234567"
+                                       << ""
+                                       << "{Ctrl+A}+4930"
+                                       << "+4930"
+                                       << "";
+    QTest::newRow("ctrl+a, new hour") << "edt_dsh2"
+                                      << "12"
+                                      << ""
+                                      << "{Ctrl+A}7"
+                                      << "7"
+                                      << "";
+    // A paste brings only what typing the same characters would.
+    QTest::newRow("ctrl+v, letter in the password") << "edt_mm"
+                                                    << ""
+                                                    << "12a4"
+                                                    << "{Ctrl+V}"
+                                                    << "124"
+                                                    << "12a4";
+    QTest::newRow("ctrl+v, past the password's limit") << "edt_mm"
+                                                       << ""
+                                                       << "123456"
+                                                       << "{Ctrl+V}"
+                                                       << "1234"
+                                                       << "123456";
+    QTest::newRow("ctrl+a ctrl+v, over the password") << "edt_mm"
+                                                      << "8062"
+                                                      << "12a4"
+                                                      << "{Ctrl+A}{Ctrl+V}"
+                                                      << "124"
+                                                      << "12a4";
+    QTest::newRow("ctrl+v, plus after digits") << "edt_own"
+                                               << "12"
+                                               << "+34"
+                                               << "{Ctrl+V}"
+                                               << "1234"
+                                               << "+34";
+    QTest::newRow("ctrl+v, hour past bound") << "edt_gkh2"
+                                             << "0"
+                                             << "99"
+                                             << "{Ctrl+A}{Ctrl+V}"
+                                             << "24"
+                                             << "99";
+    QTest::newRow("ctrl+v, letters into the interval") << "edt_xjsj"
+                                                       << "24"
+                                                       << "abc"
+                                                       << "{Ctrl+V}"
+                                                       << "24"
+                                                       << "abc";
+    QTest::newRow("shift+insert, as ctrl+v") << "edt_mm"
+                                             << ""
+                                             << "12a4"
+                                             << "{Shift+Insert}"
+                                             << "124"
+                                             << "12a4";
+    // Copy and cut hand the text over; cutting a time leaves "0" by its rule.
+    QTest::newRow("ctrl+c, the password") << "edt_mm"
+                                          << "8062"
+                                          << "x"
+                                          << "{Ctrl+A}{Ctrl+C}"
+                                          << "8062"
+                                          << "8062";
+    QTest::newRow("ctrl+insert, a phone number") << "edt_call1"
+                                                 << "+4930123"
+                                                 << "x"
+                                                 << "{Shift+Home}{Ctrl+Insert}"
+                                                 << "+4930123"
+                                                 << "+4930123";
+    QTest::newRow("ctrl+x, an hour") << "edt_gkh1"
+                                     << "12"
+                                     << "x"
+                                     << "{Ctrl+A}{Ctrl+X}"
+                                     << "0"
+                                     << "12";
+    QTest::newRow("shift+delete, part of a phone") << "edt_key2"
+                                                   << "1234"
+                                                   << "x"
+                                                   << "{Shift+Left}{Shift+Left}{Shift+Delete}"
+                                                   << "12"
+                                                   << "34";
+    // Undo takes back what was typed.
+    QTest::newRow("ctrl+z, typing undone") << "edt_key2"
+                                           << "12"
+                                           << ""
+                                           << "3{Ctrl+Z}"
+                                           << "12"
+                                           << "";
+}
+
+void TestWindowTyping::editingShortcuts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, copied);
+
+    QGuiApplication::clipboard()->setText(clipboard);
+    QLineEdit *target = edit(name);
+    QVERIFY(target);
+    setField(name, start);
+    target->setFocus();
+    target->end(false);
+    press(target, keys);
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(field(name), shown); // the engine sees what the window shows
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void TestWindowTyping::pasteIsTyping_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");  // set by the engine, cursor at its end
+    QTest::addColumn<QString>("before"); // keys before the paste or the typing
+    QTest::addColumn<QString>("text");   // pasted, or typed character by character
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("password, a letter") << "edt_mm"
+                                        << ""
+                                        << ""
+                                        << "12a4"
+                                        << "124";
+    QTest::newRow("password, over all") << "edt_mm"
+                                        << "8062"
+                                        << "{Ctrl+A}"
+                                        << "12a4"
+                                        << "124";
+    QTest::newRow("password, plus first") << "edt_mm"
+                                          << ""
+                                          << ""
+                                          << "+1234"
+                                          << "+123";
+    QTest::newRow("phone, blanks and plus") << "edt_gsms2"
+                                            << ""
+                                            << ""
+                                            << "+49 30 12+34"
+                                            << "+49301234";
+    QTest::newRow("phone, in the middle") << "edt_call4"
+                                          << "1234"
+                                          << "{Left}{Left}"
+                                          << "5x6"
+                                          << "125634";
+    QTest::newRow("phone, plus over all") << "edt_call3"
+                                          << "0401234567"
+                                          << "{Ctrl+A}"
+                                          << "+4930"
+                                          << "+4930";
+    QTest::newRow("phone, plus over its end") << "edt_call3"
+                                              << "1234"
+                                              << "{Shift+Left}{Shift+Left}"
+                                              << "+5"
+                                              << "125";
+    QTest::newRow("phone, past the limit") << "edt_call5" << QString(18, u'1') << ""
+                                           << "2345" << QString(18, u'1') + "23";
+    QTest::newRow("minute, past bound") << "edt_gjf1"
+                                        << "0"
+                                        << "{Ctrl+A}"
+                                        << "75"
+                                        << "59";
+    QTest::newRow("interval, letters first") << "edt_xjsj"
+                                             << "0"
+                                             << "{Ctrl+A}"
+                                             << "x2345"
+                                             << "234";
+}
+
+void TestWindowTyping::pasteIsTyping()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    QLineEdit *target = edit(name);
+    QVERIFY(target);
+    target->setFocus();
+    const auto run = [&](const QString &keys) {
+        setField(name, start);
+        target->end(false);
+        press(target, before);
+        press(target, keys);
+        return std::make_pair(target->text(), field(name));
+    };
+    const auto byTyping = run(text); // one key a character: the texts hold no key names
+    QGuiApplication::clipboard()->setText(text);
+    const auto byPasting = run(QStringLiteral("{Ctrl+V}"));
+    QCOMPARE(byPasting.first, byTyping.first);
+    QCOMPARE(byPasting.first, shown);
+    QCOMPARE(byPasting.second, shown);
+    QCOMPARE(byTyping.second, shown);
 }
 
 void TestWindowTyping::setLongerThanTheLimit_data()
