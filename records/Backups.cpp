@@ -113,13 +113,13 @@ void BackupStore::prune()
     }
 }
 
-QString backupsDirectory()
+QString backupsDirectory(QString *why)
 {
-    const QString data = dataDirectory();
+    const QString data = dataDirectory(why);
     if (data.isEmpty())
         return {};
     const QString path = QDir(data).filePath(QStringLiteral("backups"));
-    return QDir().mkpath(path) ? path : QString();
+    return makeFolder(path, why) ? path : QString();
 }
 
 QString simNumberOf(const QByteArray &image)
