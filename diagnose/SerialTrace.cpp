@@ -69,6 +69,19 @@ QByteArray heading()
         .toUtf8();
 }
 
+// Writes all of `bytes`. A write the disk takes only part of is followed by one for the
+// rest, so that a failure comes with the system's reason ("No space left on device").
+bool writeWhole(QFile &file, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
 // Every line goes to the system as it is written: nothing waits in a buffer of ours.
 constexpr QIODevice::OpenMode kWriteEachLine = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
@@ -111,7 +124,7 @@ bool SerialTrace::setFile(const QString &path, QString *why, FileMode mode)
     auto file = std::make_unique<QFile>(path);
     const QIODevice::OpenMode how = mode == Append ? QIODevice::Append : QIODevice::Truncate;
     const QByteArray first = heading();
-    if (!file->open(kWriteEachLine | how | QIODevice::Text) || file->write(first) != first.size()) {
+    if (!file->open(kWriteEachLine | how | QIODevice::Text) || !writeWhole(*file, first)) {
         if (why)
             *why = file->errorString();
         return false;
@@ -154,7 +167,7 @@ void SerialTrace::sessionStarted(const SessionReport &report)
     for (Sink &sink : m_sinks) {
         if (std::exchange(sink.headed, false))
             continue; // setFile wrote it
-        if (sink.file->write(first) != first.size())
+        if (!writeWhole(*sink.file, first))
             noteError(sink);
     }
     if (m_holding)
@@ -275,7 +288,7 @@ void SerialTrace::comment(const QString &text)
 void SerialTrace::put(const QByteArray &text)
 {
     for (Sink &sink : m_sinks) {
-        if (sink.file->write(text) != text.size())
+        if (!writeWhole(*sink.file, text))
             noteError(sink);
     }
     if (m_holding) {
@@ -312,7 +325,7 @@ void SerialTrace::keepInFolder()
             m_lastFolderFile = path;
             m_sinks.push_back({std::move(file), true});
             pruneTraces(m_folder, kKept);
-            if (m_sinks.back().file->write(held) != held.size())
+            if (!writeWhole(*m_sinks.back().file, held))
                 noteError(m_sinks.back());
             return;
         }
