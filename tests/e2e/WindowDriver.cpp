@@ -3,52 +3,32 @@
 // This one drives the configurator as a user would: once its window shows, it types the
 // port named by TALVIMO_DRIVE_PORT into the port selector and presses Save Settings. So a
 // test can run the real program through a transfer, with no hook in the program.
+#include "FirstWindow.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
 
-class WindowDriver : public QObject
+void drive(QWidget &window)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && !m_seen && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow()) {
-            m_seen = true;
-            QWidget *window = static_cast<QWidget *>(watched);
-            QTimer::singleShot(0, this, [window] { drive(*window); });
-        }
-        return false;
+    auto *port = window.findChild<QComboBox *>(QStringLiteral("cbox_com"));
+    auto *save = window.findChild<QPushButton *>(QStringLiteral("btn_down"));
+    if (!port || !save) {
+        std::fprintf(stderr, "driver: no port selector or Save Settings button\n");
+        return;
     }
-
-private:
-    static void drive(QWidget &window)
-    {
-        auto *port = window.findChild<QComboBox *>(QStringLiteral("cbox_com"));
-        auto *save = window.findChild<QPushButton *>(QStringLiteral("btn_down"));
-        if (!port || !save) {
-            std::fprintf(stderr, "driver: no port selector or Save Settings button\n");
-            return;
-        }
-        port->setCurrentText(qEnvironmentVariable("TALVIMO_DRIVE_PORT"));
-        save->click();
-        std::printf("pressed\n");
-        std::fflush(stdout);
-    }
-
-    bool m_seen = false;
-};
+    port->setCurrentText(qEnvironmentVariable("TALVIMO_DRIVE_PORT"));
+    save->click();
+    std::printf("pressed\n");
+    std::fflush(stdout);
+}
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT void qt_testability_init()
 {
-    qApp->installEventFilter(new WindowDriver(qApp));
+    qApp->installEventFilter(new FirstWindow(drive, qApp));
 }

@@ -45,19 +45,7 @@ Run runToolWithFilesUpTo(qint64 bytes, const QStringList &arguments)
         const struct rlimit limit = {rlim_t(bytes), rlim_t(bytes)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
-    process.start(QStringLiteral(TALVIMO_CLI), arguments);
-    Run run;
-    if (!process.waitForStarted(5000))
-        return run;
-    QSignalSpy finished(&process, &QProcess::finished);
-    if (!finished.wait(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runProcess(process, QStringLiteral(TALVIMO_CLI), arguments);
 }
 
 // An environment variable set for the life of the object, then as it was.

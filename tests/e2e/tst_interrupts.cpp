@@ -10,6 +10,7 @@
 #include "PtyUnit.h"
 #include "TestFiles.h"
 #include "TestHome.h"
+#include "ToolRun.h"
 #include "diagnose/TraceFolder.h"
 #include "records/Journal.h"
 
@@ -41,12 +42,9 @@ QString tracesFolder(const TestHome &home)
 
 // Runs `program` until the unit hears the first command it leaves unanswered, sends
 // `signalNumber` then, and waits for the end.
-struct StoppedRun
+struct StoppedRun : Run
 {
-    int exitCode = -1; // -1: it did not end normally (a signal killed it), or never started
     bool signalled = false;
-    QByteArray out;
-    QByteArray err;
     QByteArray traceOnDisk; // the traces folder's one trace as it was when the signal went
 
     StoppedRun(const TestHome &home, PtyUnit &unit, const QString &program,
@@ -65,17 +63,7 @@ struct StoppedRun
             ::kill(pid_t(process.processId()), signalNumber);
             signalled = true;
         });
-        process.start(program, arguments);
-        if (!process.waitForStarted(5000))
-            return;
-        QSignalSpy finished(&process, &QProcess::finished);
-        if (!finished.wait(60000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        out = process.readAllStandardOutput();
-        err = process.readAllStandardError();
+        static_cast<Run &>(*this) = runProcess(process, program, arguments);
     }
 };
 
