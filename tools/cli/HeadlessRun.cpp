@@ -44,6 +44,8 @@ HeadlessRun::~HeadlessRun()
 {
     m_engine->shutdown();
     finish(Success);
+    // The progress goes before the trace: nothing the trace says may reach it then.
+    QObject::disconnect(m_trace.get(), nullptr, nullptr, nullptr);
 }
 
 bool HeadlessRun::prepare(const TransferOptions::Values &options)
