@@ -70,7 +70,8 @@ struct TransferOptions
         QStringLiteral("Also write the trace of the serial line to this file, line by line as "
                        "it goes (every session's trace is kept in the traces folder anyway). "
                        "A file that cannot be written is found before the port opens: nothing "
-                       "is sent (exit 8); one that stops taking lines later is exit 8 too."),
+                       "is sent (exit 8); one that stops taking lines later makes a success "
+                       "exit 8."),
         QStringLiteral("file")};
 
     void addTo(QCommandLineParser &parser) const
