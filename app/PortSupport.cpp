@@ -10,7 +10,12 @@
 PortSupport::PortSupport(talvimo::Engine &engine, TMYStatusBar &statusBar, QObject *parent)
     : QObject(parent), m_statusBar(statusBar), m_trace(new talvimo::SerialTrace(engine, this))
 {
-    m_trace->setFolder(talvimo::traceDirectory());
+    QString why;
+    const QString folder = talvimo::traceDirectory(&why);
+    m_trace->setFolder(folder, why);
+    // Said where a backup that was not saved is said.
+    connect(m_trace, &talvimo::SerialTrace::notKept, this,
+            [this](const QString &text) { m_statusBar.setPanelText(m_statusPanel, text); });
     // A fresh installation starts with the selector's own "com1".
     const QString remembered = talvimo::rememberedPort();
     if (!remembered.isEmpty())

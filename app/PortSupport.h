@@ -13,7 +13,7 @@ struct SessionReport;
 // What the window does for its port beyond the specified behaviour (the selector lists the
 // machine's ports by itself): the last port a transfer succeeded with selected at start,
 // the reason a port did not open one tooltip away on the status panel, and a trace of
-// every session.
+// every session (on the status panel when it could not be kept).
 class PortSupport : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "StopRequests.h"
 #include "core/AppPaths.h"
 #include "umset.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    talvimo::anchorFolderVariables();
     QCoreApplication::setApplicationName(QStringLiteral("talvimo-configurator"));
     QCoreApplication::setApplicationVersion(talvimo::programVersion());
 
@@ -24,6 +26,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("com.talvimo.configurator"));
     commandLine.process(application);
     Tfrm_mset frm_mset;
+    const StopRequests stopRequests(frm_mset.engine());
     frm_mset.show();
     return application.exec();
 }

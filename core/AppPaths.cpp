@@ -1,37 +1,92 @@
 #include "core/AppPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace talvimo {
 
 namespace {
 
+constexpr const char *kFolderVariables[] = {"TALVIMO_DATA_DIR", "TALVIMO_CACHE_DIR"};
+
 // The window, the command-line tool and the batch share one folder whatever each
 // program calls itself, so the folder is named here rather than after the program.
-QString directory(const char *variable, QStandardPaths::StandardLocation location)
+QString directory(const char *variable, QStandardPaths::StandardLocation location, const char *kind,
+                  QString *why)
 {
     QString path = qEnvironmentVariable(variable);
     if (path.isEmpty()) {
         const QString base = QStandardPaths::writableLocation(location);
-        if (!base.isEmpty())
-            path = base + QStringLiteral("/talvimo");
+        if (base.isEmpty()) {
+            if (why)
+                *why = QStringLiteral("the system names no %1 folder for this user, and %2 "
+                                      "is not set")
+                           .arg(QLatin1StringView(kind), QLatin1StringView(variable));
+            return {};
+        }
+        path = base + QStringLiteral("/talvimo");
     }
-    if (path.isEmpty() || !QDir().mkpath(path))
+    QString reason;
+    if (!makeFolder(path, &reason)) {
+        if (why)
+            *why = qEnvironmentVariableIsEmpty(variable)
+                       ? reason
+                       : QStringLiteral("%1 (from %2)").arg(reason, QLatin1StringView(variable));
         return {};
+    }
     return QDir(path).absolutePath();
 }
 
 } // namespace
 
-QString dataDirectory()
+QString dataDirectory(QString *why)
 {
-    return directory("TALVIMO_DATA_DIR", QStandardPaths::GenericDataLocation);
+    return directory("TALVIMO_DATA_DIR", QStandardPaths::GenericDataLocation, "data", why);
 }
 
-QString cacheDirectory()
+QString cacheDirectory(QString *why)
 {
-    return directory("TALVIMO_CACHE_DIR", QStandardPaths::GenericCacheLocation);
+    return directory("TALVIMO_CACHE_DIR", QStandardPaths::GenericCacheLocation, "cache", why);
+}
+
+void anchorFolderVariables()
+{
+    for (const char *variable : kFolderVariables) {
+        const QString path = qEnvironmentVariable(variable);
+        if (!path.isEmpty() && QDir::isRelativePath(path))
+            qputenv(variable, QFile::encodeName(QDir::current().absoluteFilePath(path)));
+    }
+}
+
+bool makeFolder(const QString &path, QString *why)
+{
+    if (QDir().mkpath(path))
+        return true;
+    // mkpath says no more than that: find the deepest part of the path that is there, and
+    // the system's reason why the next cannot be made.
+    const QString full = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    QString there = full;
+    while (!QFileInfo::exists(there) && QFileInfo(there).path() != there)
+        there = QFileInfo(there).path();
+    QString reason;
+    if (!QFileInfo(there).isDir()) {
+        reason = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(there));
+    } else {
+        const QString below = full.mid(there.size()).section(u'/', 0, 0, QString::SectionSkipEmpty);
+        const QString next = QDir(there).filePath(below);
+        if (::mkdir(QFile::encodeName(next).constData(), 0700) == 0 && QDir().mkpath(path))
+            return true; // it could be made after all
+        reason =
+            QStringLiteral("%1 cannot be made: %2")
+                .arg(QDir::toNativeSeparators(next), QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (why)
+        *why = reason;
+    return false;
 }
 
 QString programVersion()

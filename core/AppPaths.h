@@ -10,9 +10,18 @@ namespace talvimo {
 //                      ~/.local/share/talvimo on Linux)
 //   TALVIMO_CACHE_DIR  serial traces            (else "talvimo" in the user's cache folder,
 //                      ~/.cache/talvimo on Linux)
-// The folder is created when missing; the empty text if that fails.
-QString dataDirectory();
-QString cacheDirectory();
+// The folder is created when missing; the empty text if that fails, with `why` saying so.
+QString dataDirectory(QString *why = nullptr);
+QString cacheDirectory(QString *why = nullptr);
+
+// Makes a relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR absolute, from the folder the
+// program started in: called first thing, so that the folders stay where they were named
+// whatever the current folder is later.
+void anchorFolderVariables();
+
+// Creates the folder `path` and the folders above it that are missing. False, with `why`
+// naming the folder that could not be made and the system's reason, when that fails.
+bool makeFolder(const QString &path, QString *why = nullptr);
 
 // The program's one version number, as --version and About show it.
 QString programVersion();

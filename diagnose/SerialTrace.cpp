@@ -12,6 +12,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace talvimo {
 
@@ -60,6 +61,30 @@ bool refused(const DeviceFrame &frame)
     return isAnswer(frame) && !(frame.length > 0 && frame.status() == geometry::kAccepted);
 }
 
+// The first line of every session's trace.
+QByteArray heading()
+{
+    return QStringLiteral("# Talvimo Configurator %1: serial trace\n")
+        .arg(programVersion())
+        .toUtf8();
+}
+
+// Writes all of `bytes`. A write the disk takes only part of is followed by one for the
+// rest, so that a failure comes with the system's reason ("No space left on device").
+bool writeWhole(QFile &file, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+// Every line goes to the system as it is written: nothing waits in a buffer of ours.
+constexpr QIODevice::OpenMode kWriteEachLine = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
 } // namespace
 
 SerialTrace::SerialTrace(Engine &engine, QObject *parent)
@@ -77,8 +102,11 @@ SerialTrace::SerialTrace(Engine &engine, QObject *parent)
             line("tx", bytes.toHex(' '));
     });
     connect(&link, &Link::bytesRead, this, [this](const QByteArray &bytes) {
-        if (recording())
-            line("rx", bytes.toHex(' '));
+        if (!recording())
+            return;
+        line("rx", bytes.toHex(' '));
+        if (m_holding)
+            keepInFolder(); // the unit answered: this session's trace is worth its file
     });
     connect(&link, &Link::chunkCut, this, &SerialTrace::chunkCut);
     connect(m_parser, &FrameParser::frameReady, this, &SerialTrace::frameAccepted);
@@ -95,7 +123,8 @@ bool SerialTrace::setFile(const QString &path, QString *why, FileMode mode)
 {
     auto file = std::make_unique<QFile>(path);
     const QIODevice::OpenMode how = mode == Append ? QIODevice::Append : QIODevice::Truncate;
-    if (!file->open(QIODevice::WriteOnly | how | QIODevice::Text)) {
+    const QByteArray first = heading();
+    if (!file->open(kWriteEachLine | how | QIODevice::Text) || !writeWhole(*file, first)) {
         if (why)
             *why = file->errorString();
         return false;
@@ -103,7 +132,7 @@ bool SerialTrace::setFile(const QString &path, QString *why, FileMode mode)
     m_sinks.erase(std::remove_if(m_sinks.begin(), m_sinks.end(),
                                  [](const Sink &sink) { return !sink.perSession; }),
                   m_sinks.end());
-    m_sinks.push_back({std::move(file), false});
+    m_sinks.push_back({std::move(file), false, true});
     return true;
 }
 
@@ -117,22 +146,14 @@ void SerialTrace::portOpened(const QString &device)
 void SerialTrace::sessionStarted(const SessionReport &report)
 {
     finish(); // the session before, if its port is still open
-    if (!m_folder.isEmpty() && QDir().mkpath(m_folder)) {
-        // Another program may take the same name between the look and the open: then the
-        // next one.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const QString path = newTracePath(m_folder, report.started, report.isDownload());
-            auto file = std::make_unique<QFile>(path);
-            if (path.isEmpty() || !file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                continue;
-            m_lastFolderFile = path;
-            m_sinks.push_back({std::move(file), true});
-            const QString note = pruneTraces(m_folder, kKept, path);
-            if (!note.isEmpty())
-                emit noticed(note);
-            break;
-        }
-    }
+    m_inSession = true;
+    m_problem.clear();
+    m_problemReason.clear();
+    m_lastFolderFile.clear();
+    m_started = report.started;
+    m_download = report.isDownload();
+    m_holding = !m_folder.isEmpty() || !m_whyNoFolder.isEmpty();
+    m_held.clear();
 
     m_active = true;
     const bool opened = m_openedAt.isValid();
@@ -142,7 +163,15 @@ void SerialTrace::sessionStarted(const SessionReport &report)
         m_clock.start();
     m_openedAt.invalidate();
 
-    comment(QStringLiteral("Talvimo Configurator %1: serial trace").arg(programVersion()));
+    const QByteArray first = heading();
+    for (Sink &sink : m_sinks) {
+        if (std::exchange(sink.headed, false))
+            continue; // setFile wrote it
+        if (!writeWhole(*sink.file, first))
+            noteError(sink);
+    }
+    if (m_holding)
+        m_held += first;
     comment(QStringLiteral("%1 on port \"%2\" (%3), started %4")
                 .arg(report.isDownload() ? QStringLiteral("download") : QStringLiteral("upload"),
                      report.port, report.device, report.started.toString(Qt::ISODateWithMs)));
@@ -167,14 +196,13 @@ void SerialTrace::sessionEnded(const SessionReport &report)
     if (report.leftUnitHalfWritten())
         end += QStringLiteral("; the unit holds part of the new settings");
     comment(end);
+    if (report.outcome == Outcome::PortError && m_holding)
+        keepInFolder(); // why the port did not open is what its trace is for
     m_active = false;
-    if (m_engine.link().isOpen()) {
-        // Whatever still comes before the port closes belongs to this session.
-        m_tail = true;
-        flush();
-    } else {
+    if (m_engine.link().isOpen())
+        m_tail = true; // whatever still comes before the port closes belongs to this session
+    else
         finish();
-    }
 }
 
 void SerialTrace::portClosed(const char *what, const char *detail)
@@ -260,34 +288,91 @@ void SerialTrace::comment(const QString &text)
 void SerialTrace::put(const QByteArray &text)
 {
     for (Sink &sink : m_sinks) {
-        if (sink.file->write(text) != text.size())
+        if (!writeWhole(*sink.file, text))
             noteError(sink);
+    }
+    if (m_holding) {
+        m_held += text;
+        if (m_held.size() > kHeldAtMost)
+            keepInFolder(); // a long poll is worth its file too
     }
 }
 
-void SerialTrace::flush()
+void SerialTrace::keepInFolder()
 {
-    for (Sink &sink : m_sinks) {
-        if (!sink.file->flush())
-            noteError(sink);
+    m_holding = false;
+    const QByteArray held = std::exchange(m_held, {});
+    QString why = m_whyNoFolder;
+    if (!m_folder.isEmpty() && makeFolder(m_folder, &why)) {
+        why = QStringLiteral("no free name in %1").arg(QDir::toNativeSeparators(m_folder));
+        // Another program may take the same name between the look and the open: then the
+        // next one. Sessions that start faster than the names of one millisecond allow take
+        // the next millisecond's, which still sort as the sessions started.
+        QDateTime stamp = m_started;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const QString path = newTracePath(m_folder, stamp, m_download);
+            if (path.isEmpty()) {
+                stamp = stamp.addMSecs(1);
+                continue;
+            }
+            auto file = std::make_unique<QFile>(path);
+            if (!file->open(kWriteEachLine | QIODevice::NewOnly)) {
+                why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                   file->errorString());
+                m_problemReason = file->errorString();
+                continue;
+            }
+            m_lastFolderFile = path;
+            m_sinks.push_back({std::move(file), true});
+            const QString note = pruneTraces(m_folder, kKept, path);
+            if (!note.isEmpty())
+                emit noticed(note);
+            if (!writeWhole(*m_sinks.back().file, held))
+                noteError(m_sinks.back());
+            return;
+        }
     }
+    m_problem = QStringLiteral("The trace was not kept: %1").arg(why);
+    if (m_problemReason.isEmpty())
+        m_problemReason = why;
 }
 
 void SerialTrace::finish()
 {
     m_active = false;
     m_tail = false;
-    flush();
+    m_holding = false; // the unit sent nothing: no file
+    m_held.clear();
     // The folder's file of a session is complete; the one file goes on.
+    bool kept = false;
     m_sinks.erase(std::remove_if(m_sinks.begin(), m_sinks.end(),
-                                 [](const Sink &sink) { return sink.perSession; }),
+                                 [&kept](const Sink &sink) {
+                                     kept = kept || sink.perSession;
+                                     return sink.perSession;
+                                 }),
                   m_sinks.end());
+    if (!std::exchange(m_inSession, false))
+        return;
+    // Said once: again only after a trace was kept whole in between.
+    if (!m_problem.isEmpty() && m_problemReason != m_said) {
+        m_said = m_problemReason;
+        emit notKept(m_problem);
+    } else if (m_problem.isEmpty() && kept) {
+        m_said.clear();
+    }
 }
 
 void SerialTrace::noteError(const Sink &sink)
 {
-    if (!sink.perSession && m_fileError.isEmpty())
-        m_fileError = QStringLiteral("%1: %2").arg(sink.file->fileName(), sink.file->errorString());
+    const QString what = QStringLiteral("%1: %2").arg(
+        QDir::toNativeSeparators(sink.file->fileName()), sink.file->errorString());
+    if (!sink.perSession) {
+        if (m_fileError.isEmpty())
+            m_fileError = what;
+    } else if (m_problem.isEmpty()) {
+        m_problem = QStringLiteral("The trace was not kept whole: %1").arg(what);
+        m_problemReason = sink.file->errorString();
+    }
 }
 
 bool SerialTrace::closeFile(QString *why)
@@ -295,8 +380,6 @@ bool SerialTrace::closeFile(QString *why)
     for (auto sink = m_sinks.begin(); sink != m_sinks.end(); ++sink) {
         if (sink->perSession)
             continue;
-        if (!sink->file->flush())
-            noteError(*sink);
         sink->file->close();
         if (sink->file->error() != QFileDevice::NoError)
             noteError(*sink);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
@@ -28,9 +29,17 @@ struct SessionReport;
 // say what the session was and how it ended.
 //
 // The trace only listens to the engine, its link, parser and sender; none of them knows
-// it is there. Lines are buffered and reach the file when the buffer fills, when the
-// session ends, at a give-up and when the port closes after the end; nothing waits for
-// the disk.
+// it is there. Each line reaches the file as it is traced, so that a trace is whole up to
+// the moment a program ends, however it ends.
+//
+// A session in which the unit sent nothing (Save Settings pressed again and again, Stop
+// during the connect poll) keeps no file in the folder, so that it never pushes a real
+// trace out of the newest kKept; its lines are held until the unit's first byte comes.
+// A port that did not open keeps its file: its reason is the trace.
+//
+// A trace that cannot be written (no folder, a full disk) is no reason to fail a
+// transfer, but it is said: notKept() once, at the end of the session, and again only
+// after a trace was kept whole.
 class SerialTrace : public QObject
 {
     Q_OBJECT
@@ -42,11 +51,17 @@ public:
     ~SerialTrace() override;
 
     // Each session in a file of its own in `folder` (see TraceFolder.h), the newest kKept
-    // kept. Empty: none.
-    void setFolder(const QString &folder) { m_folder = folder; }
+    // kept; the folder is made when missing. Empty: none, for the reason `whyNone` gives
+    // (empty: none was asked for, and nothing is said).
+    void setFolder(const QString &folder, const QString &whyNone = {})
+    {
+        m_folder = folder;
+        m_whyNoFolder = whyNone;
+    }
     QString folder() const { return m_folder; }
-    // Every session also into the one file at `path`, emptied now or followed. False, with
-    // `why`, if it cannot be written.
+    // Every session also into the one file at `path`, emptied now or followed. Its first
+    // line is written now, so that a file that takes nothing (a full disk, /dev/full) is
+    // found before any session. False, with `why`, if it cannot be written.
     enum FileMode { Truncate, Append };
     bool setFile(const QString &path, QString *why = nullptr, FileMode mode = Truncate);
 
@@ -62,12 +77,16 @@ signals:
     // Something about the traces folder for the user to hear: the traces that making room
     // for a session's removed although their names sort after one kept (TraceFolder.h).
     void noticed(const QString &text);
+    // The folder's trace of a session was not kept, or not whole: "The trace was not
+    // kept: ...", once, when the session's trace ends.
+    void notKept(const QString &text);
 
 private:
     struct Sink
     {
         std::unique_ptr<QFile> file;
-        bool perSession; // the folder's file, closed at each session's end
+        bool perSession;     // the folder's file, closed at each session's end
+        bool headed = false; // the next session's heading is written already
     };
 
     void sessionStarted(const SessionReport &report);
@@ -80,20 +99,32 @@ private:
     void resending(int count);
 
     // A session's events are being written somewhere.
-    bool recording() const { return (m_active || m_tail) && !m_sinks.empty(); }
+    bool recording() const { return (m_active || m_tail) && (!m_sinks.empty() || m_holding); }
     // One event; `micros` since the session started, or now if negative.
     void line(const char *what, const QByteArray &detail, qint64 micros = -1);
     void comment(const QString &text);
     void put(const QByteArray &text);
-    void flush();
+    // The session's file in the folder, with the lines held until now.
+    void keepInFolder();
     void finish();
     void noteError(const Sink &sink);
+
+    static constexpr qsizetype kHeldAtMost = 64 * 1024; // then the file is made anyway
 
     Engine &m_engine;
     FrameParser *m_parser; // a second reader of the received chunks, ahead of the engine's
     QString m_folder;
+    QString m_whyNoFolder;
     QString m_lastFolderFile;
-    QString m_fileError; // the first failure to write the one file
+    QString m_fileError;      // the first failure to write the one file
+    QString m_problem;        // of the folder's trace of this session, as said
+    QString m_problemReason;  // the same without the file's name: what "once" compares
+    QString m_said;           // the last reason said, until a trace is kept whole again
+    bool m_inSession = false; // from a session's start until its trace is finished
+    bool m_holding = false;   // the session's lines wait for the unit's first byte
+    QByteArray m_held;
+    QDateTime m_started; // of the session, which names its file
+    bool m_download = false;
     std::vector<Sink> m_sinks;
     QElapsedTimer m_clock;
     QElapsedTimer m_openedAt; // the port opened for a session about to start

@@ -21,13 +21,13 @@ const QRegularExpression &traceName()
 
 } // namespace
 
-QString traceDirectory()
+QString traceDirectory(QString *why)
 {
-    const QString cache = cacheDirectory();
+    const QString cache = cacheDirectory(why);
     if (cache.isEmpty())
         return {};
     const QString folder = cache + QStringLiteral("/traces");
-    return QDir().mkpath(folder) ? folder : QString();
+    return makeFolder(folder, why) ? folder : QString();
 }
 
 QStringList traceFiles(const QString &folder)

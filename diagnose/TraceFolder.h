@@ -8,8 +8,8 @@ namespace talvimo {
 
 // Where the serial traces are kept: "traces" in the program's cache folder
 // (core/AppPaths.h; TALVIMO_CACHE_DIR moves it). Created when missing; the empty text if
-// there is no cache folder.
-QString traceDirectory();
+// there is no cache folder, with `why` saying why.
+QString traceDirectory(QString *why = nullptr);
 
 // The traces kept in `folder`, oldest first. Only files this program names are counted,
 // so nothing else that may lie there is ever removed.

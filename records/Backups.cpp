@@ -126,13 +126,13 @@ QString BackupStore::prune(const QString &spare)
     return pruningNote(QStringLiteral("backups"), m_keep, pruning.outOfOrder);
 }
 
-QString backupsDirectory()
+QString backupsDirectory(QString *why)
 {
-    const QString data = dataDirectory();
+    const QString data = dataDirectory(why);
     if (data.isEmpty())
         return {};
     const QString path = QDir(data).filePath(QStringLiteral("backups"));
-    return QDir().mkpath(path) ? path : QString();
+    return makeFolder(path, why) ? path : QString();
 }
 
 QString simNumberOf(const QByteArray &image)

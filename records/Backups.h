@@ -58,8 +58,8 @@ private:
 };
 
 // The backups folder of this user: "backups" in dataDirectory(), created when missing.
-// The empty text if there is no such folder and it cannot be made.
-QString backupsDirectory();
+// The empty text if there is no such folder and it cannot be made, with `why` saying why.
+QString backupsDirectory(QString *why = nullptr);
 
 // The unit's own SIM number in an image (the text of edt_own), the empty text if none.
 QString simNumberOf(const QByteArray &image);

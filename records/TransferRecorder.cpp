@@ -77,9 +77,9 @@ void TransferRecorder::setBatchUnit(const QString &run, int row, const QString &
     m_batchLabel = run.isEmpty() ? QString() : label;
 }
 
-QString TransferRecorder::folder() const
+QString TransferRecorder::folder(QString *why) const
 {
-    return m_options.folder.isEmpty() ? backupsDirectory() : m_options.folder;
+    return m_options.folder.isEmpty() ? backupsDirectory(why) : m_options.folder;
 }
 
 void TransferRecorder::sessionEnded(const SessionReport &report)
@@ -119,7 +119,9 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
                             const QString &detail)
 {
     const SessionReport &report = record.report;
-    const QString where = folder();
+    QString noFolder; // why there is none
+    const QString where = folder(&noFolder);
+    const QString none = QStringLiteral("there is no data folder (%1).").arg(noFolder);
     QStringList problems;
     if (m_options.backups && !backupImage.isEmpty()) {
         QString why;
@@ -128,9 +130,8 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
                                         : store.write(backupImage, report.ended, record.direction,
                                                       report.port, &why);
         if (record.backup.isEmpty())
-            problems << QStringLiteral("The backup was not saved: %1")
-                            .arg(where.isEmpty() ? QStringLiteral("there is no data folder.")
-                                                 : why);
+            problems
+                << QStringLiteral("The backup was not saved: %1").arg(where.isEmpty() ? none : why);
         else if (!why.isEmpty())
             problems << QStringLiteral("The backup's image was saved, but %1").arg(why);
         if (!store.pruneNote().isEmpty())
@@ -158,7 +159,7 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
         entry.batchLabel = m_batchLabel;
         QString why;
         if (where.isEmpty())
-            problems << QStringLiteral("The journal was not written: there is no data folder.");
+            problems << QStringLiteral("The journal was not written: %1").arg(none);
         else if (!Journal(QDir(where).filePath(QStringLiteral("journal.csv"))).append(entry, &why))
             problems << QStringLiteral("The journal was not written: %1").arg(why);
     }

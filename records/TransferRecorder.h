@@ -71,7 +71,7 @@ private:
     void sessionEnded(const SessionReport &report);
     void verified(const VerifyResult &result);
     void keep(TransferRecord record, const QByteArray &backupImage, const QString &detail);
-    QString folder() const;
+    QString folder(QString *why) const;
 
     Options m_options;
     QString m_profile;

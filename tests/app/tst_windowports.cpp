@@ -67,6 +67,7 @@ private slots:
     void reasonIsOneTooltipAwayFromComIsError();
     void programOnThePortIsNamedBesideComIsError();
     void toolsMenuDiagnosesThePortAndOpensTheTraces();
+    void traceThatCannotBeKeptIsSaid();
 
 private:
     PortSelector *selector() { return m_window->findChild<PortSelector *>("cbox_com"); }
@@ -274,6 +275,30 @@ void TestWindowPorts::toolsMenuDiagnosesThePortAndOpensTheTraces()
     QVERIFY2(report.contains(QLatin1String("The port opens.")), qPrintable(report));
     QVERIFY(report.contains(unit.devicePath()));
     QCOMPARE(verdict, QStringLiteral("Port \"%1\" opens.").arg(unit.devicePath()));
+}
+
+void TestWindowPorts::traceThatCannotBeKeptIsSaid()
+{
+    // The cache folder cannot be made: a file stands where one of its folders would.
+    const QString blocker = m_home.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("TALVIMO_CACHE_DIR", (blocker + QStringLiteral("/cache")).toLocal8Bit());
+    m_window = std::make_unique<Tfrm_mset>();
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    answerBoxes();
+
+    selector()->setEditText(unit.devicePath());
+    m_window->findChild<QPushButton *>("btn_down")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{"DownLoad Success"}, 15000);
+    // Where a backup that was not saved is said; the transfer itself succeeded.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        bar()->panelText(kStatusPanel).startsWith(QLatin1String("The trace was not kept: ")),
+        qPrintable(bar()->panelText(kStatusPanel)), 2000);
+    QVERIFY2(bar()->panelText(kStatusPanel).contains(QLatin1String("is not a folder")),
+             qPrintable(bar()->panelText(kStatusPanel)));
 }
 
 QTEST_MAIN(TestWindowPorts)

@@ -4,6 +4,7 @@
 #include "PtyUnit.h"
 #include "diagnose/SerialTrace.h"
 #include "diagnose/TraceFolder.h"
+#include "link/Link.h"
 #include "link/SerialLink.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
@@ -141,6 +142,7 @@ private slots:
     void portThatDoesNotOpenIsTracedToo();
     void theNewestTwentyAreKept();
     void aClockSetAheadOnceKeepsTheNewTrace();
+    void sessionsTheUnitNeverAnsweredKeepNoFile();
 };
 
 void tst_SerialTrace::faultyTransferLeavesEveryEventReadable_data()
@@ -313,6 +315,36 @@ void tst_SerialTrace::aClockSetAheadOnceKeepsTheNewTrace()
     QCOMPARE(noticed.size(), 2);
     QCOMPARE(traceFiles(folder).size(), SerialTrace::kKept);
     QVERIFY(traceFiles(folder).contains(written));
+}
+
+void tst_SerialTrace::sessionsTheUnitNeverAnsweredKeepNoFile()
+{
+    Rig rig;
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("asked-for.trace"));
+    QVERIFY(rig.trace.setFile(copy));
+    QCOMPARE(rig.run(false).outcome, Outcome::Success);
+    const QStringList real = traceFiles(rig.folder.path());
+    QCOMPARE(real.size(), 1);
+
+    // Save Settings pressed again and again with the unit off: each press starts a session
+    // over the one before, and each sends its connect command into the silence.
+    rig.unit.setPowered(false);
+    QSignalSpy sent(&rig.link, &Link::bytesSent);
+    const int presses = SerialTrace::kKept + 5;
+    for (int press = 0; press < presses; ++press) {
+        rig.engine.session().startDownload();
+        QVERIFY(sent.wait(5000));
+    }
+    rig.engine.session().stop();
+
+    // None of them pushed the real trace out, nor left a file of its own.
+    QCOMPARE(traceFiles(rig.folder.path()), real);
+    QVERIFY(rig.trace.lastFolderFile().isEmpty());
+    // The file asked for has every session all the same.
+    QVERIFY(rig.trace.closeFile());
+    const TraceLines asked(copy);
+    QCOMPARE(asked.comments.filter(QStringLiteral("# ended: ")).size(), presses + 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SerialTrace)

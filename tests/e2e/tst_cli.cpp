@@ -1,3 +1,4 @@
+#include "BatchSamples.h"
 #include "PtyUnit.h"
 #include "SettingLines.h"
 #include "TestFiles.h"
@@ -10,6 +11,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace talvimo;
@@ -31,6 +34,42 @@ int commandsOf(const unitsim::PtyUnit &unit, std::uint8_t command)
     return int(std::count_if(heard.begin(), heard.end(),
                              [&](const DeviceFrame &f) { return f.command == command; }));
 }
+
+// The tool with files it writes limited to `bytes` each, as on a disk that fills: a write
+// past the limit fails ("File too large") and the program goes on.
+Run runToolWithFilesUpTo(qint64 bytes, const QStringList &arguments)
+{
+    QProcess process;
+    process.setChildProcessModifier([bytes] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {rlim_t(bytes), rlim_t(bytes)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    return runProcess(process, QStringLiteral(TALVIMO_CLI), arguments);
+}
+
+// An environment variable set for the life of the object, then as it was.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name), m_old(qgetenv(name)), m_was(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_was)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+    bool m_was;
+};
 
 } // namespace
 
@@ -58,6 +97,13 @@ private slots:
     void valuesReadAreNeverLost();
     void everyWrittenFileIsChecked_data();
     void everyWrittenFileIsChecked();
+    void outputsAreCheckedBeforeThePortOpens_data();
+    void outputsAreCheckedBeforeThePortOpens();
+    void traceNotKeptIsSaidOnce_data();
+    void traceNotKeptIsSaidOnce();
+    void partlyWrittenUnitIsSaid_data();
+    void partlyWrittenUnitIsSaid();
+    void noDataFolderSaysWhy();
 
 private:
     TestHome m_home; // the backups and journal of the transfers
@@ -454,6 +500,116 @@ void tst_Cli::everyWrittenFileIsChecked()
         QCOMPARE(::stat(device, &info), 0);
         QVERIFY(S_ISCHR(info.st_mode));
     }
+}
+
+void tst_Cli::outputsAreCheckedBeforeThePortOpens_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("trace");
+
+    QTest::newRow("download, a full device") << QStringList{"download"} << "/dev/full";
+    QTest::newRow("download, a missing folder")
+        << QStringList{"download"} << "/nonexistent-folder/x.trace";
+    QTest::newRow("download --backup-first, a full device")
+        << QStringList{"download", "--backup-first"} << "/dev/full";
+    QTest::newRow("upload, a full device") << QStringList{"upload"} << "/dev/full";
+    QTest::newRow("batch, a full device") << QStringList{"batch"} << "/dev/full";
+}
+
+void tst_Cli::outputsAreCheckedBeforeThePortOpens()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, trace);
+
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    QTemporaryDir dir;
+    if (arguments.first() == u"batch") {
+        const QString templ = dir.filePath(QStringLiteral("template.sf"));
+        const QString units = dir.filePath(QStringLiteral("units.csv"));
+        QVERIFY(writeBytes(templ, kBatchTemplate) && writeBytes(units, kThreeUnits));
+        arguments << "--template" << templ << "--units" << units;
+    }
+    const Run run = runTool(arguments << "--port" << unit.devicePath() << "--trace" << trace);
+    QCOMPARE(run.exitCode, 8);
+    QVERIFY2(run.err.contains("Cannot write the trace to " + trace.toUtf8()) &&
+                 run.err.contains("Nothing was sent."),
+             run.err.constData());
+    QCOMPARE(unit.received(), QByteArray()); // not even a connect command
+}
+
+void tst_Cli::traceNotKeptIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QByteArray>("reason");
+
+    QTest::newRow("no cache folder can be made") << "blocked" << QByteArray("is not a folder");
+    QTest::newRow("the disk fills at 8 kB") << "full" << QByteArray("File too large");
+}
+
+void tst_Cli::traceNotKeptIsSaidOnce()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QByteArray, reason);
+
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    QVERIFY(writeBytes(blocker, "a file where a folder would be"));
+    // Two sessions, the download and the verify's read: the trouble is said once.
+    const QStringList arguments{"download", "--verify", "--port", unit.devicePath()};
+    Run run;
+    if (trouble == u"blocked") {
+        const ScopedVariable cache("TALVIMO_CACHE_DIR", QFile::encodeName(blocker) + "/cache");
+        run = runTool(arguments);
+    } else {
+        run = runToolWithFilesUpTo(8192, arguments);
+    }
+    QVERIFY2(run.exitCode == 0, run.err.constData()); // a trace is a help, not the job
+    QCOMPARE(run.err.count("The trace was not kept"), 1);
+    QVERIFY2(run.err.contains(reason), run.err.constData());
+}
+
+void tst_Cli::partlyWrittenUnitIsSaid_data()
+{
+    QTest::addColumn<bool>("unplugged");
+    QTest::newRow("the unit stops answering") << false;
+    QTest::newRow("the adapter is unplugged") << true;
+}
+
+void tst_Cli::partlyWrittenUnitIsSaid()
+{
+    QFETCH(bool, unplugged);
+
+    unitsim::UnitFaults faults;
+    (unplugged ? faults.vanishAfter : faults.silentAfter) = 8; // after a few chunks
+    unitsim::PtyUnit unit(faults);
+    QVERIFY(unit.open());
+    const Run run = runTool({"download", "--port", unit.devicePath()});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains("Command Over Time\n"), run.err.constData());
+    QVERIFY2(run.err.contains("It now holds part of the new settings and part of the old: write "
+                              "it again."),
+             run.err.constData());
+    QCOMPARE(run.err.contains("and the port was lost"), unplugged);
+}
+
+void tst_Cli::noDataFolderSaysWhy()
+{
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    QVERIFY(writeBytes(blocker, "a file where a folder would be"));
+    const ScopedVariable data("TALVIMO_DATA_DIR", QFile::encodeName(blocker) + "/data");
+    const Run run = runTool({"upload", "--port", unit.devicePath()});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("The backup was not saved: there is no data folder (" +
+                              QFile::encodeName(blocker) +
+                              " is not a folder (from TALVIMO_DATA_DIR))."),
+             run.err.constData());
+    QVERIFY(run.err.contains("The journal was not written: there is no data folder ("));
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

@@ -404,18 +404,20 @@ void tst_PortDoctor::traceOption()
     QVERIFY(folderCopy.open(QIODevice::ReadOnly));
     QCOMPARE(folderCopy.readAll(), text);
 
-    // A trace file that cannot be written: refused before the unit is touched, or, if
-    // only its writing fails, an error all the same.
+    // A trace file that cannot be written, as any output that cannot: refused (exit 8)
+    // before the unit is touched, also when only its writing fails (a full disk).
     const QByteArray before = unit.received();
     const ToolText nowhere = runToolText(
         {"download", "--port", unit.devicePath(), "--trace", "/nonexistent-folder/x.trace"});
-    QCOMPARE(nowhere.exitCode, 1);
+    QCOMPARE(nowhere.exitCode, 8);
     QVERIFY(nowhere.err.contains(QLatin1String("Cannot write the trace")));
     QCOMPARE(unit.received(), before);
     const ToolText full =
         runToolText({"download", "--port", unit.devicePath(), "--trace", "/dev/full"});
-    QCOMPARE(full.exitCode, 1);
-    QVERIFY2(full.err.contains(QLatin1String("The trace was not written")), qPrintable(full.err));
+    QCOMPARE(full.exitCode, 8);
+    QVERIFY2(full.err.contains(QLatin1String("Cannot write the trace to /dev/full")),
+             qPrintable(full.err));
+    QCOMPARE(unit.received(), before);
     qputenv("TALVIMO_CACHE_DIR", m_dir.filePath(QStringLiteral("cache")).toLocal8Bit());
 }
 

@@ -3,58 +3,37 @@
 // This one waits for the program's first window to show, prints what it shows on standard
 // output (one "key=value" a line) and ends the program with 0. So a test can start the
 // installed configurator and know its window came up, with no hook in the program.
+#include "FirstWindow.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
 namespace {
 
-class WindowProbe : public QObject
+void report(QWidget &window)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && !m_seen && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow()) {
-            m_seen = true;
-            QWidget *window = static_cast<QWidget *>(watched);
-            // Once the event loop runs: the window is laid out and painted by then.
-            QTimer::singleShot(0, this, [window] { report(*window); });
-        }
-        return false;
+    const QImage picture = window.grab().toImage();
+    // A window that painted nothing is one colour all over.
+    bool painted = false;
+    for (int y = 0; y < picture.height() && !painted; y += 7) {
+        for (int x = 0; x < picture.width() && !painted; x += 7)
+            painted = picture.pixel(x, y) != picture.pixel(0, 0);
     }
-
-private:
-    static void report(QWidget &window)
-    {
-        const QImage picture = window.grab().toImage();
-        // A window that painted nothing is one colour all over.
-        bool painted = false;
-        for (int y = 0; y < picture.height() && !painted; y += 7) {
-            for (int x = 0; x < picture.width() && !painted; x += 7)
-                painted = picture.pixel(x, y) != picture.pixel(0, 0);
-        }
-        std::printf("title=%s\nsize=%dx%d\nicon=%d\npainted=%d\ndesktop-file=%s\n",
-                    qPrintable(window.windowTitle()), window.width(), window.height(),
-                    int(!window.windowIcon().isNull()), int(painted),
-                    qPrintable(QGuiApplication::desktopFileName()));
-        std::fflush(stdout);
-        window.close();
-        QCoreApplication::exit(0);
-    }
-
-    bool m_seen = false;
-};
+    std::printf("title=%s\nsize=%dx%d\nicon=%d\npainted=%d\ndesktop-file=%s\n",
+                qPrintable(window.windowTitle()), window.width(), window.height(),
+                int(!window.windowIcon().isNull()), int(painted),
+                qPrintable(QGuiApplication::desktopFileName()));
+    std::fflush(stdout);
+    window.close();
+    QCoreApplication::exit(0);
+}
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT void qt_testability_init()
 {
-    qApp->installEventFilter(new WindowProbe(qApp));
+    qApp->installEventFilter(new FirstWindow(report, qApp));
 }

@@ -1,5 +1,6 @@
 // Backups of the unit's settings: both files, their names, whole or not at all, pruning.
 #include "TestFiles.h"
+#include "core/AppPaths.h"
 #include "records/Backups.h"
 #include "records/ImageBytes.h"
 #include "settings/FieldModel.h"
@@ -41,6 +42,7 @@ private slots:
     void clockSetAheadOnceKeepsTodaysBackup();
     void aFolderThatCannotBeMadeIsReported();
     void theDataFolderCanBeMoved();
+    void aRelativeDataFolderStaysWhereItWasNamed();
 };
 
 void tst_Backups::writesTheImageAndAProfileOfIt_data()
@@ -265,6 +267,27 @@ void tst_Backups::theDataFolderCanBeMoved()
     QCOMPARE(backupsDirectory(), dir.filePath(QStringLiteral("backups")));
     QVERIFY(QFileInfo(backupsDirectory()).isDir());
     qunsetenv("TALVIMO_DATA_DIR");
+}
+
+void tst_Backups::aRelativeDataFolderStaysWhereItWasNamed()
+{
+    QTemporaryDir start;
+    QTemporaryDir later;
+    const QString before = QDir::currentPath();
+    const QByteArray cacheBefore = qgetenv("TALVIMO_CACHE_DIR");
+    QVERIFY(QDir::setCurrent(start.path()));
+    qputenv("TALVIMO_DATA_DIR", "records");
+    qputenv("TALVIMO_CACHE_DIR", "cache");
+    anchorFolderVariables(); // as the programs do first thing
+    QVERIFY(QDir::setCurrent(later.path()));
+    const QString data = QDir(start.path()).filePath(QStringLiteral("records"));
+    QCOMPARE(qEnvironmentVariable("TALVIMO_DATA_DIR"), data);
+    QCOMPARE(backupsDirectory(), data + QStringLiteral("/backups"));
+    QCOMPARE(cacheDirectory(), QDir(start.path()).filePath(QStringLiteral("cache")));
+    QVERIFY(QDir(later.path()).isEmpty());
+    QVERIFY(QDir::setCurrent(before));
+    qunsetenv("TALVIMO_DATA_DIR");
+    qputenv("TALVIMO_CACHE_DIR", cacheBefore);
 }
 
 QTEST_GUILESS_MAIN(tst_Backups)

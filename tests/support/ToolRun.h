@@ -21,15 +21,11 @@ struct Run
     }
 };
 
-// Runs `program` to its end (a minute at the most) while this process's event loop goes
-// on, so that a simulated unit in the test process keeps answering it. Its standard output
-// goes to `standardOutput` if one is named.
-inline Run runProgram(const QString &program, const QStringList &arguments,
-                      const QString &standardOutput = {})
+// Runs `program` in `process`, set up as the caller wants it (its environment, what it
+// does in the child), to its end (a minute at the most) while this process's event loop
+// goes on, so that a simulated unit in the test process keeps answering it.
+inline Run runProcess(QProcess &process, const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    if (!standardOutput.isEmpty())
-        process.setStandardOutputFile(standardOutput);
     process.start(program, arguments);
     Run run;
     if (!process.waitForStarted(5000))
@@ -43,6 +39,17 @@ inline Run runProgram(const QString &program, const QStringList &arguments,
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// Runs `program` to its end, as runProcess does. Its standard output goes to
+// `standardOutput` if one is named.
+inline Run runProgram(const QString &program, const QStringList &arguments,
+                      const QString &standardOutput = {})
+{
+    QProcess process;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
+    return runProcess(process, program, arguments);
 }
 
 #ifdef TALVIMO_CLI

@@ -3,14 +3,12 @@
 #include "Cli.h"
 #include "Commands.h"
 #include "EnterPresses.h"
-#include "ProgressPrinter.h"
+#include "HeadlessRun.h"
 #include "RecordOptions.h"
 #include "batch/BatchInput.h"
 #include "batch/BatchRun.h"
 #include "batch/RunJournal.h"
 #include "diagnose/PortDoctor.h"
-#include "diagnose/SerialTrace.h"
-#include "diagnose/TraceFolder.h"
 #include "link/SerialLink.h"
 #include "records/Journal.h"
 #include "transfer/Engine.h"
@@ -20,65 +18,11 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <algorithm>
-#include <csignal>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace talvimo::cli {
 
 namespace {
-
-int interruptPipe[2] = {-1, -1};
-
-void onInterrupt(int)
-{
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(interruptPipe[1], &byte, 1);
-    errno = saved;
-}
-
-// Ctrl+C and SIGTERM only write a byte to a pipe; the event loop reads it and stops the
-// batch as any other event, so the unit under way is journalled and the summary printed.
-class InterruptWatch
-{
-public:
-    explicit InterruptWatch(const std::function<void()> &interrupted)
-    {
-        if (::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        m_notifier = std::make_unique<QSocketNotifier>(interruptPipe[0], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [interrupted] {
-            char byte = 0;
-            while (::read(interruptPipe[0], &byte, 1) == 1) {
-            }
-            interrupted();
-        });
-        struct sigaction action = {};
-        action.sa_handler = onInterrupt;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGINT, &action, &m_oldInt);
-        ::sigaction(SIGTERM, &action, &m_oldTerm);
-    }
-    ~InterruptWatch()
-    {
-        if (!m_notifier)
-            return;
-        ::sigaction(SIGINT, &m_oldInt, nullptr);
-        ::sigaction(SIGTERM, &m_oldTerm, nullptr);
-        m_notifier.reset();
-        ::close(interruptPipe[0]);
-        ::close(interruptPipe[1]);
-        interruptPipe[0] = interruptPipe[1] = -1;
-    }
-    bool watching() const { return m_notifier != nullptr; }
-
-private:
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    struct sigaction m_oldInt = {};
-    struct sigaction m_oldTerm = {};
-};
 
 // "Anna Berg, row 2", or "row 2".
 QString unitName(const UnitIdentity &unit)
@@ -153,8 +97,9 @@ int runBatch(const QStringList &arguments)
         "for until it is back; a unit under way when it goes is reported interrupted. A "
         "summary table follows on standard output.\n\n"
         "Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems "
-        "(nothing sent), 130 interrupted (Ctrl+C): the unit under way is journalled as "
-        "stopped, half-written if writing began; --resume goes on from there."));
+        "(nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under "
+        "way is journalled as stopped, half-written if writing began, and the summary "
+        "printed; --resume goes on from there."));
     parser.addPositionalArgument(QStringLiteral("batch"), QString());
     const QCommandLineOption templ(QStringLiteral("template"),
                                    QStringLiteral("Template profile (.sf): what every unit gets."),
@@ -165,9 +110,6 @@ int runBatch(const QStringList &arguments)
                        "\"sep=\" first line included): a header row of profile keys and an "
                        "optional label column, then one row per unit."),
         QStringLiteral("file"));
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Serial port: com1..com5, or a device path."),
-                                  QStringLiteral("device"));
     const QCommandLineOption verify(
         QStringLiteral("verify"),
         QStringLiteral("Read each unit back after writing it; a unit that does not hold what "
@@ -186,13 +128,14 @@ int runBatch(const QStringList &arguments)
         QStringLiteral("reprogram-changed"),
         QStringLiteral("With --resume: write the rows programmed before with other values "
                        "again (their unit must be the one connected when it is called)."));
-    const QCommandLineOption connectTimeout(
+    const TransferOptions transfer(QCommandLineOption(
         QStringLiteral("connect-timeout"),
         QStringLiteral("Give a unit up when it has not answered after this many seconds "
                        "(0, the default: wait for ever)."),
-        QStringLiteral("seconds"), QStringLiteral("0"));
-    parser.addOptions(
-        {templ, units, port, verify, pause, resume, reprogramChanged, connectTimeout});
+        QStringLiteral("seconds"), QStringLiteral("0")));
+    parser.addOptions({templ, units});
+    transfer.addTo(parser);
+    parser.addOptions({verify, pause, resume, reprogramChanged});
     const RecordOptions records;
     parser.addOption(records.noBackup); // the journal is what --resume reads: always kept
     if (!parseArguments(parser, QStringLiteral("batch"), arguments))
@@ -201,14 +144,14 @@ int runBatch(const QStringList &arguments)
         say(QStringLiteral("talvimo batch: --reprogram-changed goes with --resume."));
         return Usage;
     }
-    for (const QCommandLineOption *required : {&templ, &units, &port}) {
+    for (const QCommandLineOption *required : {&templ, &units, &transfer.port}) {
         if (parser.value(*required).trimmed().isEmpty()) {
             say(QStringLiteral("talvimo batch needs --template, --units and --port."));
             return Usage;
         }
     }
-    const auto timeout = integerOption(parser, connectTimeout, 0, 24 * 3600);
-    if (!timeout)
+    const auto values = transfer.read(parser, QStringLiteral("batch"));
+    if (!values)
         return Usage;
 
     const BatchInput input = readBatchInput(parser.value(templ), parser.value(units));
@@ -221,26 +164,22 @@ int runBatch(const QStringList &arguments)
         return FileError;
     }
 
-    HeadlessHost host;
-    SerialLink link;
-    SerialLink watchLink;
-    Engine engine(host, link);
     TransferRecorder::Options recordOptions;
     recordOptions.backups = !parser.isSet(records.noBackup);
-    TransferRecorder recorder(engine, recordOptions);
-    sayWhatIsNotRecorded(recorder);
-    recorder.setProfileFile(QFileInfo(parser.value(templ)).absoluteFilePath());
-    SerialTrace trace(engine);
-    trace.setFolder(traceDirectory());
-    QObject::connect(&trace, &SerialTrace::noticed, &trace, &say);
-    ProgressPrinter progress(engine);
+    HeadlessRun headless(recordOptions);
+    HeadlessHost &host = headless.host();
+    headless.recorder().setProfileFile(QFileInfo(parser.value(templ)).absoluteFilePath());
+    if (!headless.prepare(*values))
+        return headless.finish(FileError);
+    SerialLink watchLink;
 
     BatchRun::Options options;
-    options.port = parser.value(port);
+    options.port = values->port;
     options.verify = parser.isSet(verify);
     options.pause = parser.isSet(pause);
-    options.connectTimeout = std::chrono::seconds(*timeout);
-    BatchRun run(engine, recorder, watchLink, input.templ, input.table, options);
+    options.connectTimeout = std::chrono::seconds(values->connectTimeoutSeconds);
+    BatchRun run(headless.engine(), headless.recorder(), watchLink, input.templ, input.table,
+                 options);
 
     const ResumePlan plan = planResume(Journal(journalPath()).read(), input.templ, input.table);
     const int total = int(input.table.rows.size());
@@ -316,16 +255,14 @@ int runBatch(const QStringList &arguments)
         say(QStringLiteral("Connect the next unit and press Enter."));
         enters->ask();
     });
-    const InterruptWatch interrupts([&] {
-        progress.endBar();
+    // A stop request stops the batch: the unit under way is journalled, the summary printed.
+    headless.onStopRequest([&] {
         say(QStringLiteral("Interrupted: the batch stops."));
         run.interrupt();
     });
 
     QTimer::singleShot(0, &run, &BatchRun::start);
     loop.exec();
-    QString why;
-    trace.closeFile(&why);
 
     printSummary(run.results());
     const auto programmed =
@@ -334,8 +271,8 @@ int runBatch(const QStringList &arguments)
         });
     say(QStringLiteral("%1 of %2 units programmed.").arg(programmed).arg(total));
     if (run.wasInterrupted())
-        return Interrupted;
-    return run.allDone() ? Success : BatchFailed;
+        return headless.finish(Interrupted);
+    return headless.finish(run.allDone() ? Success : BatchFailed);
 }
 
 } // namespace talvimo::cli

@@ -1,16 +1,7 @@
 #include "Cli.h"
 
-#include "ProgressPrinter.h"
 #include "core/WholeNumber.h"
-#include "diagnose/PortDoctor.h"
-#include "diagnose/SerialTrace.h"
-#include "diagnose/TraceFolder.h"
-#include "transfer/Engine.h"
-#include "transfer/HeadlessHost.h"
 
-#include <QEventLoop>
-#include <QSet>
-#include <QTimer>
 #include <cstdio>
 
 namespace talvimo::cli {
@@ -60,6 +51,18 @@ std::optional<int> integerOption(const QCommandLineParser &parser, const QComman
     return int(*value);
 }
 
+TransferOptions::TransferOptions()
+    : TransferOptions(QCommandLineOption(
+          QStringLiteral("connect-timeout"),
+          QStringLiteral("Give up when the unit has not answered the connect command after "
+                         "this many seconds (0: wait for ever; default 60)."),
+          QStringLiteral("seconds"), QStringLiteral("60")))
+{}
+
+TransferOptions::TransferOptions(const QCommandLineOption &connectTimeout)
+    : connectTimeout(connectTimeout)
+{}
+
 std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineParser &parser,
                                                              const QString &command) const
 {
@@ -72,98 +75,6 @@ std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineP
     if (!timeout)
         return std::nullopt;
     return Values{parser.value(port), *timeout, parser.value(trace)};
-}
-
-TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
-                           const TransferOptions::Values &options)
-{
-    return runSession(
-        engine, host,
-        [&] {
-            if (direction == SessionReport::Download)
-                engine.session().startDownload();
-            else
-                engine.session().startUpload();
-        },
-        options);
-}
-
-TransferResult runSession(Engine &engine, HeadlessHost &host, const std::function<void()> &start,
-                          const TransferOptions::Values &options)
-{
-    TransferResult result;
-    SerialTrace trace(engine);
-    trace.setFolder(traceDirectory());
-    QObject::connect(&trace, &SerialTrace::noticed, &trace, &say);
-    const ProgressPrinter progress(engine);
-    QString why;
-    // A command's first session starts the trace file, the next ones (a verify after a
-    // download) follow it.
-    static QSet<QString> tracedFiles;
-    const bool follow = tracedFiles.contains(options.traceFile);
-    tracedFiles.insert(options.traceFile);
-    if (!options.traceFile.isEmpty() &&
-        !trace.setFile(options.traceFile, &why,
-                       follow ? SerialTrace::Append : SerialTrace::Truncate)) {
-        say(QStringLiteral("Cannot write the trace to %1: %2").arg(options.traceFile, why));
-        result.exitCode = Usage;
-        return result;
-    }
-    bool ended = false;
-    QEventLoop loop;
-    auto finish = [&](ExitCode code, const SessionReport &report) {
-        if (ended)
-            return;
-        ended = true;
-        result = {code, report};
-        QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    };
-
-    QString lastStatus;
-    QObject::connect(&host, &HeadlessHost::statusShown, &loop, [&](const QString &text) {
-        if (!text.isEmpty() && text != lastStatus) // the poll repeats its text five times a second
-            say(text);
-        lastStatus = text;
-    });
-    QObject::connect(&host, &HeadlessHost::informationOpened, &loop, &say);
-    QObject::connect(&engine, &Engine::sessionEnded, &loop, [&](const SessionReport &report) {
-        switch (report.outcome) {
-        case Outcome::Success:
-            return finish(Success, report);
-        case Outcome::GaveUp:
-            return finish(OverTime, report); // its detail follows "Command Over Time"
-        case Outcome::PortError:
-            say(explainOpenFailure(report.port, report.detail).reason);
-            return finish(PortError, report);
-        case Outcome::Stopped:
-        case Outcome::NoAnswer:
-        case Outcome::VerifyFailed: // never a session's own
-            return finish(NoAnswer, report);
-        }
-    });
-
-    QTimer noAnswer;
-    noAnswer.setSingleShot(true);
-    QObject::connect(&noAnswer, &QTimer::timeout, &loop, [&] {
-        if (engine.session().polling()) {
-            say(QStringLiteral("The unit did not answer. Is it connected and switched on?"));
-            engine.giveUpConnecting();
-        }
-    });
-    if (options.connectTimeoutSeconds > 0)
-        noAnswer.start(std::chrono::seconds(options.connectTimeoutSeconds));
-
-    QTimer::singleShot(0, &loop, start);
-    loop.exec();
-    engine.shutdown(); // the port closes now rather than 20 ms after the success
-    if (result.report.outcome == Outcome::GaveUp && !result.report.detail.isEmpty())
-        say(QStringLiteral("%1: %2").arg(result.report.device, result.report.detail));
-    if (!trace.closeFile(&why)) {
-        say(QStringLiteral("The trace was not written: %1").arg(why));
-        if (result.exitCode == Success)
-            result.exitCode = Usage;
-    }
-    return result;
 }
 
 } // namespace talvimo::cli

@@ -6,31 +6,27 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
-namespace talvimo {
-class Engine;
-class HeadlessHost;
-} // namespace talvimo
-
-// What the commands of the talvimo tool share: exit codes, messages, option checking and
-// running a transfer to its end.
+// What the commands of the talvimo tool share: exit codes, messages and option checking.
+// A transfer runs in a HeadlessRun (HeadlessRun.h).
 namespace talvimo::cli {
 
 enum ExitCode {
     Success = 0,
-    Usage = 1,         // a malformed command line
-    PortError = 2,     // "Com Is Error": the port did not open
-    OverTime = 3,      // "Command Over Time": the unit stopped answering, or kept refusing
-    NoAnswer = 4,      // the unit never answered the connect command
-    ProfileError = 5,  // "Profile Not Saved", or a backup not saved before a download
-    Differ = 6,        // the settings differ (diff; the unit after download --verify)
-    BatchFailed = 7,   // batch: a unit was not programmed (the others were tried)
-    FileError = 8,     // a file could not be used: missing, unreadable, neither a profile nor
-                       // an image, or an output not written whole; the unit was not touched
-    NotAsWritten = 9,  // --strict: values would not reach the unit as written; nothing sent
-    Interrupted = 130, // Ctrl+C (SIGINT) or SIGTERM stopped the command, as shells count it
+    Usage = 1,        // a malformed command line
+    PortError = 2,    // "Com Is Error": the port did not open
+    OverTime = 3,     // "Command Over Time": the unit stopped answering, or kept refusing
+    NoAnswer = 4,     // the unit never answered the connect command
+    ProfileError = 5, // "Profile Not Saved", or a backup not saved before a download
+    Differ = 6,       // the settings differ (diff; the unit after download --verify)
+    BatchFailed = 7,  // batch: a unit was not programmed (the others were tried)
+    FileError = 8,    // a file could not be used: missing, unreadable, neither a profile nor
+                      // an image, or an output not written whole; the unit was not touched
+    NotAsWritten = 9, // --strict: values would not reach the unit as written; nothing sent
+    // A signal stopped the command: 128 + its number, as shells count it (130 for Ctrl+C,
+    // 143 for SIGTERM, 129 for SIGHUP). 130 also when a batch stopped for want of Enter.
+    Interrupted = 130,
 };
 
 // One command of the tool: `talvimo NAME ...` runs `run` with the arguments after NAME
@@ -60,20 +56,22 @@ std::optional<int> integerOption(const QCommandLineParser &parser, const QComman
 // The options every transfer command takes.
 struct TransferOptions
 {
+    // --connect-timeout as one transfer takes it: 60 seconds.
+    TransferOptions();
+    // A connect time-out of the command's own (batch: per unit, and none by default).
+    explicit TransferOptions(const QCommandLineOption &connectTimeout);
+
     QCommandLineOption port{QStringLiteral("port"),
                             QStringLiteral("Serial port: com1..com5, or a device path."),
                             QStringLiteral("device")};
-    QCommandLineOption connectTimeout{
-        QStringLiteral("connect-timeout"),
-        QStringLiteral("Give up when the unit has not answered the connect command after this "
-                       "many seconds (0: wait for ever; default 60)."),
-        QStringLiteral("seconds"), QStringLiteral("60")};
-
+    QCommandLineOption connectTimeout;
     QCommandLineOption trace{
         QStringLiteral("trace"),
-        QStringLiteral("Also write the trace of the serial line to this file (every session's "
-                       "trace is kept in the traces folder anyway). A trace that cannot be "
-                       "written ends the command with status 1."),
+        QStringLiteral("Also write the trace of the serial line to this file, line by line as "
+                       "it goes (every session's trace is kept in the traces folder anyway). "
+                       "A file that cannot be written is found before the port opens: nothing "
+                       "is sent (exit 8); one that stops taking lines later makes a success "
+                       "exit 8."),
         QStringLiteral("file")};
 
     void addTo(QCommandLineParser &parser) const
@@ -90,21 +88,11 @@ struct TransferOptions
     std::optional<Values> read(const QCommandLineParser &parser, const QString &command) const;
 };
 
-// Runs the engine's session to its end and says how it went. A download or upload that
-// has not got past the connect poll after the connect timeout (0: never) ends as
-// NoAnswer. A port that does not open is explained by the port doctor. The session is
-// traced into the traces folder, and into the trace file if one is given (a trace file
-// that cannot be written ends it as Usage). The port is closed when this returns.
+// How a session of a command ended: the command's exit code for it, and the report.
 struct TransferResult
 {
-    ExitCode exitCode = Success;
+    int exitCode = Success;
     SessionReport report;
 };
-TransferResult runTransfer(Engine &engine, HeadlessHost &host, SessionReport::Direction direction,
-                           const TransferOptions::Values &options);
-// The same for a session that `start` begins: a check read, a verify. The sessions of one
-// command go into one trace file, one after another.
-TransferResult runSession(Engine &engine, HeadlessHost &host, const std::function<void()> &start,
-                          const TransferOptions::Values &options);
 
 } // namespace talvimo::cli

@@ -1,13 +1,12 @@
 // talvimo download --port DEVICE [--profile FILE] [--strict]: writes settings into a unit.
 #include "Cli.h"
 #include "Commands.h"
+#include "HeadlessRun.h"
 #include "ProfileInput.h"
 #include "RecordOptions.h"
 #include "UnitChecks.h"
-#include "link/SerialLink.h"
 #include "settings/Profile.h"
 #include "transfer/Engine.h"
-#include "transfer/HeadlessHost.h"
 
 #include <QFileInfo>
 
@@ -69,24 +68,21 @@ int runDownload(const QStringList &arguments)
         }
     }
 
-    HeadlessHost host;
-    SerialLink link;
-    Engine engine(host, link);
-    TransferRecorder recorder(engine, records.read(parser));
-    sayWhatIsNotRecorded(recorder);
+    HeadlessRun run(records.read(parser));
     if (document) {
-        applyProfile(engine.fields(), *document);
-        recorder.setProfileFile(QFileInfo(parser.value(profile)).absoluteFilePath());
+        applyProfile(run.engine().fields(), *document);
+        run.recorder().setProfileFile(QFileInfo(parser.value(profile)).absoluteFilePath());
     }
-    engine.fields().setPortName(options->port);
+    if (!run.prepare(*options))
+        return run.finish(FileError);
     if (parser.isSet(backupFirst)) {
-        if (const int code = backUpUnit(engine, host, recorder, *options); code != Success)
-            return code;
+        if (const int code = backUpUnit(run); code != Success)
+            return run.finish(code);
     }
-    const TransferResult result = runTransfer(engine, host, SessionReport::Download, *options);
+    const TransferResult result = run.transfer(SessionReport::Download);
     if (result.exitCode != Success || !parser.isSet(verify))
-        return result.exitCode;
-    return verifyUnit(engine, host, recorder, result.report.image, *options);
+        return run.finish(result.exitCode);
+    return run.finish(verifyUnit(run, result.report.image));
 }
 
 } // namespace talvimo::cli

@@ -1,4 +1,5 @@
-// talvimo image [--profile FILE] [--output FILE]: the 3,584 bytes a download would send.
+// talvimo image [--profile FILE] [--output FILE]: the 3,584 bytes a download would send,
+// printed in hex or written raw to a file.
 #include "Cli.h"
 #include "Commands.h"
 #include "ProfileInput.h"
@@ -15,7 +16,9 @@ int runImage(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Prints the 3,584 bytes a download sends (or writes them to --output).\n"
+        "Prints the 3,584 bytes a download sends, in hex: 16 bytes a line after the address "
+        "of the first (0000  38 30 36 32 ...). --output writes the raw bytes to a file "
+        "instead, the 3,584 a backup's .bin holds.\n"
         "A profile that cannot be used, or an output that cannot be written whole, is an "
         "error (exit 8); values that will not reach the unit as written are listed on "
         "standard error."));

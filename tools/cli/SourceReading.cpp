@@ -1,10 +1,8 @@
 #include "SourceReading.h"
 
-#include "link/SerialLink.h"
+#include "HeadlessRun.h"
 #include "records/FieldNames.h"
 #include "records/SettingsSource.h"
-#include "transfer/Engine.h"
-#include "transfer/HeadlessHost.h"
 
 namespace talvimo::cli {
 
@@ -13,14 +11,11 @@ namespace {
 TransferResult readPort(const QString &port, int connectTimeoutSeconds,
                         const TransferRecorder::Options &records)
 {
-    HeadlessHost host;
-    SerialLink link;
-    Engine engine(host, link);
-    TransferRecorder recorder(engine, records);
-    sayWhatIsNotRecorded(recorder);
-    engine.fields().setPortName(port);
-    return runTransfer(engine, host, SessionReport::Upload,
-                       TransferOptions::Values{port, connectTimeoutSeconds, QString()});
+    HeadlessRun run(records);
+    run.prepare(TransferOptions::Values{port, connectTimeoutSeconds, QString()});
+    TransferResult result = run.transfer(SessionReport::Upload);
+    result.exitCode = run.finish(result.exitCode);
+    return result;
 }
 
 SourceImages readSources(const QStringList &texts, int connectTimeoutSeconds,

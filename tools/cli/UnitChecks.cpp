@@ -1,25 +1,24 @@
 #include "UnitChecks.h"
 
 #include "Cli.h"
+#include "HeadlessRun.h"
 #include "records/SettingsText.h"
 #include "records/TransferRecorder.h"
 #include "records/Verifier.h"
 #include "transfer/Engine.h"
-#include "transfer/HeadlessHost.h"
 
 #include <QDir>
 
 namespace talvimo::cli {
 
-int backUpUnit(Engine &engine, HeadlessHost &host, TransferRecorder &recorder,
-               const TransferOptions::Values &options)
+int backUpUnit(HeadlessRun &run)
 {
     TransferRecord kept;
     const QMetaObject::Connection recorded = QObject::connect(
-        &recorder, &TransferRecorder::recorded, [&](const TransferRecord &r) { kept = r; });
+        &run.recorder(), &TransferRecorder::recorded, [&](const TransferRecord &r) { kept = r; });
     say(QStringLiteral("Reading the unit into a backup before writing..."));
-    const TransferResult result = runSession(
-        engine, host, [&] { engine.startCheckRead(Purpose::Backup); }, options);
+    const TransferResult result =
+        run.session([&run] { run.engine().startCheckRead(Purpose::Backup); });
     QObject::disconnect(recorded);
     if (result.exitCode != Success) {
         say(QStringLiteral("The unit was not read, so nothing was written to it."));
@@ -34,16 +33,14 @@ int backUpUnit(Engine &engine, HeadlessHost &host, TransferRecorder &recorder,
     return Success;
 }
 
-int verifyUnit(Engine &engine, HeadlessHost &host, TransferRecorder &recorder,
-               const QByteArray &sent, const TransferOptions::Values &options)
+int verifyUnit(HeadlessRun &run, const QByteArray &sent)
 {
-    Verifier verifier(engine);
-    recorder.watch(verifier);
+    Verifier verifier(run.engine());
+    run.recorder().watch(verifier);
     VerifyResult verdict;
     QObject::connect(&verifier, &Verifier::finished, [&](const VerifyResult &r) { verdict = r; });
     say(QStringLiteral("Reading the unit back to verify it..."));
-    const TransferResult result = runSession(
-        engine, host, [&] { verifier.start(sent); }, options);
+    const TransferResult result = run.session([&] { verifier.start(sent); });
     if (result.exitCode != Success || !verdict.completed()) {
         say(QStringLiteral("The unit was written but could not be read back: it is not "
                            "verified."));

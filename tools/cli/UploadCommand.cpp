@@ -2,12 +2,11 @@
 // saves them as a profile.
 #include "Cli.h"
 #include "Commands.h"
+#include "HeadlessRun.h"
 #include "RecordOptions.h"
-#include "link/SerialLink.h"
 #include "records/SettingsText.h"
 #include "settings/Profile.h"
 #include "transfer/Engine.h"
-#include "transfer/HeadlessHost.h"
 
 #include <QFileInfo>
 
@@ -43,30 +42,27 @@ int runUpload(const QStringList &arguments)
         return ProfileError;
     }
 
-    HeadlessHost host;
-    SerialLink link;
-    Engine engine(host, link);
-    TransferRecorder recorder(engine, records.read(parser));
-    sayWhatIsNotRecorded(recorder);
+    HeadlessRun run(records.read(parser));
     if (parser.isSet(profile))
-        recorder.setProfileFile(QFileInfo(parser.value(profile)).absoluteFilePath());
-    engine.fields().setPortName(options->port);
-    const TransferResult result = runTransfer(engine, host, SessionReport::Upload, *options);
+        run.recorder().setProfileFile(QFileInfo(parser.value(profile)).absoluteFilePath());
+    if (!run.prepare(*options))
+        return run.finish(FileError);
+    const TransferResult result = run.transfer(SessionReport::Upload);
     if (result.exitCode != Success)
-        return result.exitCode;
+        return run.finish(result.exitCode);
     if (!parser.isSet(profile)) {
         for (const QString &line : settingsListing(result.report.image)) // as show prints them
             print(line);
-        return Success;
+        return run.finish(Success);
     }
-    if (!SaveProfile(engine.fields(), parser.value(profile), &why)) {
+    if (!SaveProfile(run.engine().fields(), parser.value(profile), &why)) {
         say(QStringLiteral("Profile Not Saved: %1").arg(why));
         say(QStringLiteral("The values read follow on standard output."));
         for (const QString &line : settingsListing(result.report.image))
             print(line);
-        return ProfileError;
+        return run.finish(ProfileError);
     }
-    return Success;
+    return run.finish(Success);
 }
 
 } // namespace talvimo::cli

@@ -19,7 +19,8 @@ namespace {
 const Command kCommands[] = {
     {"download", "write settings (fresh defaults, or --profile) into a unit", &runDownload},
     {"upload", "read a unit's settings and print them, or save them with --profile", &runUpload},
-    {"image", "print the 3,584 bytes a download sends (or write them to --output)", &runImage},
+    {"image", "print the 3,584 bytes a download sends, in hex (or write them to --output)",
+     &runImage},
     {"ports", "list this machine's serial ports and whether you can open them", &runPorts},
     {"doctor", "check why a port does not open (talvimo doctor PORT)", &runDoctor},
     {"show", "print every setting of a profile, an image file or a unit (port:DEVICE)", &runShow},
@@ -45,15 +46,19 @@ QString usage()
         "differ (diff, download --verify), 7 batch: a unit was not programmed, 8 a file\n"
         "could not be used (missing, unreadable, neither a profile nor a 3,584-byte image,\n"
         "or an output not written whole: nothing was sent), 9 --strict found values that\n"
-        "would not reach the unit as written (nothing was sent), 130 interrupted (Ctrl+C).\n"
+        "would not reach the unit as written (nothing was sent); 128 + the signal's number\n"
+        "when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way\n"
+        "is journalled as stopped, half-written if writing had begun).\n"
         "\nRecords: every transfer adds a line to journal.csv, and every successful one\n"
         "keeps a backup of the unit's settings (NAME.bin, the 3,584 bytes, and NAME.sf, a\n"
         "profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;\n"
         "TALVIMO_DATA_DIR moves the data folder). The newest 1000 backups are kept.\n"
         "--no-backup and --no-journal turn them off for one run.\n\n"
-        "Every download and upload leaves a trace of the serial line in the traces folder\n"
-        "of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR moves it), the newest 20\n"
-        "kept; --trace FILE writes one where you want it.");
+        "Every download and upload in which the unit answered leaves a trace of the serial\n"
+        "line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR\n"
+        "moves it), the newest 20 kept; --trace FILE writes one where you want it.\n"
+        "A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo\n"
+        "starts in, whatever the current folder is later.");
     return text;
 }
 
@@ -77,6 +82,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QCoreApplication> application(sheet ? new QGuiApplication(argc, argv)
                                                               : new QCoreApplication(argc, argv));
     QCoreApplication &app = *application;
+    talvimo::anchorFolderVariables();
     QCoreApplication::setApplicationName(QStringLiteral("talvimo"));
     QCoreApplication::setApplicationVersion(talvimo::programVersion());
 

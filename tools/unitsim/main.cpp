@@ -5,15 +5,14 @@
 #include "PtyUnit.h"
 #include "SimOptions.h"
 #include "core/AppPaths.h"
+#include "core/ConsoleSignals.h"
 #include "core/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,16 +20,6 @@
 using namespace talvimo::unitsim;
 
 namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int signal)
-{
-    const int saved = errno;
-    const char byte = char(signal);
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
-    errno = saved;
-}
 
 bool makeLink(const QString &path, const QString &target);
 void removeLink(const QString &path, const QString &target);
@@ -55,35 +44,6 @@ void unplugOrPlugIn(PtyUnit &unit, const QString &linkPath)
     if (!linkPath.isEmpty())
         makeLink(linkPath, unit.devicePath());
     complain(QStringLiteral("the adapter is plugged in again: %1").arg(unit.devicePath()));
-}
-
-// A signal only writes its number to a pipe; the event loop reads it and acts: SIGUSR1
-// switches the unit off or on, SIGUSR2 unplugs the adapter or plugs it in again, the others
-// end the program normally, so the memory is still dumped and the link removed.
-bool handleSignals(QCoreApplication &app, PtyUnit &unit, const QString &linkPath)
-{
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return false;
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&unit, linkPath] {
-        char signal = 0;
-        while (::read(signalPipe[0], &signal, 1) == 1) {
-            if (signal == SIGUSR1)
-                unit.setPowered(!unit.powered());
-            else if (signal == SIGUSR2)
-                unplugOrPlugIn(unit, linkPath);
-            else
-                QCoreApplication::quit();
-        }
-    });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2})
-        ::sigaction(signal, &action, nullptr);
-    std::signal(SIGPIPE, SIG_IGN); // a reader of --log that went away is no reason to die
-    return true;
 }
 
 void complain(const QString &text)
@@ -165,10 +125,23 @@ int main(int argc, char *argv[])
     unit.setBaudRate(options->baud);
     if (!options->memoryFile.isEmpty() && !loadMemory(unit, options->memoryFile))
         return 1;
-    if (!handleSignals(app, unit, options->linkPath)) {
-        complain(QStringLiteral("cannot catch signals: %1").arg(std::strerror(errno)));
+    // SIGUSR1 switches the unit off or on, SIGUSR2 unplugs the adapter or plugs it in again;
+    // the others end the program normally, so the memory is still dumped and the link removed.
+    talvimo::ConsoleSignals consoleSignals(talvimo::ConsoleSignals::stopRequests() << SIGUSR1 << SIGUSR2);
+    if (!consoleSignals.watching()) {
+        complain(QStringLiteral("cannot catch signals: %1").arg(consoleSignals.error()));
         return 1;
     }
+    QObject::connect(&consoleSignals, &talvimo::ConsoleSignals::received, &unit,
+                     [&unit, &options](int signal) {
+                         if (signal == SIGUSR1)
+                             unit.setPowered(!unit.powered());
+                         else if (signal == SIGUSR2)
+                             unplugOrPlugIn(unit, options->linkPath);
+                         else
+                             QCoreApplication::quit();
+                     });
+    std::signal(SIGPIPE, SIG_IGN); // a reader of --log that went away is no reason to die
     if (!unit.open(&error)) {
         complain(QStringLiteral("cannot create a pseudo-terminal: %1").arg(error));
         return 1;
