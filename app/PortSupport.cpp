@@ -14,8 +14,9 @@ PortSupport::PortSupport(talvimo::Engine &engine, TMYStatusBar &statusBar, QObje
     const QString folder = talvimo::traceDirectory(&why);
     m_trace->setFolder(folder, why);
     // Said where a backup that was not saved is said.
-    connect(m_trace, &talvimo::SerialTrace::notKept, this,
-            [this](const QString &text) { m_statusBar.setPanelText(m_statusPanel, text); });
+    connect(m_trace, &talvimo::SerialTrace::notKept, this, [this](const QString &text) {
+        m_statusBar.setPanelText(TMYStatusBar::kMessagePanel, text);
+    });
     // A fresh installation starts with the selector's own "com1".
     const QString remembered = talvimo::rememberedPort();
     if (!remembered.isEmpty())

@@ -36,7 +36,7 @@ struct Rig
     {
         QStringList lines;
         for (const JournalEntry &e : Journal(home.journal()).read())
-            lines << e.direction + u' ' + e.outcome;
+            lines << e.direction + u' ' + outcomeText(e.outcome);
         return lines;
     }
 

@@ -484,7 +484,8 @@ void tst_BatchCli::vanishingAdapter()
     for (const JournalEntry &entry : Journal(m_home->journal()).read())
         journalled << QStringLiteral("%1 %2%3")
                           .arg(entry.batchRow)
-                          .arg(entry.outcome, entry.halfWritten ? " half-written" : "");
+                          .arg(outcomeText(entry.outcome),
+                               entry.halfWritten ? " half-written" : "");
     QCOMPARE(journalled, journal);
     if (exitCode != 130) {
         QCOMPARE(pluggedIn, 1);

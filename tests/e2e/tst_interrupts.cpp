@@ -146,7 +146,7 @@ void tst_Interrupts::checkJournal(const QString &direction, bool halfWritten, in
     QCOMPARE(skipped, 0);
     QCOMPARE(journal.size(), 1);
     QCOMPARE(journal.first().direction, direction);
-    QCOMPARE(journal.first().outcome, QStringLiteral("stopped"));
+    QCOMPARE(journal.first().outcome, Outcome::Stopped);
     QCOMPARE(journal.first().detail, QStringLiteral("interrupted"));
     QCOMPARE(journal.first().halfWritten, halfWritten);
     QCOMPARE(journal.first().batchRow, batchRow);

@@ -343,7 +343,7 @@ void tst_PortDoctor::portOpenInAProgramWithoutALock()
     QCOMPARE(unit.received(), QByteArray());
     const QList<JournalEntry> journal = Journal(journalPath()).read();
     QCOMPARE(journal.size(), 1);
-    QCOMPARE(journal[0].outcome, QStringLiteral("port error"));
+    QCOMPARE(journal[0].outcome, Outcome::PortError);
     QVERIFY(!journal[0].halfWritten);
 
     // Once it has let go, the port opens again.
