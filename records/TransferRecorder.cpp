@@ -134,8 +134,8 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
         else if (!why.isEmpty())
             problems << QStringLiteral("The backup's image was saved, but %1").arg(why);
     }
-    if (m_options.journal) {
-        JournalEntry entry;
+    {
+        JournalEntry &entry = record.entry;
         entry.time = report.ended;
         entry.direction = record.direction;
         entry.port = report.port;
@@ -154,6 +154,9 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
         entry.batchRun = m_batchRun;
         entry.batchRow = m_batchRow;
         entry.batchLabel = m_batchLabel;
+    }
+    if (m_options.journal) {
+        const JournalEntry &entry = record.entry;
         QString why;
         if (where.isEmpty())
             problems << QStringLiteral("The journal was not written: there is no data folder.");

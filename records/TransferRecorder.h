@@ -2,6 +2,7 @@
 
 #include "records/Backups.h"
 #include "records/Comparison.h"
+#include "records/Journal.h"
 #include "transfer/SessionReport.h"
 
 #include <QObject>
@@ -22,6 +23,10 @@ struct TransferRecord
     QString backup;                // the backup's image file; empty when none was written
     QString problem;               // why a backup or the journal line was not written
     QList<Difference> differences; // of a verify
+    // The journal's line of the transfer, whole: what was appended, or what would have
+    // been with the journal off. Whoever keeps more of a transfer (the unit register)
+    // reads it from here.
+    JournalEntry entry;
 };
 
 // Keeps a record of every transfer of an engine, for the window and the command-line
