@@ -5,6 +5,7 @@
 #include "records/Backups.h"
 #include "records/ImageBytes.h"
 #include "records/SettingsSource.h"
+#include "register/RegisterKeeper.h"
 #include "settings/Profile.h"
 #include "umset.h"
 
@@ -33,6 +34,7 @@ WindowRecords::WindowRecords(Tfrm_mset &window)
 {
     m_recorder.watch(m_verifier);
     connect(&m_recorder, &TransferRecorder::recorded, this, &WindowRecords::recorded);
+    keepInRegister(m_recorder, [this](const QString &why) { m_window.ShowStatus(why); });
     connect(&m_backupFirst, &BackupFirst::refused, this, &WindowRecords::backupRefused);
     connect(&m_verifier, &Verifier::finished, this, [this](const VerifyResult &result) {
         if (!result.completed())

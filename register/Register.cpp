@@ -186,6 +186,9 @@ bool Register::open(QString *why)
     {
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+            // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26)
+            const QString code = query.lastError().nativeErrorCode();
+            m_unreadable = code == u"11" || code == u"26";
             *why = QStringLiteral("%1 is no register: %2").arg(m_path, query.lastError().text());
             db.close();
             return false;

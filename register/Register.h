@@ -87,6 +87,8 @@ public:
     bool open(QString *why);
     bool isOpen() const { return m_open; }
     bool isReadOnly() const { return !m_readOnlyReason.isEmpty(); }
+    // open() failed because the file is no SQLite database, or a damaged one.
+    bool isUnreadable() const { return m_unreadable; }
     QString readOnlyReason() const { return m_readOnlyReason; }
     bool isEmpty() const;
 
@@ -132,6 +134,7 @@ private:
     PhoneNumber m_numbers;
     bool m_open = false;
     bool m_inTransaction = false;
+    bool m_unreadable = false;
     QString m_readOnlyReason;
 };
 

@@ -12,6 +12,7 @@
 #include "diagnose/TraceFolder.h"
 #include "link/SerialLink.h"
 #include "records/Journal.h"
+#include "register/RegisterKeeper.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 
@@ -192,6 +193,7 @@ int runBatch(const QStringList &arguments)
     recordOptions.backups = !parser.isSet(records.noBackup);
     TransferRecorder recorder(engine, recordOptions);
     sayWhatIsNotRecorded(recorder);
+    keepInRegister(recorder, &say);
     recorder.setProfileFile(QFileInfo(parser.value(templ)).absoluteFilePath());
     SerialTrace trace(engine);
     trace.setFolder(traceDirectory());

@@ -14,5 +14,9 @@ int runDoctor(const QStringList &arguments);
 int runShow(const QStringList &arguments);
 int runDiff(const QStringList &arguments);
 int runBatch(const QStringList &arguments);
+int runUnits(const QStringList &arguments);
+int runUnitsShow(const QStringList &arguments);   // units show
+int runUnitsExport(const QStringList &arguments); // units export
+int runRegister(const QStringList &arguments);
 
 } // namespace talvimo::cli

@@ -5,6 +5,7 @@
 #include "RecordOptions.h"
 #include "UnitChecks.h"
 #include "link/SerialLink.h"
+#include "register/RegisterKeeper.h"
 #include "settings/Profile.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
@@ -71,6 +72,7 @@ int runDownload(const QStringList &arguments)
     Engine engine(host, link);
     TransferRecorder recorder(engine, records.read(parser));
     sayWhatIsNotRecorded(recorder);
+    keepInRegister(recorder, &say);
     if (document) {
         applyProfile(engine.fields(), *document);
         recorder.setProfileFile(QFileInfo(parser.value(profile)).absoluteFilePath());

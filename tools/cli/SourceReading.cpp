@@ -3,6 +3,7 @@
 #include "link/SerialLink.h"
 #include "records/FieldNames.h"
 #include "records/SettingsSource.h"
+#include "register/RegisterKeeper.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 
@@ -18,6 +19,7 @@ TransferResult readPort(const QString &port, int connectTimeoutSeconds,
     Engine engine(host, link);
     TransferRecorder recorder(engine, records);
     sayWhatIsNotRecorded(recorder);
+    keepInRegister(recorder, &say);
     engine.fields().setPortName(port);
     return runTransfer(engine, host, SessionReport::Upload,
                        TransferOptions::Values{port, connectTimeoutSeconds, QString()});

@@ -5,6 +5,7 @@
 #include "RecordOptions.h"
 #include "link/SerialLink.h"
 #include "records/SettingsText.h"
+#include "register/RegisterKeeper.h"
 #include "settings/Profile.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
@@ -48,6 +49,7 @@ int runUpload(const QStringList &arguments)
     Engine engine(host, link);
     TransferRecorder recorder(engine, records.read(parser));
     sayWhatIsNotRecorded(recorder);
+    keepInRegister(recorder, &say);
     if (parser.isSet(profile))
         recorder.setProfileFile(QFileInfo(parser.value(profile)).absoluteFilePath());
     engine.fields().setPortName(options->port);

@@ -23,6 +23,8 @@ const Command kCommands[] = {
     {"show", "print every setting of a profile, an image file or a unit (port:DEVICE)", &runShow},
     {"diff", "print the settings in which two profiles, image files or units differ", &runDiff},
     {"batch", "program many units: a template profile and a table, one row per unit", &runBatch},
+    {"units", "the units of the register: list, search, show SIM, export --csv", &runUnits},
+    {"register", "register import: read the backups and journal into the register", &runRegister},
 };
 
 QString usage()
