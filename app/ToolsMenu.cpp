@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "DiagnoseDialog.h"
+#include "UnitsDialog.h"
 #include "WindowRecords.h"
 #include "diagnose/TraceFolder.h"
 #include "umset.h"
@@ -34,6 +35,11 @@ ToolsMenu::ToolsMenu(Tfrm_mset &window)
     m_menu->setObjectName(QStringLiteral("menu_tools"));
 
     window.records().addTo(m_menu); // ends with a separator
+    m_menu->addAction(QStringLiteral("Units\u2026"), &window, [this] {
+        auto *dialog = new UnitsDialog(m_window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
     m_menu->addAction(QStringLiteral("Diagnose Port\u2026"), &window, [this] {
         showDiagnoseDialog(m_window.engine().fields().portName(), &m_window);
     });
