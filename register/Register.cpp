@@ -43,7 +43,7 @@ QDateTime timeOf(const QVariant &utcMs)
 }
 
 const char *const kSchemaV1[] = {
-    "CREATE TABLE images(sha256 TEXT PRIMARY KEY, bytes BLOB NOT NULL) WITHOUT ROWID",
+    "CREATE TABLE images(sha256 TEXT PRIMARY KEY, bytes BLOB NOT NULL)", // bytes: qCompress
     "CREATE TABLE units("
     " id INTEGER PRIMARY KEY,"
     " sim_key TEXT UNIQUE,"     // the number's normal form; NULL for a unit without one
@@ -182,6 +182,8 @@ bool Register::open(QString *why)
         *why = db.lastError().text();
         return false;
     }
+    if (m_maxPages > 0)
+        run(QStringLiteral("PRAGMA max_page_count=%1").arg(m_maxPages), nullptr);
     int version = 0;
     {
         QSqlQuery query(db);
@@ -215,6 +217,8 @@ bool Register::open(QString *why)
     if (!run(QStringLiteral("PRAGMA journal_mode=WAL"), &reason) ||
         !run(QStringLiteral("PRAGMA foreign_keys=ON"), &reason) ||
         !run(QStringLiteral("PRAGMA secure_delete=ON"), &reason) ||
+        // The log is emptied at each checkpoint rather than kept at its largest.
+        !run(QStringLiteral("PRAGMA journal_size_limit=4194304"), &reason) ||
         !createOrMigrate(version, &reason)) {
         *why = reason;
         db.close();
@@ -308,11 +312,6 @@ void Register::rollback()
     m_inTransaction = false;
 }
 
-void Register::limitSize(int pages)
-{
-    run(QStringLiteral("PRAGMA max_page_count=%1").arg(pages), nullptr);
-}
-
 bool Register::hasEvent(const QString &key) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
@@ -334,7 +333,8 @@ bool Register::storeImage(const QString &sha256, const QByteArray &image, QStrin
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("INSERT OR IGNORE INTO images(sha256, bytes) VALUES(?, ?)"));
     query.addBindValue(sha256);
-    query.addBindValue(image);
+    // An image is mostly erased bytes and the default texts: compressed, a tenth of its size.
+    query.addBindValue(qCompress(image, 9));
     return exec(query, why);
 }
 
@@ -637,7 +637,7 @@ QByteArray Register::image(const QString &sha256) const
     query.addBindValue(sha256);
     if (!query.exec() || !query.next())
         return {};
-    return query.value(0).toByteArray();
+    return qUncompress(query.value(0).toByteArray());
 }
 
 QList<HistoryEntry> Register::history(qint64 unitId, QString *why) const

@@ -117,8 +117,9 @@ public:
     QString meta(const QString &key) const;
     bool setMeta(const QString &key, const QString &value, QString *why);
 
-    // Lets the file grow to at most `pages` pages of 4 KiB: what a full disk does, for tests.
-    void limitSize(int pages);
+    // Before open(): the file may grow to at most `pages` pages of 4 KiB, as if the disk
+    // were full beyond them (for tests).
+    void limitSize(int pages) { m_maxPages = pages; }
 
 private:
     bool createOrMigrate(int version, QString *why);
@@ -135,6 +136,7 @@ private:
     bool m_open = false;
     bool m_inTransaction = false;
     bool m_unreadable = false;
+    int m_maxPages = 0;
     QString m_readOnlyReason;
 };
 

@@ -27,12 +27,11 @@ bool RegisterKeeper::ready(QString *why)
     if (!m_register) {
         const QString path = m_options.path.isEmpty() ? Register::defaultPath() : m_options.path;
         m_register = std::make_unique<Register>(path);
+        m_register->limitSize(m_options.maxPages);
         if (!m_register->open(why)) {
             m_register.reset();
             return false;
         }
-        if (m_options.maxPages > 0)
-            m_register->limitSize(m_options.maxPages);
     }
     if (m_register->isReadOnly()) {
         *why = m_register->readOnlyReason();
