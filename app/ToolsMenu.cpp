@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "DiagnoseDialog.h"
 #include "SheetActions.h"
+#include "UnitsDialog.h"
 #include "WindowRecords.h"
 #include "diagnose/TraceFolder.h"
 #include "settings/FieldModel.h"
@@ -20,7 +21,7 @@ constexpr QRect kButtonPlace(808, 6, 84, 23);
 
 } // namespace
 
-ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, const talvimo::FieldModel &fields)
+ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, talvimo::FieldModel &fields)
     : QObject(&window), m_window(window), m_button(new QToolButton(&window)),
       m_menu(new QMenu(m_button))
 {
@@ -36,6 +37,11 @@ ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, const talvimo::Fie
 
     records.addTo(m_menu); // ends with a separator
     (new SheetActions(window, records, fields))->addTo(m_menu);
+    m_menu->addAction(QStringLiteral("Units\u2026"), &window, [this, &fields] {
+        auto *dialog = new UnitsDialog(m_window, fields);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
     m_menu->addAction(QStringLiteral("Diagnose Port\u2026"), &window,
                       [this, &fields] { showDiagnoseDialog(fields.portName(), &m_window); });
     m_menu->addAction(QStringLiteral("Open Traces Folder"), &window, [] {

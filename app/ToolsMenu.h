@@ -21,7 +21,7 @@ class ToolsMenu : public QObject
     Q_OBJECT
 
 public:
-    ToolsMenu(QWidget &window, WindowRecords &records, const talvimo::FieldModel &fields);
+    ToolsMenu(QWidget &window, WindowRecords &records, talvimo::FieldModel &fields);
 
     QToolButton *button() const { return m_button; }
     QMenu *menu() const { return m_menu; }

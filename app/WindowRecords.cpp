@@ -5,6 +5,7 @@
 #include "records/Backups.h"
 #include "records/ImageBytes.h"
 #include "records/SettingsSource.h"
+#include "register/RegisterKeeper.h"
 #include "settings/Profile.h"
 #include "transfer/Engine.h"
 
@@ -34,6 +35,7 @@ WindowRecords::WindowRecords(QWidget &window, Engine &engine)
 {
     m_recorder.watch(m_verifier);
     connect(&m_recorder, &TransferRecorder::recorded, this, &WindowRecords::recorded);
+    keepInRegister(m_recorder, [this](const QString &why) { emit problemRecorded(why); });
     connect(&m_backupFirst, &BackupFirst::refused, this, &WindowRecords::backupRefused);
     connect(&m_verifier, &Verifier::finished, this, [this](const VerifyResult &result) {
         if (!result.completed())

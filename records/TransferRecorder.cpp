@@ -137,8 +137,8 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
         if (!store.pruneNote().isEmpty())
             problems << store.pruneNote();
     }
-    if (m_options.journal) {
-        JournalEntry entry;
+    {
+        JournalEntry &entry = record.entry;
         entry.time = report.ended;
         entry.direction = record.direction;
         entry.port = report.port;
@@ -157,6 +157,9 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
         entry.batchRun = m_batchRun;
         entry.batchRow = m_batchRow;
         entry.batchLabel = m_batchLabel;
+    }
+    if (m_options.journal) {
+        const JournalEntry &entry = record.entry;
         QString why;
         if (where.isEmpty())
             problems << QStringLiteral("The journal was not written: %1").arg(none);

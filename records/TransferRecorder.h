@@ -2,6 +2,7 @@
 
 #include "records/Backups.h"
 #include "records/Comparison.h"
+#include "records/Journal.h"
 #include "transfer/SessionReport.h"
 
 #include <QObject>
@@ -26,6 +27,10 @@ struct TransferRecord
     // removed that a user would not expect to go (records/Backups.h): what to tell the user.
     QString problem;
     QList<Difference> differences; // of a verify
+    // The journal's line of the transfer, whole: what was appended, or what would have
+    // been with the journal off. Whoever keeps more of a transfer (the unit register)
+    // reads it from here.
+    JournalEntry entry;
 };
 
 // Keeps a record of every transfer of an engine, for the window and the command-line

@@ -11,6 +11,7 @@
 #include "diagnose/PortDoctor.h"
 #include "link/SerialLink.h"
 #include "records/Journal.h"
+#include "register/RegisterKeeper.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 

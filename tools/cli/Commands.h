@@ -15,5 +15,9 @@ int runShow(const QStringList &arguments);
 int runDiff(const QStringList &arguments);
 int runBatch(const QStringList &arguments);
 int runSheet(const QStringList &arguments);
+int runUnits(const QStringList &arguments);
+int runUnitsShow(const QStringList &arguments);   // units show
+int runUnitsExport(const QStringList &arguments); // units export
+int runRegister(const QStringList &arguments);
 
 } // namespace talvimo::cli

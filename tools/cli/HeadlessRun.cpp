@@ -7,6 +7,7 @@
 #include "diagnose/SerialTrace.h"
 #include "diagnose/TraceFolder.h"
 #include "link/SerialLink.h"
+#include "register/RegisterKeeper.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 #include "transfer/TransferGeometry.h"
@@ -26,6 +27,7 @@ HeadlessRun::HeadlessRun(const TransferRecorder::Options &records)
       m_signals(std::make_unique<ConsoleSignals>())
 {
     sayWhatIsNotRecorded(*m_recorder);
+    keepInRegister(*m_recorder, &say);
     QString why;
     const QString folder = traceDirectory(&why);
     m_trace->setFolder(folder, why);

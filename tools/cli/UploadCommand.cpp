@@ -5,6 +5,7 @@
 #include "HeadlessRun.h"
 #include "RecordOptions.h"
 #include "records/SettingsText.h"
+#include "register/RegisterKeeper.h"
 #include "settings/Profile.h"
 #include "transfer/Engine.h"
 

@@ -27,6 +27,8 @@ const Command kCommands[] = {
     {"diff", "print the settings in which two profiles, image files or units differ", &runDiff},
     {"batch", "program many units: a template profile and a table, one row per unit", &runBatch},
     {"sheet", "write the settings sheet of a profile, an image file or a unit as a PDF", &runSheet},
+    {"units", "the units of the register: list, search, show SIM, export --csv", &runUnits},
+    {"register", "register import: read the backups and journal into the register", &runRegister},
 };
 
 QString usage()

@@ -1,0 +1,214 @@
+#include "UnitsDialog.h"
+
+#include "ComparisonDialog.h"
+#include "records/Backups.h"
+#include "records/ImageBytes.h"
+#include "records/SettingsSource.h"
+#include "register/Import.h"
+#include "settings/Conversion.h"
+#include "settings/FieldModel.h"
+#include "settings/Profile.h"
+#include "transfer/Engine.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace talvimo;
+
+namespace {
+
+constexpr int kStateRole = Qt::UserRole + 1;
+
+QString outcomeOf(const RegisterEvent &e)
+{
+    return e.verifyFailed ? QStringLiteral("verify failed") : outcomeText(e.outcome);
+}
+
+} // namespace
+
+UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
+    : QDialog(&window), m_fields(fields), m_search(new QLineEdit(this)),
+      m_units(new QTableWidget(0, 6, this)), m_history(new QTreeWidget(this)),
+      m_load(new QPushButton(QStringLiteral("Load into Window"), this)),
+      m_compare(new QPushButton(QStringLiteral("Compare with Window"), this))
+{
+    setObjectName(QStringLiteral("dlg_units"));
+    setWindowTitle(QStringLiteral("Units"));
+    resize(760, 520);
+    m_search->setObjectName(QStringLiteral("edt_unitsearch"));
+    m_search->setPlaceholderText(QStringLiteral("Search any setting, or a telephone number"));
+    m_search->setClearButtonEnabled(true);
+    m_units->setObjectName(QStringLiteral("tbl_units"));
+    m_units->setHorizontalHeaderLabels(
+        {QStringLiteral("SIM number"), QStringLiteral("Label"), QStringLiteral("Last transfer"),
+         QStringLiteral("Outcome"), QStringLiteral("Operator"), QStringLiteral("Half-written")});
+    m_units->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_units->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_units->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_units->verticalHeader()->hide();
+    m_units->horizontalHeader()->setStretchLastSection(true);
+    m_history->setObjectName(QStringLiteral("tree_history"));
+    m_history->setHeaderLabels(
+        {QStringLiteral("Transfer"), QStringLiteral("Old"), QStringLiteral("New")});
+    m_load->setObjectName(QStringLiteral("btn_loadunit"));
+    m_compare->setObjectName(QStringLiteral("btn_compareunit"));
+
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(m_units);
+    splitter->addWidget(m_history);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(m_load, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_compare, QDialogButtonBox::ActionRole);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_search);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_search, &QLineEdit::textChanged, this, &UnitsDialog::filter);
+    connect(m_units, &QTableWidget::itemSelectionChanged, this, &UnitsDialog::showHistory);
+    connect(m_history, &QTreeWidget::itemSelectionChanged, this, [this] {
+        m_load->setEnabled(!chosenState().isEmpty());
+        m_compare->setEnabled(!chosenState().isEmpty());
+    });
+    connect(m_load, &QPushButton::clicked, this, &UnitsDialog::loadIntoWindow);
+    connect(m_compare, &QPushButton::clicked, this, &UnitsDialog::compareWithWindow);
+
+    m_register = std::make_unique<Register>(Register::defaultPath());
+    QString why;
+    if (!m_register->open(&why)) {
+        m_search->setEnabled(false);
+        m_search->setPlaceholderText(QStringLiteral("The register cannot be opened: %1").arg(why));
+        m_register.reset();
+    } else if (!m_register->isReadOnly() && !backupsDirectory().isEmpty()) {
+        importRecords(*m_register, backupsDirectory()); // what is not in it yet
+    }
+    filter(QString());
+}
+
+UnitsDialog::~UnitsDialog() = default;
+
+void UnitsDialog::filter(const QString &text)
+{
+    m_shown.clear();
+    if (m_register) {
+        QString why;
+        UnitQuery byText;
+        byText.text = text.trimmed();
+        m_shown = m_register->units(byText, &why);
+        if (!byText.text.isEmpty()) {
+            // The same text as a telephone number, in any way of writing it.
+            UnitQuery byNumber;
+            byNumber.number = byText.text;
+            for (const UnitSummary &u : m_register->units(byNumber, &why)) {
+                if (std::none_of(m_shown.begin(), m_shown.end(),
+                                 [&](const UnitSummary &s) { return s.id == u.id; }))
+                    m_shown.append(u);
+            }
+        }
+    }
+    m_units->setRowCount(int(m_shown.size()));
+    for (int row = 0; row < m_shown.size(); ++row) {
+        const UnitSummary &u = m_shown[row];
+        const QStringList cells{u.name(),
+                                u.label,
+                                u.last.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                u.lastOutcomeText(),
+                                u.operatorName,
+                                u.halfWritten ? QStringLiteral("yes") : QStringLiteral("no")};
+        for (int column = 0; column < cells.size(); ++column)
+            m_units->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    if (!m_shown.isEmpty())
+        m_units->selectRow(0);
+    else
+        showHistory();
+}
+
+void UnitsDialog::showHistory()
+{
+    m_history->clear();
+    const int row = m_units->currentRow();
+    if (m_register && row >= 0 && row < m_shown.size()) {
+        QString why;
+        for (const HistoryEntry &h : m_register->history(m_shown[row].id, &why)) {
+            const RegisterEvent &e = h.event;
+            QString text = QStringLiteral("%1  %2  %3")
+                               .arg(e.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                    e.direction, outcomeOf(e));
+            if (e.halfWritten)
+                text += QStringLiteral(", half-written");
+            if (!e.batchLabel.isEmpty())
+                text += QStringLiteral(", batch: %1").arg(e.batchLabel);
+            if (!e.operatorName.isEmpty())
+                text += QStringLiteral(", by %1").arg(e.operatorName);
+            auto *item = new QTreeWidgetItem(m_history, {text});
+            if (h.state)
+                item->setData(0, kStateRole, e.imageSha256);
+            if (h.first)
+                new QTreeWidgetItem(item, {QStringLiteral("the first settings known")});
+            for (const Difference &d : h.changes)
+                new QTreeWidgetItem(item, {d.label, d.first, d.second});
+            item->setExpanded(true);
+        }
+        if (m_history->topLevelItemCount() > 0)
+            m_history->setCurrentItem(m_history->topLevelItem(0));
+    }
+    m_history->resizeColumnToContents(0);
+    m_load->setEnabled(!chosenState().isEmpty());
+    m_compare->setEnabled(!chosenState().isEmpty());
+}
+
+QByteArray UnitsDialog::chosenState() const
+{
+    const QTreeWidgetItem *item = m_history->currentItem();
+    while (item && item->parent())
+        item = item->parent();
+    if (!m_register)
+        return {};
+    // A transfer that told no settings (one that failed): the unit's last known ones.
+    QString sha = item ? item->data(0, kStateRole).toString() : QString();
+    const int row = m_units->currentRow();
+    if (sha.isEmpty() && row >= 0 && row < m_shown.size())
+        sha = m_shown[row].stateSha256;
+    return sha.isEmpty() ? QByteArray() : m_register->image(sha);
+}
+
+void UnitsDialog::loadIntoWindow()
+{
+    const QByteArray image = chosenState();
+    if (image.isEmpty())
+        return;
+    // As Load Profile would: the state as a profile, read into the fields; the port stays.
+    FieldModel state;
+    ImageToForm(imageFromBytes(image), state);
+    state.setPortName(m_fields.portName());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("unit.sf"));
+    QString why;
+    if (!dir.isValid() || !SaveProfile(state, file, &why) ||
+        !LoadProfile(m_fields, file, &why))
+        QMessageBox::warning(this, QStringLiteral("Not Loaded"),
+                             QStringLiteral("The unit's settings were not loaded: %1").arg(why));
+}
+
+void UnitsDialog::compareWithWindow()
+{
+    const QByteArray image = chosenState();
+    if (image.isEmpty())
+        return;
+    auto *dialog =
+        new ComparisonDialog(QStringLiteral("Compare with Window"), QStringLiteral("The unit"),
+                             compareImages(downloadImage(m_fields), image), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}

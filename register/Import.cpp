@@ -1,0 +1,161 @@
+#include "register/Import.h"
+
+#include "records/Backups.h"
+#include "records/Journal.h"
+#include "register/Register.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace talvimo {
+
+namespace {
+
+constexpr qint64 kImageSize = 3584;
+
+// The image of a backup, or empty with `why`.
+QByteArray readImage(const QString &path, QString *why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString();
+        return {};
+    }
+    const QByteArray bytes = file.read(kImageSize + 1);
+    if (bytes.size() != kImageSize) {
+        *why = QStringLiteral("%1 bytes, not the 3,584 of a unit's settings").arg(bytes.size());
+        return {};
+    }
+    return bytes;
+}
+
+} // namespace
+
+ImportResult importRecords(Register &reg, const QString &folder)
+{
+    ImportResult result;
+    QString why;
+    if (!reg.begin(&why)) {
+        result.ok = false;
+        result.problems << QStringLiteral("The register cannot be written: %1").arg(why);
+        return result;
+    }
+    const QDir dir(folder);
+    auto add = [&](const RegisterEvent &event, const QString &what) {
+        switch (reg.record(event, &why)) {
+        case Register::Added::New:
+            ++result.added;
+            return true;
+        case Register::Added::Known:
+            ++result.known;
+            return true;
+        case Register::Added::Failed:
+            result.problems << QStringLiteral("%1: not added to the register: %2").arg(what, why);
+            result.ok = false;
+            return false;
+        }
+        return false;
+    };
+
+    QFile journal(dir.filePath(QStringLiteral("journal.csv")));
+    if (journal.exists()) {
+        if (!journal.open(QIODevice::ReadOnly)) {
+            result.problems << QStringLiteral("%1: %2").arg(journal.fileName(),
+                                                            journal.errorString());
+        } else {
+            const QByteArray header = Journal::header().trimmed();
+            const QList<QByteArray> lines = journal.readAll().split('\n');
+            for (qsizetype i = 0; i < lines.size() && result.ok; ++i) {
+                const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+                if (line.isEmpty() || (i == 0 && line == header))
+                    continue;
+                const QString where = QStringLiteral("journal.csv, line %1").arg(i + 1);
+                const std::optional<JournalEntry> entry = Journal::parseLine(line);
+                if (!entry) {
+                    result.problems
+                        << QStringLiteral("%1: not a whole journal line (%2)")
+                               .arg(where)
+                               .arg(i + 1 == lines.size() ? QStringLiteral("cut short at the end")
+                                                          : QStringLiteral("unreadable fields"));
+                    continue;
+                }
+                RegisterEvent event = eventFromJournal(*entry, {});
+                if (reg.hasEvent(event.key)) {
+                    ++result.known;
+                    continue;
+                }
+                if (!entry->backup.isEmpty()) {
+                    const QString path = dir.filePath(entry->backup);
+                    QString reason;
+                    const QByteArray image = readImage(path, &reason);
+                    if (!image.isEmpty())
+                        event = eventFromJournal(*entry, image);
+                    else if (QFileInfo::exists(path))
+                        result.problems << QStringLiteral("%1: %2").arg(entry->backup, reason);
+                    // A backup removed since (the oldest go) leaves its line without image.
+                }
+                add(event, where);
+            }
+        }
+    }
+
+    const QStringList backups = BackupStore(folder).backups();
+    for (const QString &path : backups) {
+        if (!result.ok)
+            break;
+        const QString name = QFileInfo(path).fileName();
+        if (reg.hasBackup(name)) {
+            ++result.known;
+            continue;
+        }
+        QString reason;
+        const QByteArray image = readImage(path, &reason);
+        if (image.isEmpty()) {
+            result.problems << QStringLiteral("%1: %2").arg(name, reason);
+            ++result.orphans;
+            continue;
+        }
+        const RegisterEvent event = eventFromBackup(name, image);
+        if (event.key.isEmpty()) {
+            result.problems << QStringLiteral("%1: not a name a backup is given").arg(name);
+            ++result.orphans;
+            continue;
+        }
+        if (!add(event, name))
+            ++result.orphans;
+    }
+    if (!result.ok) {
+        reg.rollback();
+        return result;
+    }
+    if (!reg.commit(&why)) {
+        reg.rollback();
+        result.ok = false;
+        result.problems << QStringLiteral("The register cannot be written: %1").arg(why);
+    }
+    return result;
+}
+
+bool setRegisterAside(const QString &path, QString *aside, QString *why)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    *aside = QStringLiteral("%1.unreadable-%2").arg(path, stamp);
+    for (int n = 2; QFileInfo::exists(*aside); ++n)
+        *aside = QStringLiteral("%1.unreadable-%2-%3").arg(path, stamp).arg(n);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (!QFileInfo::exists(path + suffix))
+            continue;
+        QFile file(path + suffix);
+        if (!file.rename(*aside + suffix)) {
+            *why = QStringLiteral("%1 cannot be moved aside: %2")
+                       .arg(path + suffix, file.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace talvimo

@@ -1,0 +1,61 @@
+#include "register/PhoneNumber.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <phonenumbers/phonenumberutil.h>
+
+namespace talvimo {
+
+namespace {
+
+using i18n::phonenumbers::PhoneNumberUtil;
+
+bool isRegion(const QString &text)
+{
+    return text.size() == 2 && text.at(0).isLetter() && text.at(1).isLetter();
+}
+
+} // namespace
+
+PhoneNumber::PhoneNumber(const QString &region)
+    : m_region(isRegion(region) ? region.toUpper() : QStringLiteral("ZZ"))
+{}
+
+QString PhoneNumber::normalised(const QString &text) const
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return typed;
+    // Digits, blanks and the usual separators only: a word with a digit in it is no number.
+    for (const QChar c : typed) {
+        if (!c.isDigit() && !QStringLiteral("+ -()./").contains(c))
+            return typed;
+    }
+    const PhoneNumberUtil &util = *PhoneNumberUtil::GetInstance();
+    i18n::phonenumbers::PhoneNumber number;
+    const std::string input = typed.toStdString();
+    if (util.Parse(input, m_region.toStdString(), &number) != PhoneNumberUtil::NO_PARSING_ERROR)
+        return typed;
+    if (!util.IsPossibleNumber(number))
+        return typed;
+    std::string e164;
+    util.Format(number, PhoneNumberUtil::E164, &e164);
+    return QString::fromStdString(e164);
+}
+
+QString PhoneNumber::defaultRegion()
+{
+    const QString fromEnvironment = qEnvironmentVariable("TALVIMO_REGION").trimmed();
+    if (isRegion(fromEnvironment))
+        return fromEnvironment.toUpper();
+    const QString fromSetting = QSettings(QStringLiteral("talvimo"), QStringLiteral("configurator"))
+                                    .value(QStringLiteral("units/region"))
+                                    .toString()
+                                    .trimmed();
+    if (isRegion(fromSetting))
+        return fromSetting.toUpper();
+    const QString fromLocale = QLocale::territoryToCode(QLocale::system().territory());
+    return isRegion(fromLocale) ? fromLocale.toUpper() : QStringLiteral("ZZ");
+}
+
+} // namespace talvimo

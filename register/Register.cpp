@@ -1,0 +1,694 @@
+#include "register/Register.h"
+
+#include "core/AppPaths.h"
+#include "records/FieldNames.h"
+#include "records/ImageBytes.h"
+#include "settings/Conversion.h"
+#include "settings/FieldModel.h"
+#include "settings/MemoryMap.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace talvimo {
+
+namespace {
+
+QAtomicInt connectionCount;
+
+// An empty text is stored as NULL, so that many events without a backup do not collide
+// on the backup's unique name.
+QVariant nullable(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QString textOf(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QDateTime timeOf(const QVariant &utcMs)
+{
+    if (utcMs.isNull())
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(utcMs.toLongLong()).toLocalTime();
+}
+
+const char *const kSchemaV1[] = {
+    "CREATE TABLE images(sha256 TEXT PRIMARY KEY, bytes BLOB NOT NULL)", // bytes: qCompress
+    "CREATE TABLE units("
+    " id INTEGER PRIMARY KEY,"
+    " sim_key TEXT UNIQUE,"     // the number's normal form; NULL for a unit without one
+    " first_image TEXT UNIQUE," // a unit without a number: the image it was first seen with
+    " sim TEXT NOT NULL DEFAULT '',"
+    " label TEXT NOT NULL DEFAULT '',"
+    " last_ms INTEGER, last_event INTEGER,"
+    " events INTEGER NOT NULL DEFAULT 0,"
+    " half_written INTEGER NOT NULL DEFAULT 0,"
+    " last_verified_ms INTEGER,"
+    " state_sha TEXT, state_ms INTEGER,"
+    " search_text TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE events("
+    " id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE, unit_id INTEGER REFERENCES units(id),"
+    " time TEXT NOT NULL, utc_ms INTEGER NOT NULL, direction TEXT NOT NULL,"
+    " outcome INTEGER NOT NULL, verify_failed INTEGER NOT NULL, port TEXT, operator TEXT,"
+    " host TEXT, profile TEXT, batch_label TEXT, batch_row INTEGER, batch_run TEXT,"
+    " half_written INTEGER NOT NULL, backup_image TEXT UNIQUE, backup_profile TEXT, sim TEXT,"
+    " image_sha TEXT, detail TEXT, version TEXT)",
+    "CREATE INDEX events_unit ON events(unit_id, utc_ms)",
+    "CREATE TABLE unit_values("
+    " unit_id INTEGER NOT NULL REFERENCES units(id), field INTEGER NOT NULL, key TEXT NOT NULL,"
+    " value TEXT NOT NULL, number TEXT, PRIMARY KEY(unit_id, field)) WITHOUT ROWID",
+    "CREATE INDEX unit_values_value ON unit_values(key, value)",
+    "CREATE INDEX unit_values_number ON unit_values(number) WHERE number IS NOT NULL",
+    "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID",
+};
+
+const char kUnitColumns[] =
+    "u.id, u.sim, u.sim_key, u.label, u.last_ms, e.direction, e.outcome, e.verify_failed,"
+    " e.operator, u.half_written, u.events, u.state_sha, u.last_verified_ms";
+
+// The values of a unit's settings as the window shows them; the siren options as on/off.
+QStringList valuesOf(const QByteArray &image)
+{
+    FieldModel fields;
+    ImageToForm(imageFromBytes(image), fields);
+    QStringList values;
+    for (int i = 0; i < kFieldCount; ++i) {
+        const FieldDescriptor &d = memoryMap()[std::size_t(i)];
+        if (d.kind() == FieldKind::Flag)
+            values << (fields.checked(i) ? QStringLiteral("on") : QStringLiteral("off"));
+        else
+            values << fields.text(i);
+    }
+    return values;
+}
+
+int fieldOfKey(const QString &key)
+{
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (key == fieldKey(i) || key == QLatin1StringView(memoryMap()[std::size_t(i)].name))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString UnitSummary::name() const
+{
+    return sim.isEmpty() ? QStringLiteral("(no number) #%1").arg(id) : sim;
+}
+
+QString UnitSummary::lastOutcomeText() const
+{
+    return lastVerifyFailed ? QStringLiteral("verify failed") : outcomeText(lastOutcome);
+}
+
+Register::Register(const QString &path, const PhoneNumber &numbers)
+    : m_path(path),
+      m_connection(
+          QStringLiteral("talvimo-register-%1").arg(connectionCount.fetchAndAddRelaxed(1))),
+      m_numbers(numbers)
+{}
+
+Register::~Register()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+QString Register::defaultPath()
+{
+    const QString data = dataDirectory();
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("register.sqlite"));
+}
+
+bool Register::exec(QSqlQuery &query, QString *why) const
+{
+    if (query.exec())
+        return true;
+    if (why)
+        *why = query.lastError().text();
+    return false;
+}
+
+bool Register::run(const QString &statement, QString *why)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (query.exec(statement))
+        return true;
+    if (why)
+        *why = query.lastError().text();
+    return false;
+}
+
+bool Register::open(QString *why)
+{
+    if (m_open)
+        return true;
+    if (m_path.isEmpty()) {
+        *why = QStringLiteral("there is no data folder.");
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        *why = QStringLiteral("Qt's SQLite driver is not installed.");
+        return false;
+    }
+    // The file is made private before SQLite writes anything into it; its log files take
+    // the same mode.
+    if (!QFileInfo::exists(m_path)) {
+        QFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+            *why = QStringLiteral("%1 cannot be made: %2").arg(m_path, file.errorString());
+            return false;
+        }
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+    if (!db.open()) {
+        *why = db.lastError().text();
+        return false;
+    }
+    if (m_maxPages > 0)
+        run(QStringLiteral("PRAGMA max_page_count=%1").arg(m_maxPages), nullptr);
+    int version = 0;
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+            // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26)
+            const QString code = query.lastError().nativeErrorCode();
+            m_unreadable = code == u"11" || code == u"26";
+            *why = QStringLiteral("%1 is no register: %2").arg(m_path, query.lastError().text());
+            db.close();
+            return false;
+        }
+        version = query.value(0).toInt();
+    }
+    if (version > kSchemaVersion) {
+        db.close();
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+        if (!db.open()) {
+            *why = db.lastError().text();
+            return false;
+        }
+        m_readOnlyReason =
+            QStringLiteral("The register %1 was written by a newer version of Talvimo (its "
+                           "schema %2; this version knows %3): it is read, never changed.")
+                .arg(m_path)
+                .arg(version)
+                .arg(kSchemaVersion);
+        m_open = true;
+        return true;
+    }
+    QString reason;
+    if (!run(QStringLiteral("PRAGMA journal_mode=WAL"), &reason) ||
+        !run(QStringLiteral("PRAGMA foreign_keys=ON"), &reason) ||
+        !run(QStringLiteral("PRAGMA secure_delete=ON"), &reason) ||
+        // The log is emptied at each checkpoint rather than kept at its largest.
+        !run(QStringLiteral("PRAGMA journal_size_limit=4194304"), &reason) ||
+        !createOrMigrate(version, &reason)) {
+        *why = reason;
+        db.close();
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+bool Register::createOrMigrate(int version, QString *why)
+{
+    if (version == kSchemaVersion)
+        return true;
+    // Each step takes the schema one version forward, in one transaction with the
+    // version's new number.
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) {
+        *why = db.lastError().text();
+        return false;
+    }
+    bool ok = true;
+    if (version < 1) {
+        for (const char *statement : kSchemaV1)
+            ok = ok && run(QString::fromLatin1(statement), why);
+    }
+    ok = ok && run(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), why);
+    if (!ok || !db.commit()) {
+        if (ok)
+            *why = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Register::isEmpty() const
+{
+    return count("events") == 0;
+}
+
+qint64 Register::count(const char *table) const
+{
+    // Only the names of this file's own tables reach here.
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1StringView(table))) ||
+        !query.next())
+        return 0;
+    return query.value(0).toLongLong();
+}
+
+QString Register::meta(const QString &key) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return {};
+    return textOf(query.value(0));
+}
+
+bool Register::setMeta(const QString &key, const QString &value, QString *why)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)"));
+    query.addBindValue(key);
+    query.addBindValue(value);
+    return exec(query, why);
+}
+
+bool Register::begin(QString *why)
+{
+    if (m_readOnlyReason.size()) {
+        *why = m_readOnlyReason;
+        return false;
+    }
+    m_inTransaction = run(QStringLiteral("BEGIN IMMEDIATE"), why);
+    return m_inTransaction;
+}
+
+bool Register::commit(QString *why)
+{
+    if (!run(QStringLiteral("COMMIT"), why))
+        return false;
+    m_inTransaction = false;
+    return true;
+}
+
+void Register::rollback()
+{
+    run(QStringLiteral("ROLLBACK"), nullptr);
+    m_inTransaction = false;
+}
+
+bool Register::hasEvent(const QString &key) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT 1 FROM events WHERE key = ?"));
+    query.addBindValue(key);
+    return query.exec() && query.next();
+}
+
+bool Register::hasBackup(const QString &imageFileName) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT 1 FROM events WHERE backup_image = ?"));
+    query.addBindValue(imageFileName);
+    return query.exec() && query.next();
+}
+
+bool Register::storeImage(const QString &sha256, const QByteArray &image, QString *why)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO images(sha256, bytes) VALUES(?, ?)"));
+    query.addBindValue(sha256);
+    // An image is mostly erased bytes and the default texts: compressed, a tenth of its size.
+    query.addBindValue(qCompress(image, 9));
+    return exec(query, why);
+}
+
+qint64 Register::unitFor(const RegisterEvent &event, QString *why)
+{
+    const QString simKey = m_numbers.normalised(event.sim);
+    if (simKey.isEmpty() && event.imageSha256.isEmpty())
+        return 0; // a transfer that reached no unit's settings
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery find(db);
+    if (!simKey.isEmpty()) {
+        find.prepare(QStringLiteral("SELECT id FROM units WHERE sim_key = ?"));
+        find.addBindValue(simKey);
+    } else {
+        find.prepare(QStringLiteral("SELECT id FROM units WHERE first_image = ?"));
+        find.addBindValue(event.imageSha256);
+    }
+    if (!exec(find, why))
+        return -1;
+    if (find.next())
+        return find.value(0).toLongLong();
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO units(sim_key, first_image, sim) VALUES(?, ?, coalesce(?, ''))"));
+    insert.addBindValue(nullable(simKey));
+    insert.addBindValue(simKey.isEmpty() ? QVariant(event.imageSha256) : QVariant());
+    insert.addBindValue(event.sim.trimmed());
+    if (!exec(insert, why))
+        return -1;
+    return insert.lastInsertId().toLongLong();
+}
+
+Register::Added Register::record(const RegisterEvent &event, QString *why)
+{
+    if (!m_open) {
+        *why = QStringLiteral("the register is not open.");
+        return Added::Failed;
+    }
+    if (isReadOnly()) {
+        *why = m_readOnlyReason;
+        return Added::Failed;
+    }
+    if (hasEvent(event.key) || (!event.backupImage.isEmpty() && hasBackup(event.backupImage)))
+        return Added::Known;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // Inside an import's transaction already, or one of its own.
+    const bool own = !m_inTransaction && db.transaction();
+    if (!m_inTransaction && !own) {
+        *why = db.lastError().text();
+        return Added::Failed;
+    }
+    auto fail = [&] {
+        if (own)
+            db.rollback();
+        return Added::Failed;
+    };
+    if (!event.image.isEmpty() && !storeImage(event.imageSha256, event.image, why))
+        return fail();
+    const qint64 unitId = unitFor(event, why);
+    if (unitId < 0)
+        return fail();
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO events(key, unit_id, time, utc_ms, direction, outcome, verify_failed, port,"
+        " operator, host, profile, batch_label, batch_row, batch_run, half_written, backup_image,"
+        " backup_profile, sim, image_sha, detail, version)"
+        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QDateTime time = event.time.toOffsetFromUtc(event.time.offsetFromUtc());
+    insert.addBindValue(event.key);
+    insert.addBindValue(unitId > 0 ? QVariant(unitId) : QVariant());
+    insert.addBindValue(time.toString(Qt::ISODateWithMs));
+    insert.addBindValue(event.time.toMSecsSinceEpoch());
+    insert.addBindValue(event.direction);
+    insert.addBindValue(int(event.outcome));
+    insert.addBindValue(event.verifyFailed ? 1 : 0);
+    insert.addBindValue(nullable(event.port));
+    insert.addBindValue(nullable(event.operatorName));
+    insert.addBindValue(nullable(event.host));
+    insert.addBindValue(nullable(event.profile));
+    insert.addBindValue(nullable(event.batchLabel));
+    insert.addBindValue(event.batchRun.isEmpty() ? QVariant() : QVariant(event.batchRow));
+    insert.addBindValue(nullable(event.batchRun));
+    insert.addBindValue(event.halfWritten ? 1 : 0);
+    insert.addBindValue(nullable(event.backupImage));
+    insert.addBindValue(nullable(event.backupProfile));
+    insert.addBindValue(nullable(event.sim));
+    insert.addBindValue(nullable(event.imageSha256));
+    insert.addBindValue(nullable(event.detail));
+    insert.addBindValue(nullable(event.version));
+    if (!exec(insert, why))
+        return fail();
+    if (unitId > 0 && !refreshUnit(unitId, why))
+        return fail();
+    if (own && !db.commit()) {
+        *why = db.lastError().text();
+        db.rollback();
+        return Added::Failed;
+    }
+    return Added::New;
+}
+
+bool Register::refreshUnit(qint64 unitId, QString *why)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // What the unit's events say of it: the last one, how many, whether a download left it
+    // half-written after the last one that finished, its last verify that passed, and the
+    // newest settings known.
+    QSqlQuery facts(db);
+    facts.prepare(QStringLiteral(
+        "SELECT"
+        " (SELECT id FROM events WHERE unit_id = :u ORDER BY utc_ms DESC, id DESC LIMIT 1),"
+        " (SELECT max(utc_ms) FROM events WHERE unit_id = :u),"
+        " (SELECT count(*) FROM events WHERE unit_id = :u),"
+        " (SELECT max(utc_ms) FROM events WHERE unit_id = :u AND half_written = 1),"
+        " (SELECT max(utc_ms) FROM events WHERE unit_id = :u AND direction = 'download'"
+        "  AND outcome = 0),"
+        " (SELECT max(utc_ms) FROM events WHERE unit_id = :u AND direction = 'verify'"
+        "  AND outcome = 0 AND verify_failed = 0),"
+        " (SELECT e.image_sha FROM events e JOIN images i ON i.sha256 = e.image_sha"
+        "  WHERE e.unit_id = :u AND e.outcome = 0 ORDER BY e.utc_ms DESC, e.id DESC LIMIT 1),"
+        " (SELECT batch_label FROM events WHERE unit_id = :u AND batch_label IS NOT NULL"
+        "  ORDER BY utc_ms DESC, id DESC LIMIT 1),"
+        " (SELECT state_sha FROM units WHERE id = :u),"
+        " (SELECT sim FROM events WHERE unit_id = :u AND sim IS NOT NULL"
+        "  ORDER BY utc_ms DESC, id DESC LIMIT 1)"));
+    facts.bindValue(QStringLiteral(":u"), unitId);
+    if (!exec(facts, why) || !facts.next())
+        return false;
+    const QVariant halfMs = facts.value(3);
+    const QVariant okMs = facts.value(4);
+    const bool halfWritten =
+        !halfMs.isNull() && (okMs.isNull() || halfMs.toLongLong() > okMs.toLongLong());
+    const QString stateSha = textOf(facts.value(6));
+    const bool stateChanged = stateSha != textOf(facts.value(8));
+
+    QSqlQuery update(db);
+    update.prepare(
+        QStringLiteral("UPDATE units SET last_event = ?, last_ms = ?, events = ?, half_written = ?,"
+                       " last_verified_ms = ?, label = coalesce(?, ''), state_sha = ?, sim = "
+                       "coalesce(?, sim) WHERE id = ?"));
+    update.addBindValue(facts.value(0));
+    update.addBindValue(facts.value(1));
+    update.addBindValue(facts.value(2));
+    update.addBindValue(halfWritten ? 1 : 0);
+    update.addBindValue(facts.value(5));
+    update.addBindValue(textOf(facts.value(7)));
+    update.addBindValue(nullable(stateSha));
+    update.addBindValue(facts.value(9));
+    update.addBindValue(unitId);
+    if (!exec(update, why))
+        return false;
+    if (!stateChanged)
+        return true;
+
+    // The unit's settings as the searches read them: one row per field, and every value
+    // in one case-folded text.
+    QSqlQuery clear(db);
+    clear.prepare(QStringLiteral("DELETE FROM unit_values WHERE unit_id = ?"));
+    clear.addBindValue(unitId);
+    if (!exec(clear, why))
+        return false;
+    if (stateSha.isEmpty())
+        return true;
+    const QStringList values = valuesOf(image(stateSha));
+    QVariantList units, fields, keys, texts, numbers;
+    for (int i = 0; i < kFieldCount; ++i) {
+        units << unitId;
+        fields << i;
+        keys << fieldKey(i);
+        texts << values[i];
+        const bool phone = memoryMap()[std::size_t(i)].group == FieldGroup::Phone;
+        numbers << (phone && !values[i].isEmpty() ? QVariant(m_numbers.normalised(values[i]))
+                                                  : QVariant());
+    }
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO unit_values(unit_id, field, key, value, number)"
+                                  " VALUES(?, ?, ?, coalesce(?, ''), ?)"));
+    insert.addBindValue(units);
+    insert.addBindValue(fields);
+    insert.addBindValue(keys);
+    insert.addBindValue(texts);
+    insert.addBindValue(numbers);
+    if (!insert.execBatch()) {
+        *why = insert.lastError().text();
+        return false;
+    }
+    QSqlQuery search(db);
+    search.prepare(QStringLiteral("UPDATE units SET search_text = ? WHERE id = ?"));
+    search.addBindValue(values.join(u'\n').toCaseFolded());
+    search.addBindValue(unitId);
+    return exec(search, why);
+}
+
+UnitSummary Register::summaryOf(const QSqlQuery &query) const
+{
+    UnitSummary u;
+    u.id = query.value(0).toLongLong();
+    u.sim = textOf(query.value(1));
+    u.simKey = textOf(query.value(2));
+    u.label = textOf(query.value(3));
+    u.last = timeOf(query.value(4));
+    u.lastDirection = textOf(query.value(5));
+    u.lastOutcome = Outcome(query.value(6).toInt());
+    u.lastVerifyFailed = query.value(7).toInt() != 0;
+    u.operatorName = textOf(query.value(8));
+    u.halfWritten = query.value(9).toInt() != 0;
+    u.events = query.value(10).toInt();
+    u.stateSha256 = textOf(query.value(11));
+    u.lastVerified = timeOf(query.value(12));
+    return u;
+}
+
+QList<UnitSummary> Register::units(const UnitQuery &q, QString *why) const
+{
+    QStringList where;
+    QVariantList values;
+    if (!q.text.isEmpty()) {
+        where << QStringLiteral("instr(u.search_text, ?) > 0");
+        values << q.text.toCaseFolded();
+    }
+    if (!q.number.isEmpty()) {
+        where << QStringLiteral("u.id IN (SELECT unit_id FROM unit_values WHERE number = ?)");
+        values << m_numbers.normalised(q.number);
+    }
+    if (!q.fieldKey.isEmpty()) {
+        const int field = fieldOfKey(q.fieldKey);
+        if (field < 0) {
+            *why = QStringLiteral("no setting is called \"%1\".").arg(q.fieldKey);
+            return {};
+        }
+        if (memoryMap()[std::size_t(field)].group == FieldGroup::Phone &&
+            !q.fieldValue.trimmed().isEmpty()) {
+            where << QStringLiteral(
+                "u.id IN (SELECT unit_id FROM unit_values WHERE field = ? AND number = ?)");
+            values << field << m_numbers.normalised(q.fieldValue);
+        } else {
+            where << QStringLiteral(
+                "u.id IN (SELECT unit_id FROM unit_values WHERE key = ? AND value = ?)");
+            values << fieldKey(field) << q.fieldValue;
+        }
+    }
+    if (q.factoryPassword) {
+        where << QStringLiteral(
+            "u.id IN (SELECT unit_id FROM unit_values WHERE key = ? AND value = ?)");
+        values << fieldKey(fieldIndex(u"edt_mm")) << QString::fromLatin1(kFactoryPassword);
+    }
+    if (q.halfWritten)
+        where << QStringLiteral("u.half_written = 1");
+    if (q.notVerifiedSince.isValid()) {
+        where << QStringLiteral("(u.last_verified_ms IS NULL OR u.last_verified_ms < ?)");
+        values << q.notVerifiedSince.toMSecsSinceEpoch();
+    }
+    QString statement = QStringLiteral("SELECT %1 FROM units u LEFT JOIN events e ON e.id = "
+                                       "u.last_event")
+                            .arg(QLatin1StringView(kUnitColumns));
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    statement += QStringLiteral(" ORDER BY u.sim_key IS NULL, u.sim_key, u.id");
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(statement);
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    QList<UnitSummary> result;
+    if (!exec(query, why))
+        return result;
+    while (query.next())
+        result.append(summaryOf(query));
+    return result;
+}
+
+std::optional<UnitSummary> Register::unit(const QString &simOrId, QString *why) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    const QString text = simOrId.trimmed();
+    if (text.startsWith(u'#')) {
+        query.prepare(QStringLiteral("SELECT %1 FROM units u LEFT JOIN events e ON e.id = "
+                                     "u.last_event WHERE u.id = ?")
+                          .arg(QLatin1StringView(kUnitColumns)));
+        query.addBindValue(text.mid(1).toLongLong());
+    } else {
+        query.prepare(QStringLiteral("SELECT %1 FROM units u LEFT JOIN events e ON e.id = "
+                                     "u.last_event WHERE u.sim_key = ?")
+                          .arg(QLatin1StringView(kUnitColumns)));
+        query.addBindValue(m_numbers.normalised(text));
+    }
+    if (!exec(query, why))
+        return std::nullopt;
+    if (!query.next()) {
+        *why = QStringLiteral("the register knows no unit %1.").arg(text);
+        return std::nullopt;
+    }
+    return summaryOf(query);
+}
+
+QByteArray Register::image(const QString &sha256) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT bytes FROM images WHERE sha256 = ?"));
+    query.addBindValue(sha256);
+    if (!query.exec() || !query.next())
+        return {};
+    return qUncompress(query.value(0).toByteArray());
+}
+
+QList<HistoryEntry> Register::history(qint64 unitId, QString *why) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT e.key, e.time, e.direction, e.outcome, e.verify_failed, e.port, e.operator,"
+        " e.host, e.profile, e.batch_label, e.batch_row, e.batch_run, e.half_written,"
+        " e.backup_image, e.backup_profile, e.sim, e.image_sha, e.detail, e.version,"
+        " i.sha256 IS NOT NULL"
+        " FROM events e LEFT JOIN images i ON i.sha256 = e.image_sha"
+        " WHERE e.unit_id = ? ORDER BY e.utc_ms, e.id"));
+    query.addBindValue(unitId);
+    QList<HistoryEntry> entries;
+    if (!exec(query, why))
+        return entries;
+    QString previous;
+    while (query.next()) {
+        HistoryEntry h;
+        RegisterEvent &e = h.event;
+        e.key = textOf(query.value(0));
+        e.time = QDateTime::fromString(textOf(query.value(1)), Qt::ISODateWithMs);
+        e.direction = textOf(query.value(2));
+        e.outcome = Outcome(query.value(3).toInt());
+        e.verifyFailed = query.value(4).toInt() != 0;
+        e.port = textOf(query.value(5));
+        e.operatorName = textOf(query.value(6));
+        e.host = textOf(query.value(7));
+        e.profile = textOf(query.value(8));
+        e.batchLabel = textOf(query.value(9));
+        e.batchRow = query.value(10).toInt();
+        e.batchRun = textOf(query.value(11));
+        e.halfWritten = query.value(12).toInt() != 0;
+        e.backupImage = textOf(query.value(13));
+        e.backupProfile = textOf(query.value(14));
+        e.sim = textOf(query.value(15));
+        e.imageSha256 = textOf(query.value(16));
+        e.detail = textOf(query.value(17));
+        e.version = textOf(query.value(18));
+        h.state = e.isState() && query.value(19).toBool();
+        if (h.state) {
+            if (previous.isEmpty())
+                h.first = true;
+            else if (previous != e.imageSha256)
+                h.changes = compareImages(image(previous), image(e.imageSha256));
+            previous = e.imageSha256;
+        }
+        entries.prepend(h);
+    }
+    return entries;
+}
+
+} // namespace talvimo

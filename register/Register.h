@@ -1,0 +1,143 @@
+#pragma once
+
+#include "records/Comparison.h"
+#include "register/PhoneNumber.h"
+#include "register/RegisterEvent.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class QSqlQuery;
+
+namespace talvimo {
+
+// One unit as the register lists it.
+struct UnitSummary
+{
+    qint64 id = 0;
+    QString sim;    // as the unit holds it; empty for a unit without a number
+    QString simKey; // the number's normal form; empty for a unit without a number
+    QString label;  // the label of its batch row, where it had one
+    QDateTime last; // its last transfer
+    QString lastDirection;
+    Outcome lastOutcome = Outcome::Stopped;
+    bool lastVerifyFailed = false;
+    QString operatorName; // of its last transfer
+    bool halfWritten = false;
+    int events = 0;
+    QString stateSha256; // its last known settings; empty when none is known
+    QDateTime lastVerified;
+
+    // How a list names the unit: its SIM number, or "(no number) #ID".
+    QString name() const;
+    // "success", "Command Over Time", ..., "verify failed".
+    QString lastOutcomeText() const;
+};
+
+// What to list: every condition given must hold.
+struct UnitQuery
+{
+    QString text;       // in any setting's value, case folded
+    QString number;     // in any telephone field, compared as a number
+    QString fieldKey;   // a profile key ("call1") or control name ("edt_call1")...
+    QString fieldValue; // ...holding this value (a telephone field: as a number)
+    bool factoryPassword = false;
+    bool halfWritten = false;
+    QDateTime notVerifiedSince; // invalid: any
+};
+
+// One event of a unit's history, with what it changed in the unit's settings.
+struct HistoryEntry
+{
+    RegisterEvent event;       // without its image
+    bool state = false;        // the event tells the unit's settings
+    bool first = false;        // the first settings known of the unit
+    QList<Difference> changes; // from the state before; empty when none or not a state
+};
+
+// The unit register: every unit the program has talked to, keyed by its SIM number, and
+// every transfer of it. An SQLite file (register.sqlite in the data folder), with a
+// write-ahead log, private to its user; its schema's version is kept in the file and
+// brought forward when an older one is opened. A register written by a newer program
+// is opened read-only and never rewritten. Every value reaches SQL bound to a statement.
+// The register is a view of the backups and the journal: it can always be made again
+// from them (Import).
+class Register
+{
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    explicit Register(const QString &path, const PhoneNumber &numbers = PhoneNumber());
+    ~Register();
+    Register(const Register &) = delete;
+    Register &operator=(const Register &) = delete;
+
+    // register.sqlite in dataDirectory(); empty when there is no data folder.
+    static QString defaultPath();
+
+    QString path() const { return m_path; }
+    const PhoneNumber &numbers() const { return m_numbers; }
+
+    // Opens the file, making it when missing. False, with `why`, when it cannot be used.
+    // A register of a newer version opens read-only: true, and readOnlyReason() says so.
+    bool open(QString *why);
+    bool isOpen() const { return m_open; }
+    bool isReadOnly() const { return !m_readOnlyReason.isEmpty(); }
+    // open() failed because the file is no SQLite database, or a damaged one.
+    bool isUnreadable() const { return m_unreadable; }
+    QString readOnlyReason() const { return m_readOnlyReason; }
+    bool isEmpty() const;
+
+    enum class Added { New, Known, Failed };
+    // Adds an event (a known key or backup adds nothing) and brings its unit up to date.
+    Added record(const RegisterEvent &event, QString *why);
+
+    // Many records in one transaction, for an import.
+    bool begin(QString *why);
+    bool commit(QString *why);
+    void rollback();
+
+    bool hasEvent(const QString &key) const;
+    bool hasBackup(const QString &imageFileName) const;
+
+    QList<UnitSummary> units(const UnitQuery &query, QString *why) const;
+    // A unit by its SIM number (as a number), or "#ID".
+    std::optional<UnitSummary> unit(const QString &simOrId, QString *why) const;
+    // The unit's events, newest first, each with what it changed.
+    QList<HistoryEntry> history(qint64 unitId, QString *why) const;
+    QByteArray image(const QString &sha256) const;
+
+    // Counts for a report: units, events, images.
+    qint64 count(const char *table) const;
+    // A value kept beside the data (the journal's length imported, ...).
+    QString meta(const QString &key) const;
+    bool setMeta(const QString &key, const QString &value, QString *why);
+
+    // Before open(): the file may grow to at most `pages` pages of 4 KiB, as if the disk
+    // were full beyond them (for tests).
+    void limitSize(int pages) { m_maxPages = pages; }
+
+private:
+    bool createOrMigrate(int version, QString *why);
+    qint64 unitFor(const RegisterEvent &event, QString *why);
+    bool refreshUnit(qint64 unitId, QString *why);
+    bool storeImage(const QString &sha256, const QByteArray &image, QString *why);
+    bool exec(QSqlQuery &query, QString *why) const;
+    bool run(const QString &statement, QString *why);
+    UnitSummary summaryOf(const QSqlQuery &query) const;
+
+    QString m_path;
+    QString m_connection;
+    PhoneNumber m_numbers;
+    bool m_open = false;
+    bool m_inTransaction = false;
+    bool m_unreadable = false;
+    int m_maxPages = 0;
+    QString m_readOnlyReason;
+};
+
+} // namespace talvimo

@@ -1,0 +1,558 @@
+// The unit register: what a transfer adds, the searches, a unit's history, the import of
+// backups and journal, and transfers that go on whatever becomes of the register.
+#include "SimulatedLine.h"
+#include "records/Backups.h"
+#include "records/ImageBytes.h"
+#include "records/Journal.h"
+#include "records/SettingsSource.h"
+#include "records/TransferRecorder.h"
+#include "records/Verifier.h"
+#include "register/Import.h"
+#include "register/Register.h"
+#include "register/RegisterKeeper.h"
+#include "settings/FieldModel.h"
+#include "settings/MemoryMap.h"
+#include "transfer/Engine.h"
+#include "transfer/HeadlessHost.h"
+
+#include <QCryptographicHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace talvimo;
+using namespace talvimo::unitsim;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(talvimo::UnitQuery)
+
+namespace {
+
+const Timing kTiming{20ms, 5ms, 60ms};
+const QString kInjection = QStringLiteral("'); DROP TABLE units; --");
+
+QByteArray imageOf(const QMap<QString, QString> &values)
+{
+    FieldModel fields;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        Q_ASSERT(fieldIndex(it.key()) >= 0);
+        fields.setText(fieldIndex(it.key()), it.value());
+    }
+    return downloadImage(fields);
+}
+
+QString sha256Of(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// An event as a transfer of `image` would add it.
+RegisterEvent makeEvent(const QString &key, const QByteArray &image, const QDateTime &time,
+                        const QString &direction = QStringLiteral("download"),
+                        Outcome outcome = Outcome::Success)
+{
+    RegisterEvent e;
+    e.key = key;
+    e.time = time;
+    e.direction = direction;
+    e.outcome = outcome;
+    e.image = image;
+    e.imageSha256 = sha256Of(image);
+    e.sim = simNumberOf(image);
+    e.halfWritten = direction == u"download" && outcome != Outcome::Success;
+    return e;
+}
+
+// The simulated unit on a line in this process, and a recorder whose transfers the
+// register keeps.
+struct Rig
+{
+    explicit Rig(const QString &root, RegisterKeeper::Options options = {})
+        : line(unit), engine(host, line, kTiming), recorder(engine, recorderOptions(root)),
+          verifier(engine), keeper(withPaths(options, root))
+    {
+        recorder.watch(verifier);
+        keeper.watch(recorder);
+        QObject::connect(&recorder, &TransferRecorder::recorded,
+                         [this](const TransferRecord &r) { records.append(r); });
+        QObject::connect(&keeper, &RegisterKeeper::notUpdated,
+                         [this](const QString &why) { said.append(why); });
+    }
+    static TransferRecorder::Options recorderOptions(const QString &root)
+    {
+        TransferRecorder::Options o;
+        o.folder = root + QStringLiteral("/backups");
+        return o;
+    }
+    static RegisterKeeper::Options withPaths(RegisterKeeper::Options o, const QString &root)
+    {
+        o.path = root + QStringLiteral("/register.sqlite");
+        o.folder = root + QStringLiteral("/backups");
+        return o;
+    }
+    void set(const char *field, const QString &text)
+    {
+        engine.fields().setText(fieldIndex(QLatin1StringView(field)), text);
+    }
+    bool run(SessionReport::Direction direction)
+    {
+        const qsizetype before = records.size();
+        if (direction == SessionReport::Download)
+            engine.session().startDownload();
+        else
+            engine.session().startUpload();
+        return QTest::qWaitFor([&] { return records.size() > before; }, 20000) &&
+               records.last().report.outcome == Outcome::Success;
+    }
+
+    UnitProtocol unit;
+    SimulatedLine line;
+    HeadlessHost host;
+    Engine engine;
+    TransferRecorder recorder;
+    Verifier verifier;
+    RegisterKeeper keeper;
+    QList<TransferRecord> records;
+    QStringList said;
+};
+
+} // namespace
+
+class tst_Register : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void historyOfAUnitWrittenByWindowToolAndBatch();
+    void searches_data();
+    void searches();
+    void aStatementInASimSlotIsOnlyAValue();
+    void aUnitWithoutANumberIsKeyedByItsFirstImage();
+    void importTwiceAddsNothing();
+    void importListsWhatItCannotRead();
+    void aNewerRegisterIsReadAndNeverWritten();
+    void theTransferGoesOnWhenTheRegisterFails_data();
+    void theTransferGoesOnWhenTheRegisterFails();
+    void theRegisterIsPrivate();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString root() const { return m_dir->path(); }
+    QString registerPath() const { return root() + QStringLiteral("/register.sqlite"); }
+};
+
+void tst_Register::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("TALVIMO_REGION", "FI");
+}
+
+void tst_Register::historyOfAUnitWrittenByWindowToolAndBatch()
+{
+    Rig rig(root());
+    // The window sends a profile, the tool reads the unit, a batch writes it again.
+    rig.set("edt_own", QStringLiteral("040 123 4567"));
+    rig.set("edt_call1", QStringLiteral("+358 40 111 1111"));
+    rig.recorder.setProfileFile(QStringLiteral("/home/installer/berg.sf"));
+    QVERIFY(rig.run(SessionReport::Download));
+    rig.recorder.setProfileFile(QString());
+    QVERIFY(rig.run(SessionReport::Upload));
+    rig.set("edt_own", QStringLiteral("+358401234567"));
+    rig.set("edt_call1", QStringLiteral("040 222 2222"));
+    rig.recorder.setBatchUnit(QString(64, u'a'), 3, QStringLiteral("Mrs Berg"));
+    QVERIFY(rig.run(SessionReport::Download));
+    QVERIFY2(rig.said.isEmpty(), qPrintable(rig.said.join(u'\n')));
+
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const QList<UnitSummary> units = reg.units({}, &why);
+    QCOMPARE(units.size(), 1); // "040 123 4567" and "+358401234567" are one unit
+    QCOMPARE(units[0].simKey, QStringLiteral("+358401234567"));
+    QCOMPARE(units[0].events, 3);
+    QCOMPARE(units[0].label, QStringLiteral("Mrs Berg"));
+    QCOMPARE(units[0].lastDirection, QStringLiteral("download"));
+    QCOMPARE(units[0].lastOutcome, Outcome::Success);
+
+    const QList<HistoryEntry> history = reg.history(units[0].id, &why);
+    QCOMPARE(history.size(), 3);
+    // Newest first: the batch changed the SIM number's writing and the first number.
+    QCOMPARE(history[0].event.batchRow, 3);
+    QCOMPARE(history[0].event.batchLabel, QStringLiteral("Mrs Berg"));
+    QStringList changed;
+    for (const Difference &d : history[0].changes)
+        changed << QStringLiteral("%1 %2 -> %3").arg(d.key, d.first, d.second);
+    QCOMPARE(changed,
+             QStringList({QStringLiteral("own \"040 123 4567\" -> \"+358401234567\""),
+                          QStringLiteral("call1 \"+358 40 111 1111\" -> \"040 222 2222\"")}));
+    QCOMPARE(history[1].event.direction, QStringLiteral("upload"));
+    QVERIFY(history[1].state && history[1].changes.isEmpty() && !history[1].first);
+    QCOMPARE(history[2].event.profile, QStringLiteral("/home/installer/berg.sf"));
+    QVERIFY(history[2].first);
+    QCOMPARE(history[2].event.operatorName, operatorName());
+    QVERIFY(!history[2].event.backupImage.isEmpty());
+    QVERIFY(history[2].event.backupProfile.endsWith(u".sf"));
+    QCOMPARE(history[2].event.time.offsetFromUtc(),
+             rig.records.first().report.ended.offsetFromUtc());
+}
+
+void tst_Register::searches_data()
+{
+    QTest::addColumn<UnitQuery>("query");
+    QTest::addColumn<QStringList>("units"); // the SIM numbers found, in order
+
+    UnitQuery q;
+    QTest::newRow("every unit") << q << QStringList{"+358401234567", "+4930123456", ""};
+    q = {};
+    q.text = QStringLiteral("BERG");
+    QTest::newRow("text in a message, any case") << q << QStringList{"+358401234567"};
+    q.text = QStringLiteral("0407654321");
+    QTest::newRow("text is not a number search") << q << QStringList{};
+    q = {};
+    q.number = QStringLiteral("00358 40 765 4321");
+    QTest::newRow("number as a number") << q << QStringList{"+358401234567", ""};
+    q.number = QStringLiteral("0049 30 5556677");
+    QTest::newRow("number in the fifth alarm field") << q << QStringList{"+4930123456"};
+    q = {};
+    q.fieldKey = QStringLiteral("call1");
+    q.fieldValue = QStringLiteral("+358407654321");
+    QTest::newRow("field, telephone as a number") << q << QStringList{"+358401234567"};
+    q.fieldKey = QStringLiteral("edt_mm");
+    q.fieldValue = QStringLiteral("1234");
+    QTest::newRow("field by control name") << q << QStringList{"+4930123456"};
+    q = {};
+    q.factoryPassword = true;
+    QTest::newRow("factory password") << q << QStringList{"+358401234567", ""};
+    q = {};
+    q.halfWritten = true;
+    QTest::newRow("half-written") << q << QStringList{"+4930123456"};
+    q = {};
+    q.notVerifiedSince = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+    QTest::newRow("not verified since") << q << QStringList{"+4930123456", ""};
+    q.factoryPassword = true;
+    QTest::newRow("two conditions") << q << QStringList{""};
+    q = {};
+    q.text = kInjection;
+    QTest::newRow("a statement as text") << q << QStringList{};
+    q = {};
+    q.fieldKey = QStringLiteral("mm");
+    q.fieldValue = kInjection;
+    QTest::newRow("a statement as a value") << q << QStringList{};
+}
+
+void tst_Register::searches()
+{
+    QFETCH(UnitQuery, query);
+    QFETCH(QStringList, units);
+
+    Register reg(registerPath(), PhoneNumber(QStringLiteral("FI")));
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const QDateTime feb(QDate(2024, 2, 1), QTime(10, 0));
+    const QDateTime apr(QDate(2024, 4, 1), QTime(10, 0));
+    const QByteArray berg = imageOf({{"edt_own", "+358 40 123 4567"},
+                                     {"edt_call1", "040 765 4321"},
+                                     {"edt_wdt1", "Mrs Berg has not got up"}});
+    const QByteArray second = imageOf(
+        {{"edt_own", "+49 30 123456"}, {"edt_call5", "+49 30 5556677"}, {"edt_mm", "1234"}});
+    const QByteArray nameless = imageOf({{"edt_call2", "+358407654321"}});
+    for (const RegisterEvent &e :
+         {makeEvent("a1", berg, feb), makeEvent("a2", berg, apr, QStringLiteral("verify")),
+          makeEvent("b1", second, feb),
+          makeEvent("b2", second, apr, QStringLiteral("download"), Outcome::GaveUp),
+          makeEvent("c1", nameless, feb)}) {
+        QVERIFY2(reg.record(e, &why) == Register::Added::New, qPrintable(why));
+    }
+    QStringList found;
+    for (const UnitSummary &u : reg.units(query, &why))
+        found << u.simKey;
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(found, units);
+    QCOMPARE(reg.count("units"), 3); // nothing was dropped
+}
+
+void tst_Register::aStatementInASimSlotIsOnlyAValue()
+{
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const QString sim = QStringLiteral("');DROP TABLE units"); // the slot holds 20 bytes
+    const QByteArray image = imageOf({{"edt_own", sim}});
+    QCOMPARE(simNumberOf(image), sim);
+    QCOMPARE(reg.record(makeEvent("x", image, QDateTime::currentDateTime()), &why),
+             Register::Added::New);
+    const auto unit = reg.unit(sim, &why);
+    QVERIFY2(unit, qPrintable(why));
+    QCOMPARE(unit->sim, sim);
+    UnitQuery q;
+    q.text = QStringLiteral("drop table");
+    QCOMPARE(reg.units(q, &why).size(), 1);
+    QCOMPARE(reg.count("units"), 1);
+}
+
+void tst_Register::aUnitWithoutANumberIsKeyedByItsFirstImage()
+{
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const QByteArray first = imageOf({{"edt_call1", "0401"}});
+    const QByteArray other = imageOf({{"edt_call1", "0402"}});
+    const QDateTime t = QDateTime::currentDateTime();
+    QCOMPARE(reg.record(makeEvent("1", first, t), &why), Register::Added::New);
+    QCOMPARE(reg.record(makeEvent("2", first, t.addSecs(1), QStringLiteral("upload")), &why),
+             Register::Added::New);
+    QCOMPARE(reg.record(makeEvent("3", other, t.addSecs(2)), &why), Register::Added::New);
+    const QList<UnitSummary> units = reg.units({}, &why);
+    QCOMPARE(units.size(), 2);
+    QCOMPARE(units[0].events, 2);
+    QVERIFY(units[0].sim.isEmpty());
+    QVERIFY(units[0].name().startsWith(u"(no number) #"));
+    QVERIFY(reg.unit(QStringLiteral("#%1").arg(units[1].id), &why));
+}
+
+void tst_Register::importTwiceAddsNothing()
+{
+    {
+        Rig rig(root());
+        rig.set("edt_own", QStringLiteral("0401234567"));
+        QVERIFY(rig.run(SessionReport::Download));
+        QVERIFY(rig.run(SessionReport::Upload));
+        UnitFaults faults;
+        faults.silentAfter = 4; // two chunks, then nothing: half-written
+        rig.unit.setFaults(faults);
+        QVERIFY(!rig.run(SessionReport::Download));
+    }
+    // Records made with no register at all: the register is made from them.
+    QVERIFY(QFile::remove(registerPath()));
+    const QString folder = root() + QStringLiteral("/backups");
+    const QStringList backups = BackupStore(folder).backups();
+    QCOMPARE(backups.size(), 2);
+    // A backup no journal line names (the journal was off) is an event of its own.
+    QFile stray(folder + QStringLiteral("/2024-01-02_03-04-05.678_upload_0409999999.bin"));
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.write(imageOf({{"edt_own", "0409999999"}}));
+    stray.close();
+
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const ImportResult first = importRecords(reg, folder);
+    QVERIFY2(first.problems.isEmpty(), qPrintable(first.problems.join(u'\n')));
+    QCOMPARE(first.added, 4);
+    QCOMPARE(first.orphans, 0);
+    const ImportResult second = importRecords(reg, folder);
+    QCOMPARE(second.added, 0);
+    QCOMPARE(second.known, 6); // three lines, three backups
+    QCOMPARE(reg.count("events"), 4);
+    for (const QString &path : BackupStore(folder).backups())
+        QVERIFY2(reg.hasBackup(QFileInfo(path).fileName()), qPrintable(path));
+    const QList<UnitSummary> units = reg.units({}, &why);
+    QCOMPARE(units.size(), 2);
+    const auto unit = reg.unit(QStringLiteral("+358401234567"), &why);
+    QVERIFY2(unit, qPrintable(why));
+    QCOMPARE(unit->events, 3);
+    QVERIFY(unit->halfWritten);
+    const auto stray2 = reg.unit(QStringLiteral("040 999 9999"), &why);
+    QVERIFY2(stray2, qPrintable(why));
+    QCOMPARE(stray2->last, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 678)));
+}
+
+void tst_Register::importListsWhatItCannotRead()
+{
+    const QString folder = root() + QStringLiteral("/backups");
+    QVERIFY(QDir().mkpath(folder));
+    JournalEntry entry;
+    entry.time = QDateTime::currentDateTime();
+    entry.direction = QStringLiteral("upload");
+    entry.port = QStringLiteral("com1");
+    entry.outcome = QStringLiteral("port error");
+    entry.version = QStringLiteral("1.0.0");
+    QString why;
+    QVERIFY(Journal(folder + QStringLiteral("/journal.csv")).append(entry, &why));
+    QFile journal(folder + QStringLiteral("/journal.csv"));
+    QVERIFY(journal.open(QIODevice::Append));
+    journal.write("this is no journal line\n2024-05-01T10:00:00.000+02:00,downl");
+    journal.close();
+    QFile shortBackup(folder + QStringLiteral("/2024-05-01_10-00-00.000_upload.bin"));
+    QVERIFY(shortBackup.open(QIODevice::WriteOnly));
+    shortBackup.write("only a few bytes");
+    shortBackup.close();
+
+    Register reg(registerPath());
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const ImportResult result = importRecords(reg, folder);
+    QCOMPARE(result.added, 1);
+    QCOMPARE(result.orphans, 1);
+    QCOMPARE(result.problems.size(), 3);
+    QVERIFY(result.problems[0].startsWith(u"journal.csv, line 3: not a whole journal line"));
+    QVERIFY(result.problems[1].contains(u"cut short at the end"));
+    QVERIFY(result.problems[2].contains(u"16 bytes, not the 3,584"));
+    // A port that did not open reached no unit: an event of no unit.
+    QCOMPARE(reg.count("events"), 1);
+    QCOMPARE(reg.count("units"), 0);
+}
+
+void tst_Register::aNewerRegisterIsReadAndNeverWritten()
+{
+    {
+        Register reg(registerPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        QCOMPARE(
+            reg.record(makeEvent("1", imageOf({{"edt_own", "0401"}}), QDateTime::currentDateTime()),
+                       &why),
+            Register::Added::New);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
+        db.setDatabaseName(registerPath());
+        QVERIFY(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=7"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("newer");
+    QFile file(registerPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    QVERIFY(reg.isReadOnly());
+    QVERIFY(reg.readOnlyReason().contains(u"newer version"));
+    QCOMPARE(reg.units({}, &why).size(), 1); // still read
+    QCOMPARE(reg.record(makeEvent("2", imageOf({}), QDateTime::currentDateTime()), &why),
+             Register::Added::Failed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+enum class Failure { Locked, Corrupt, FullDisk, Newer };
+Q_DECLARE_METATYPE(Failure)
+
+void tst_Register::theTransferGoesOnWhenTheRegisterFails_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("locked by another program") << Failure::Locked << "locked";
+    QTest::newRow("corrupt") << Failure::Corrupt << "not a database";
+    QTest::newRow("full disk") << Failure::FullDisk << "full";
+    QTest::newRow("of a newer version") << Failure::Newer << "newer version";
+}
+
+void tst_Register::theTransferGoesOnWhenTheRegisterFails()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QString, reason);
+
+    QSqlDatabase other;
+    RegisterKeeper::Options options;
+    switch (failure) {
+    case Failure::Locked:
+    case Failure::Newer: {
+        {
+            Register made(registerPath());
+            QString why;
+            QVERIFY2(made.open(&why), qPrintable(why));
+        }
+        other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(registerPath());
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(failure == Failure::Locked ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                      : QStringLiteral("PRAGMA user_version=2")));
+        break;
+    }
+    case Failure::Corrupt: {
+        QFile file(registerPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+        break;
+    }
+    case Failure::FullDisk:
+        options.maxPages = 1;
+        break;
+    }
+
+    {
+        Rig rig(root(), options);
+        rig.set("edt_own", QStringLiteral("0401234567"));
+        QVERIFY(rig.run(SessionReport::Download));
+        QVERIFY(rig.run(SessionReport::Upload));
+        // The transfers, their backups and journal lines went on; the register's failure
+        // was said once, with its reason.
+        QCOMPARE(rig.records.size(), 2);
+        for (const TransferRecord &r : rig.records) {
+            QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
+            QVERIFY(!r.backup.isEmpty());
+        }
+        QCOMPARE(Journal(root() + QStringLiteral("/backups/journal.csv")).read().size(), 2);
+        QCOMPARE(rig.said.size(), 1);
+        QVERIFY2(rig.said[0].contains(reason, Qt::CaseInsensitive), qPrintable(rig.said[0]));
+        QVERIFY(rig.said[0].contains(u"talvimo register import"));
+    }
+
+    // The other program lets go, the disk has room again; a corrupt register is set aside.
+    if (other.isOpen()) {
+        QSqlQuery(other).exec(failure == Failure::Locked ? QStringLiteral("ROLLBACK")
+                                                         : QStringLiteral("PRAGMA user_version=1"));
+        other.close();
+        other = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+    if (failure == Failure::Corrupt) {
+        QString aside, why;
+        QVERIFY2(setRegisterAside(registerPath(), &aside, &why), qPrintable(why));
+        QVERIFY(QFile::exists(aside));
+    }
+    // The next start catches up: the two transfers made meanwhile, and the new one.
+    Rig next(root());
+    next.set("edt_own", QStringLiteral("0401234567"));
+    QVERIFY(next.run(SessionReport::Download));
+    QVERIFY2(next.said.isEmpty(), qPrintable(next.said.join(u'\n')));
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    QCOMPARE(reg.count("events"), 3);
+    const auto unit = reg.unit(QStringLiteral("+358401234567"), &why);
+    QVERIFY2(unit, qPrintable(why));
+    QCOMPARE(unit->events, 3);
+}
+
+void tst_Register::theRegisterIsPrivate()
+{
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    QCOMPARE(reg.record(makeEvent("1", imageOf({}), QDateTime::currentDateTime()), &why),
+             Register::Added::New);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
+        const QFileInfo info(registerPath() + suffix);
+        QVERIFY2(info.exists(), qPrintable(info.filePath()));
+        QCOMPARE(info.permissions() &
+                     (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+    // The write-ahead log is on.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+    db.setDatabaseName(registerPath());
+    QVERIFY(db.open());
+    {
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+        QCOMPARE(query.value(0).toInt(), Register::kSchemaVersion);
+    }
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+}
+
+QTEST_GUILESS_MAIN(tst_Register)
+#include "tst_register.moc"

@@ -1,0 +1,98 @@
+#include "RegisterAccess.h"
+
+#include "Cli.h"
+#include "records/Backups.h"
+#include "register/Import.h"
+
+namespace talvimo::cli {
+
+std::unique_ptr<Register> openRegister()
+{
+    auto reg = std::make_unique<Register>(Register::defaultPath());
+    QString why;
+    if (!reg->open(&why)) {
+        say(QStringLiteral("talvimo: the unit register cannot be opened: %1").arg(why));
+        say(QStringLiteral("talvimo register import makes it again from the backups and the "
+                           "journal."));
+        return nullptr;
+    }
+    if (reg->isReadOnly()) {
+        say(reg->readOnlyReason());
+        return reg;
+    }
+    const QString folder = backupsDirectory();
+    if (folder.isEmpty())
+        return reg;
+    const ImportResult caught = importRecords(*reg, folder);
+    if (!caught.ok)
+        say(QStringLiteral("talvimo: the register was not brought up to date: %1")
+                .arg(caught.problems.join(u' ')));
+    else if (!caught.problems.isEmpty())
+        say(QStringLiteral("talvimo: %1 of the backups and journal lines could not be read "
+                           "(talvimo register import lists them).")
+                .arg(caught.problems.size()));
+    return reg;
+}
+
+std::optional<UnitQuery> UnitFilterOptions::read(const QCommandLineParser &parser,
+                                                 const QString &text) const
+{
+    UnitQuery query;
+    query.text = text;
+    query.number = parser.value(number);
+    if (parser.isSet(field)) {
+        const QString pair = parser.value(field);
+        const qsizetype equals = pair.indexOf(u'=');
+        if (equals <= 0) {
+            say(QStringLiteral("--field takes KEY=VALUE, not \"%1\".").arg(pair));
+            return std::nullopt;
+        }
+        query.fieldKey = pair.left(equals).trimmed();
+        query.fieldValue = pair.mid(equals + 1);
+    }
+    query.factoryPassword = parser.isSet(factoryPassword);
+    query.halfWritten = parser.isSet(halfWritten);
+    if (parser.isSet(notVerifiedSince)) {
+        const QString date = parser.value(notVerifiedSince).trimmed();
+        QDateTime since = QDateTime::fromString(date, Qt::ISODate);
+        if (!since.isValid()) {
+            const QDate day = QDate::fromString(date, Qt::ISODate);
+            if (day.isValid())
+                since = day.startOfDay();
+        }
+        if (!since.isValid()) {
+            say(QStringLiteral("--not-verified-since takes a date such as 2024-05-01, not "
+                               "\"%1\".")
+                    .arg(date));
+            return std::nullopt;
+        }
+        query.notVerifiedSince = since;
+    }
+    return query;
+}
+
+QString timeText(const QDateTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+}
+
+QJsonObject unitJson(const UnitSummary &unit)
+{
+    QJsonObject o;
+    o[QStringLiteral("sim")] = unit.sim;
+    o[QStringLiteral("number")] = unit.simKey;
+    o[QStringLiteral("id")] = unit.id;
+    o[QStringLiteral("label")] = unit.label;
+    o[QStringLiteral("lastTransfer")] =
+        unit.last.isValid()
+            ? unit.last.toOffsetFromUtc(unit.last.offsetFromUtc()).toString(Qt::ISODateWithMs)
+            : QString();
+    o[QStringLiteral("direction")] = unit.lastDirection;
+    o[QStringLiteral("outcome")] = unit.lastOutcomeText();
+    o[QStringLiteral("operator")] = unit.operatorName;
+    o[QStringLiteral("halfWritten")] = unit.halfWritten;
+    o[QStringLiteral("events")] = unit.events;
+    return o;
+}
+
+} // namespace talvimo::cli

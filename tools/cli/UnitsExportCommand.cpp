@@ -1,0 +1,105 @@
+// talvimo units export --csv FILE [conditions]: the units found, as a unit table that
+// talvimo batch takes.
+#include "Cli.h"
+#include "Commands.h"
+#include "RegisterAccess.h"
+#include "records/AtomicFile.h"
+#include "records/ImageBytes.h"
+#include "settings/Conversion.h"
+#include "settings/FieldModel.h"
+#include "settings/Profile.h"
+
+#include <QJsonDocument>
+
+namespace talvimo::cli {
+
+namespace {
+
+QString csvCell(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r') && text.trimmed() == text)
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+int runUnitsExport(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the units found (every unit, or those the conditions name) as a unit table "
+        "for talvimo batch: a label column and one column per profile key, holding each "
+        "unit's last known settings. To change many units: export, edit a column, batch."));
+    parser.addPositionalArgument(QStringLiteral("export"), QString());
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("The table to write."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption search(QStringLiteral("search"),
+                                    QStringLiteral("Units with TEXT in any setting's value."),
+                                    QStringLiteral("TEXT"));
+    parser.addOptions({csv, search});
+    const UnitFilterOptions filters;
+    filters.addTo(parser);
+    if (!parseArguments(parser, QStringLiteral("units export"), arguments))
+        return Usage;
+    if (parser.value(csv).isEmpty() || !parser.positionalArguments().isEmpty()) {
+        say(QStringLiteral("talvimo units export needs --csv FILE."));
+        return Usage;
+    }
+    const std::optional<UnitQuery> query = filters.read(parser, parser.value(search));
+    if (!query)
+        return Usage;
+    const std::unique_ptr<Register> reg = openRegister();
+    if (!reg)
+        return FileError;
+    QString why;
+    const QList<UnitSummary> units = reg->units(*query, &why);
+    if (!why.isEmpty()) {
+        say(QStringLiteral("talvimo units export: %1").arg(why));
+        return Usage;
+    }
+
+    QStringList header{QStringLiteral("label")};
+    QList<int> fieldsOfColumns;
+    for (const ProfileEntry &entry : profileTable()) {
+        const int field = fieldIndex(QLatin1StringView(entry.control));
+        if (field < 0)
+            continue; // the port is the batch's, not a unit's
+        header << QString::fromLatin1(entry.key);
+        fieldsOfColumns << field;
+    }
+    QStringList lines{header.join(u',')};
+    int written = 0;
+    for (const UnitSummary &unit : units) {
+        const QByteArray image = reg->image(unit.stateSha256);
+        if (image.isEmpty()) {
+            say(QStringLiteral("%1: no settings of this unit are known; left out.")
+                    .arg(unit.name()));
+            continue;
+        }
+        FieldModel fields;
+        ImageToForm(imageFromBytes(image), fields);
+        QStringList cells{csvCell(unit.label.isEmpty() ? unit.sim : unit.label)};
+        for (int field : fieldsOfColumns)
+            cells << csvCell(fields.text(field));
+        lines << cells.join(u',');
+        ++written;
+    }
+    if (!writeFileAtomically(parser.value(csv), (lines.join(u'\n') + u'\n').toUtf8(), &why)) {
+        say(QStringLiteral("talvimo units export: %1").arg(why));
+        return FileError;
+    }
+    if (parser.isSet(filters.json))
+        print(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("file"), parser.value(csv)},
+                                                        {QStringLiteral("units"), written}})
+                                  .toJson(QJsonDocument::Compact)));
+    else
+        say(QStringLiteral("%1 units written to %2.").arg(written).arg(parser.value(csv)));
+    return Success;
+}
+
+} // namespace talvimo::cli
