@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
         entry.time = e.time;
         entry.direction = e.direction;
         entry.port = e.port;
-        entry.outcome = QStringLiteral("success");
+        entry.outcome = Outcome::Success;
         entry.sim = e.sim;
         entry.sha256 = e.imageSha256;
         entry.version = e.version;

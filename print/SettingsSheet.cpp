@@ -28,10 +28,6 @@
 #include <langinfo.h>
 #include <locale.h>
 #endif
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 namespace talvimo {
 
@@ -495,16 +491,6 @@ QPageSize::PageSizeId localePaper()
     default:
         return QPageSize::A4;
     }
-}
-
-QString operatorName()
-{
-#ifdef Q_OS_UNIX
-    if (const passwd *account = ::getpwuid(::getuid()))
-        return QString::fromLocal8Bit(account->pw_name);
-#endif
-    const QString name = qEnvironmentVariable("USERNAME");
-    return name.isEmpty() ? qEnvironmentVariable("USER") : name;
 }
 
 QDateTime sheetTime()

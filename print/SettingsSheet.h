@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Operator.h"
 #include "print/SheetContent.h"
 
 #include <QByteArray>
@@ -79,9 +80,6 @@ QPageLayout sheetPageLayout(QPageSize::PageSizeId paper);
 // The paper of the user's locale: Letter where the locale's paper is Letter (LC_PAPER on
 // Linux; the country elsewhere), else A4.
 QPageSize::PageSizeId localePaper();
-
-// The person logged in, by their account name.
-QString operatorName();
 
 // When a sheet is made: now, or SOURCE_DATE_EPOCH (seconds since 1970, UTC) when that is
 // set to a whole number, so that a sheet can be made again byte for byte.

@@ -26,33 +26,6 @@ QString profileBesides(const QString &imageName)
 
 } // namespace
 
-bool outcomeFromText(const QString &text, Outcome *outcome, bool *verifyFailed)
-{
-    *verifyFailed = false;
-    if (text == u"verify failed") {
-        *outcome = Outcome::Success; // the read itself ended well
-        *verifyFailed = true;
-        return true;
-    }
-    for (Outcome o : {Outcome::Success, Outcome::GaveUp, Outcome::PortError, Outcome::Stopped}) {
-        if (text == outcomeText(o)) {
-            *outcome = o;
-            return true;
-        }
-    }
-    return false;
-}
-
-QString operatorName()
-{
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("LOGNAME");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
-    return name;
-}
-
 QString hostName()
 {
     return QSysInfo::machineHostName();
@@ -64,8 +37,9 @@ RegisterEvent eventFromJournal(const JournalEntry &entry, const QByteArray &imag
     e.key = hexSha256(Journal::line(entry));
     e.time = entry.time;
     e.direction = entry.direction;
-    if (!outcomeFromText(entry.outcome, &e.outcome, &e.verifyFailed))
-        e.outcome = Outcome::Stopped;
+    // A failed verify is kept as the read that ended well, and the flag that it differed.
+    e.verifyFailed = entry.outcome == Outcome::VerifyFailed;
+    e.outcome = e.verifyFailed ? Outcome::Success : entry.outcome;
     e.port = entry.port;
     e.operatorName = operatorName();
     e.host = hostName();

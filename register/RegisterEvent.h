@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Operator.h"
 #include "transfer/SessionReport.h"
 
 #include <QByteArray>
@@ -52,12 +53,7 @@ RegisterEvent eventFromJournal(const JournalEntry &entry, const QByteArray &imag
 // key) when the name is not one a backup is given.
 RegisterEvent eventFromBackup(const QString &fileName, const QByteArray &image);
 
-// The outcome a journal spells ("success", "Command Over Time", ...), and whether it
-// was a failed verify. False when the text is none of them.
-bool outcomeFromText(const QString &text, Outcome *outcome, bool *verifyFailed);
-
-// This machine's user and name, as events record them.
-QString operatorName();
+// This machine's name, as events record it (the user: core/Operator.h).
 QString hostName();
 
 } // namespace talvimo

@@ -368,7 +368,7 @@ void tst_Register::importListsWhatItCannotRead()
     entry.time = QDateTime::currentDateTime();
     entry.direction = QStringLiteral("upload");
     entry.port = QStringLiteral("com1");
-    entry.outcome = QStringLiteral("port error");
+    entry.outcome = Outcome::PortError;
     entry.version = QStringLiteral("1.0.0");
     QString why;
     QVERIFY(Journal(folder + QStringLiteral("/journal.csv")).append(entry, &why));
