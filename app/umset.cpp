@@ -1,5 +1,6 @@
 #include "umset.h"
 
+#include "AccessibleNames.h"
 #include "CaptionFit.h"
 #include "DeliveryMarks.h"
 #include "DialogPopups.h"
@@ -91,6 +92,7 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
     new TransferProgress(*ui->MYSbar, m_engine);
     m_marks = new DeliveryMarks(m_engine.fields(), m_edits, *note, this);
     m_guard = new HalfWrittenGuard(*this, m_engine, *note);
+    nameForAccessibility(*this);
 
     if (const QScreen *screen = this->screen()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
