@@ -24,6 +24,8 @@ DiagnoseDialog::DiagnoseDialog(const QString &port, QWidget *parent)
     m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_report->setAccessibleName(tr("Port report"));
     m_report->setTabChangesFocus(true); // Tab leaves the report rather than typing into it
+    // A cursor the arrow keys move, so that a screen reader can read the report line by line.
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *again =
