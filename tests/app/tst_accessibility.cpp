@@ -609,9 +609,10 @@ void TestAccessibility::dialogsFromTheKeyboard()
         QTRY_COMPARE(script.done(), 3);
     } else if (dialog == u"Save Profile") {
         WindowScript script{[&](QWidget *files) {
-            // Qt's own file dialog: its names are Qt's; it opens and closes by the keyboard.
+            // Qt's own file dialog, as the window sets it up.
             if (!qobject_cast<QFileDialog *>(files))
                 problems << QStringLiteral("no file dialog");
+            check(files);
             escape(files);
         }};
         press(Qt::Key_Space);
@@ -620,6 +621,7 @@ void TestAccessibility::dialogsFromTheKeyboard()
         const QString file = m_files.filePath(QStringLiteral("not-a-profile.sf"));
         QVERIFY(writeBytes(file, QByteArray::fromHex("89504e470d0a1a0a")));
         WindowScript script{[&](QWidget *files) {
+                                check(files);
                                 auto *name =
                                     files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
                                 if (!name) {
