@@ -39,6 +39,10 @@ ComparisonDialog::ComparisonDialog(const QString &title, const QString &other,
         {QStringLiteral("Field"), QStringLiteral("This window"), other});
     m_table->setRowCount(int(differences.size()));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table, to the Close button; the arrows move within it.
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName(tr("Settings that differ"));
+    m_table->setAccessibleDescription(m_summary->text());
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);

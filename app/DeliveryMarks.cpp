@@ -78,6 +78,20 @@ QString joinedMessages(const QList<DeliveryIssue> &issues)
     return messages.join(u'\n');
 }
 
+// What a screen reader says about an edit: what it is for (the form's description), then
+// why it is marked, which the tooltip shows the mouse.
+void describe(QLineEdit &edit, const QString &why)
+{
+    static const char *const kOwn = "formDescription";
+    QVariant own = edit.property(kOwn);
+    if (!own.isValid()) {
+        own = edit.accessibleDescription();
+        edit.setProperty(kOwn, own);
+    }
+    const QString text = own.toString();
+    edit.setAccessibleDescription(why.isEmpty() ? text : text.isEmpty() ? why : text + u' ' + why);
+}
+
 bool isPassword(int field)
 {
     return memoryMap()[std::size_t(field)].group == FieldGroup::Password;
@@ -144,9 +158,11 @@ void DeliveryMarks::check(int field)
         const QList<DeliveryIssue> &found = m_issues[std::size_t(field)];
         const bool hint = found.isEmpty() && isPassword(field) && hasFactoryPassword();
         markOf(*edit)->setKind(!found.isEmpty() ? Mark::Warning : hint ? Mark::Hint : Mark::None);
-        edit->setToolTip(!found.isEmpty() ? joinedMessages(found)
-                         : hint           ? kFactoryHint
-                                          : QString());
+        const QString why = !found.isEmpty() ? joinedMessages(found)
+                            : hint           ? kFactoryHint
+                                             : QString();
+        edit->setToolTip(why);
+        describe(*edit, why);
     }
     if (field == m_focused)
         showNoteFor(field);

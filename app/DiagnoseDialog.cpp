@@ -22,6 +22,10 @@ DiagnoseDialog::DiagnoseDialog(const QString &port, QWidget *parent)
     m_report->setReadOnly(true);
     m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_report->setAccessibleName(tr("Port report"));
+    m_report->setTabChangesFocus(true); // Tab leaves the report rather than typing into it
+    // A cursor the arrow keys move, so that a screen reader can read the report line by line.
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *again =
@@ -55,6 +59,8 @@ void DiagnoseDialog::check()
             : QStringLiteral("Port \"%1\" does not open: %2").arg(m_port, diagnosis.reason));
     // Unwrapped: the text box wraps the lines at its own width.
     m_report->setPlainText(diagnosis.reportText(1 << 20));
+    // The verdict, first thing a screen reader says about the report.
+    m_report->setAccessibleDescription(m_verdict->text());
 }
 
 void showDiagnoseDialog(const QString &port, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "MYStatusBar.h"
 
+#include "StatusAccessible.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -11,6 +13,7 @@ TMYStatusBar::TMYStatusBar(QWidget *parent)
                                    {QStringLiteral("Communication"), 98},       {QString(), 25},
                                    {QStringLiteral("Information"), 85},         {QString(), 50}}
 {
+    installStatusAccessibility();
     setSizeGripEnabled(false); // the window has a fixed size
     m_toolTips.resize(m_panels.size());
 }
@@ -22,6 +25,7 @@ void TMYStatusBar::setPanelText(int index, const QString &text)
     m_panels[index].text = text;
     m_toolTips[index].clear(); // it explained the text before
     update(panelRect(index));
+    announcePanelChange(this, index);
 }
 
 void TMYStatusBar::setPanelToolTip(int index, const QString &text)
@@ -53,6 +57,13 @@ bool TMYStatusBar::event(QEvent *event)
     QToolTip::hideText();
     event->ignore();
     return true;
+}
+
+QString TMYStatusBar::panelSpokenText(int index) const
+{
+    const QString caption = panelText(index - 1);
+    const QString text = panelText(index);
+    return text.isEmpty() ? caption : tr("%1: %2").arg(caption, text);
 }
 
 QString TMYStatusBar::panelText(int index) const
@@ -102,6 +113,12 @@ TLamp::TLamp(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(kQuietAfterMs);
+    connect(&m_quiet, &QTimer::timeout, this, [this] {
+        m_flipping = false;
+        stateChanged();
+    });
 }
 
 void TLamp::setFillColor(const QColor &color)
@@ -110,6 +127,31 @@ void TLamp::setFillColor(const QColor &color)
         return;
     m_fill = color;
     update();
+    if (m_activity) {
+        m_quiet.start(); // quiet a second after the last flip: each flip starts it afresh
+        if (m_flipping)
+            return;
+        m_flipping = true;
+    }
+    stateChanged();
+}
+
+QString TLamp::stateText() const
+{
+    if (m_activity)
+        return m_flipping ? tr("Line active") : tr("Line quiet");
+    return m_fill == QColor(0, 128, 0) ? tr("Port open") : tr("Port closed");
+}
+
+QString TLamp::spokenText() const
+{
+    const QString name = accessibleName();
+    return name.isEmpty() ? stateText() : tr("%1: %2").arg(name, stateText());
+}
+
+void TLamp::stateChanged()
+{
+    announceLampChange(this);
 }
 
 void TLamp::paintEvent(QPaintEvent *)

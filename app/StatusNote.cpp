@@ -57,6 +57,9 @@ void StatusNote::refresh()
     const Note &note = shown();
     const bool cut = text() != note.text;
     setToolTip(!note.details.isEmpty() ? note.details : cut ? note.text : QString());
+    // A screen reader hears the whole note, whatever the room shows of it.
+    setAccessibleName(note.text);
+    setAccessibleDescription(note.details);
     update();
 }
 

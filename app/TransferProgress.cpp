@@ -12,6 +12,7 @@ constexpr QSize kSize(128, 15);
 TransferProgress::TransferProgress(TMYStatusBar &bar, talvimo::Engine &engine) : QProgressBar(&bar)
 {
     setObjectName(QStringLiteral("transferProgress"));
+    setAccessibleName(tr("Transfer progress"));
     const QRect panel = bar.panelRect(TMYStatusBar::kMessagePanel);
     setGeometry(QRect(QPoint(panel.left() + 5, (bar.height() - kSize.height()) / 2), kSize));
     setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #include "umset.h"
 
+#include "AccessibleNames.h"
 #include "CaptionFit.h"
 #include "DeliveryMarks.h"
 #include "FieldBinding.h"
@@ -93,6 +94,7 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
     new TransferProgress(*ui->MYSbar, m_engine);
     m_marks = new DeliveryMarks(m_engine.fields(), edits, *note, this);
     m_guard = new HalfWrittenGuard(*this, m_engine, *note);
+    nameForAccessibility(*this);
 
     if (const QScreen *screen = this->screen()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),

@@ -17,6 +17,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QtMath>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -74,6 +76,7 @@ private slots:
 
     void storedLayout_data();
     void storedLayout();
+    void tabOrder_data();
     void tabOrder();
     void ampersandShowsOnce_data();
     void ampersandShowsOnce();
@@ -84,6 +87,8 @@ private slots:
     void shortFieldsShowWhole_data();
     void shortFieldsShowWhole();
     void portSelector();
+    void displayScale_data();
+    void displayScale();
 
 private:
     std::unique_ptr<Tfrm_mset> m_window;
@@ -300,9 +305,17 @@ void TestWindowLayout::storedLayout()
     QCOMPARE(fields.text(field), edit->text());
 }
 
+void TestWindowLayout::tabOrder_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
 void TestWindowLayout::tabOrder()
 {
-    const QStringList expected = {
+    QFETCH(bool, backwards);
+    QStringList expected = {
         "cbox_com",  "btn_down",  "btn_save",  "btn_read",  "btn_load",  "btn_stop",
         "edt_own",   "edt_key1",  "edt_key2",  "edt_key3",  "edt_gsms1", "edt_gsms2",
         "edt_gsms3", "edt_call1", "edt_call2", "edt_call3", "edt_call4", "edt_call5",
@@ -314,6 +327,8 @@ void TestWindowLayout::tabOrder()
         "edt_gjh4",  "edt_gjf4",  "edt_dsh1",  "edt_dsf1",  "edt_dsh2",  "edt_dsf2",
         "edt_dsh3",  "edt_dsf3",  "edt_dsh4",  "edt_dsf4",  "edt_xjsj",  "CheckBox1",
         "CheckBox2", "CheckBox3", "cbox_com"}; // and round again
+    if (backwards)
+        std::reverse(expected.begin(), expected.end());
 
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -326,7 +341,8 @@ void TestWindowLayout::tabOrder()
     };
     QStringList visited{focused()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
         visited << focused();
     }
     QCOMPARE(visited, expected);
@@ -540,6 +556,61 @@ void TestWindowLayout::portSelector()
     // A name set by the engine (a loaded profile) shows as it is.
     m_window->engine().fields().setPortName(QStringLiteral(" com7 "));
     QCOMPARE(combo->currentText(), QStringLiteral(" com7 "));
+}
+
+void TestWindowLayout::displayScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// The display scale the test runs at (QT_SCALE_FACTOR; a test entry of its own runs the
+// layout checks at each): every place stays in its 96-dpi units, drawn at the scale, and
+// the pictures have the pixels for it.
+void TestWindowLayout::displayScale()
+{
+    QFETCH(double, scale);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const qreal actual = m_window->devicePixelRatio();
+    if (!qFuzzyCompare(actual, scale))
+        QSKIP(qPrintable(QStringLiteral("the display is at %1: the entry with QT_SCALE_FACTOR=%2 "
+                                        "checks this one")
+                             .arg(actual)
+                             .arg(scale)));
+
+    // Drawn whole at the scale: the window's picture has its pixels, 900 x 690 times it.
+    const QPixmap shot = m_window->grab();
+    QCOMPARE(shot.devicePixelRatio(), scale);
+    QCOMPARE(shot.size(), (QSizeF(900, 690) * scale).toSize());
+    // Every control keeps its place in proportion (storedLayout checks the places in 96-dpi
+    // units at this scale): in the picture, the port lamp's red stands at its stored
+    // middle times the scale, and the window's face just left of the lamp.
+    const QImage image = shot.toImage();
+    const QPointF lampMiddle(149 + 7.5, 665 + 6 + 7.5);
+    QCOMPARE(QColor(image.pixel((lampMiddle * scale).toPoint())), QColor(255, 0, 0));
+    QVERIFY(QColor(image.pixel(((lampMiddle - QPointF(12, 0)) * scale).toPoint())).red() < 255 ||
+            QColor(image.pixel(((lampMiddle - QPointF(12, 0)) * scale).toPoint())).green() > 0);
+    // The lamps are drawn at the display's pixels, not enlarged: round and sharp.
+    for (const char *name : {"s_com", "s_status"}) {
+        auto *lamp = m_window->findChild<TLamp *>(QLatin1StringView(name));
+        QVERIFY(lamp);
+        const QPixmap picture = lamp->grab();
+        QCOMPARE(picture.devicePixelRatio(), scale);
+        QCOMPARE(picture.size(), (QSizeF(15, 15) * scale).toSize());
+        // The fill reaches the middle, the corners stay clear.
+        const QImage round = picture.toImage();
+        QCOMPARE(QColor(round.pixel(round.width() / 2, round.height() / 2)), QColor(255, 0, 0));
+        QVERIFY(QColor(round.pixel(0, 0)) != QColor(255, 0, 0));
+    }
+    // The window's icon has a picture with the pixels the title bar asks for.
+    int largest = 0;
+    for (const QSize &size : m_window->windowIcon().availableSizes())
+        largest = std::max(largest, size.width());
+    QVERIFY2(largest >= qCeil(32 * scale), qPrintable(QString::number(largest)));
 }
 
 QTEST_MAIN(TestWindowLayout)
