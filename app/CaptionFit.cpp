@@ -66,7 +66,8 @@ QSize plainLabelSize(const QLabel *label, const QFontMetrics &fm)
     const bool selectable =
         label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A buddy makes "&" a mnemonic, shown as the style says; a picture is no caption.
-    if (!plain || selectable || label->wordWrap() || label->buddy() || !label->pixmap().isNull() ||
+    const bool mnemonic = label->buddy() && text.contains(u'&');
+    if (!plain || selectable || label->wordWrap() || mnemonic || !label->pixmap().isNull() ||
         !label->picture().isNull() || label->movie())
         return {};
 

@@ -9,8 +9,10 @@
 
 namespace {
 
+// The 64-pixel picture serves displays scaled above 100 %.
 const QStringList kPictures = {QStringLiteral(":/icons/talvimo-16.png"),
-                               QStringLiteral(":/icons/talvimo.png")};
+                               QStringLiteral(":/icons/talvimo.png"),
+                               QStringLiteral(":/icons/talvimo@2x.png")};
 
 // Every mode and state draws the same picture: the icon only ever stands for the
 // program (the window's, the About box's), never on a control that can be disabled.

@@ -391,7 +391,9 @@ void TestWindowHost::windowIcon_data()
     QTest::newRow("16") << QSize(16, 16) << QSize(16, 16) << ":/icons/talvimo-16.png";
     QTest::newRow("32") << QSize(32, 32) << QSize(32, 32) << ":/icons/talvimo.png";
     QTest::newRow("64, as the About box asks")
-        << QSize(64, 64) << QSize(32, 32) << ":/icons/talvimo.png";
+        << QSize(64, 64) << QSize(64, 64) << ":/icons/talvimo@2x.png";
+    QTest::newRow("128, from the largest")
+        << QSize(128, 128) << QSize(64, 64) << ":/icons/talvimo@2x.png";
     QTest::newRow("24, from the larger") << QSize(24, 24) << QSize(24, 24) << ":/icons/talvimo.png";
     QTest::newRow("8, from the smaller") << QSize(8, 8) << QSize(8, 8) << ":/icons/talvimo-16.png";
 }
@@ -402,9 +404,10 @@ void TestWindowHost::windowIcon()
     QFETCH(QSize, given);
     QFETCH(QString, from);
     const QIcon icon = m_window->windowIcon();
-    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
     QCOMPARE(icon.actualSize(asked), given);
     QPixmap picture(from);
+    picture.setDevicePixelRatio(1); // the icon's own sizes are pixels, whatever the file's name
     if (picture.size() != given)
         picture = picture.scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QCOMPARE(icon.pixmap(asked).toImage(), picture.toImage());
