@@ -195,8 +195,7 @@ void UnitsDialog::loadIntoWindow()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("unit.sf"));
     QString why;
-    if (!dir.isValid() || !SaveProfile(state, file, &why) ||
-        !LoadProfile(m_fields, file, &why))
+    if (!dir.isValid() || !SaveProfile(state, file, &why) || !LoadProfile(m_fields, file, &why))
         QMessageBox::warning(this, QStringLiteral("Not Loaded"),
                              QStringLiteral("The unit's settings were not loaded: %1").arg(why));
 }

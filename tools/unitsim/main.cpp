@@ -127,7 +127,8 @@ int main(int argc, char *argv[])
         return 1;
     // SIGUSR1 switches the unit off or on, SIGUSR2 unplugs the adapter or plugs it in again;
     // the others end the program normally, so the memory is still dumped and the link removed.
-    talvimo::ConsoleSignals consoleSignals(talvimo::ConsoleSignals::stopRequests() << SIGUSR1 << SIGUSR2);
+    talvimo::ConsoleSignals consoleSignals(talvimo::ConsoleSignals::stopRequests()
+                                           << SIGUSR1 << SIGUSR2);
     if (!consoleSignals.watching()) {
         complain(QStringLiteral("cannot catch signals: %1").arg(consoleSignals.error()));
         return 1;
