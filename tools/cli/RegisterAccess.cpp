@@ -76,6 +76,18 @@ QString timeText(const QDateTime &time)
     return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
 }
 
+std::optional<QList<UnitSummary>> findUnits(const Register &reg, const UnitQuery &query,
+                                            const QString &command)
+{
+    QString why;
+    QList<UnitSummary> units = reg.units(query, &why);
+    if (!why.isEmpty()) {
+        say(QStringLiteral("%1: %2").arg(command, why));
+        return std::nullopt;
+    }
+    return units;
+}
+
 QJsonObject unitJson(const UnitSummary &unit)
 {
     QJsonObject o;

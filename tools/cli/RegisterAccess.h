@@ -49,6 +49,10 @@ struct UnitFilterOptions
     std::optional<UnitQuery> read(const QCommandLineParser &parser, const QString &text) const;
 };
 
+// The units `query` finds; nullopt after saying why, the command's name first.
+std::optional<QList<UnitSummary>> findUnits(const Register &reg, const UnitQuery &query,
+                                            const QString &command);
+
 QJsonObject unitJson(const UnitSummary &unit);
 QString timeText(const QDateTime &time);
 

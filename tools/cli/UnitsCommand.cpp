@@ -78,12 +78,11 @@ int runUnits(const QStringList &arguments)
     const std::unique_ptr<Register> reg = openRegister();
     if (!reg)
         return FileError;
-    QString why;
-    const QList<UnitSummary> units = reg->units(*query, &why);
-    if (!why.isEmpty()) {
-        say(QStringLiteral("talvimo units: %1").arg(why));
+    const std::optional<QList<UnitSummary>> found =
+        findUnits(*reg, *query, QStringLiteral("talvimo units"));
+    if (!found)
         return Usage;
-    }
+    const QList<UnitSummary> &units = *found;
     if (parser.isSet(filters.json)) {
         QJsonArray list;
         for (const UnitSummary &u : units)

@@ -55,12 +55,11 @@ int runUnitsExport(const QStringList &arguments)
     const std::unique_ptr<Register> reg = openRegister();
     if (!reg)
         return FileError;
-    QString why;
-    const QList<UnitSummary> units = reg->units(*query, &why);
-    if (!why.isEmpty()) {
-        say(QStringLiteral("talvimo units export: %1").arg(why));
+    const std::optional<QList<UnitSummary>> found =
+        findUnits(*reg, *query, QStringLiteral("talvimo units export"));
+    if (!found)
         return Usage;
-    }
+    const QList<UnitSummary> &units = *found;
 
     QStringList header{QStringLiteral("label")};
     QList<int> fieldsOfColumns;
@@ -88,6 +87,7 @@ int runUnitsExport(const QStringList &arguments)
         lines << cells.join(u',');
         ++written;
     }
+    QString why;
     if (!writeFileAtomically(parser.value(csv), (lines.join(u'\n') + u'\n').toUtf8(), &why)) {
         say(QStringLiteral("talvimo units export: %1").arg(why));
         return FileError;
