@@ -2,7 +2,9 @@
 
 #include "DialogPopups.h"
 #include "WindowRecords.h"
+#include "records/Backups.h"
 #include "records/ImageBytes.h"
+#include "register/ClientLabel.h"
 #include "settings/FieldModel.h"
 
 #include <QAction>
@@ -29,7 +31,9 @@ namespace {
 
 SettingsSheet sheetOf(const QByteArray &image, const QString &source, const SheetChoices &choices)
 {
-    return SettingsSheet(image, {source, QDateTime::currentDateTime(), operatorName(), {}},
+    return SettingsSheet(image,
+                         {source, QDateTime::currentDateTime(), operatorName(),
+                          registeredClientLabel(simNumberOf(image))},
                          choices);
 }
 

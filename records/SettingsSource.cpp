@@ -47,6 +47,15 @@ std::optional<SettingsSource> parseSettingsSource(const QString &text, QString *
         }
         return SettingsSource{SettingsSource::Port, port};
     }
+    if (text.startsWith(QLatin1StringView("unit:"))) {
+        const QString unit = text.mid(5).trimmed();
+        if (unit.isEmpty()) {
+            *why = QStringLiteral("\"unit:\" needs the unit's SIM number, e.g. "
+                                  "unit:+358401234567.");
+            return std::nullopt;
+        }
+        return SettingsSource{SettingsSource::Unit, unit};
+    }
     if (text.startsWith(QLatin1StringView("file:"))) {
         if (text.size() == 5) {
             *why = QStringLiteral("\"file:\" needs a file name.");
@@ -59,7 +68,7 @@ std::optional<SettingsSource> parseSettingsSource(const QString &text, QString *
     const QRegularExpressionMatch match = scheme.match(text);
     if (match.hasMatch() && !QFileInfo::exists(text)) {
         *why = QStringLiteral("\"%1\" is no SOURCE: give a profile (.sf), an image file of "
-                              "3,584 bytes, or port:DEVICE.")
+                              "3,584 bytes, port:DEVICE or unit:SIM.")
                    .arg(text);
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // The unit register through the command-line tool and the simulated unit on a
 // pseudo-terminal: transfers of the tool and of a batch land in it, its searches find the
 // unit, and a unit table exported from it programs the unit again through talvimo batch.
+#include "PdfText.h"
 #include "PtyUnit.h"
 #include "TestHome.h"
 #include "ToolRun.h"
@@ -78,6 +79,7 @@ private slots:
     void searchForms();
     void exportedTableProgramsTheUnitAgain();
     void importListsAndAddsNothingTwice();
+    void aUnitOfTheRegisterIsASource();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -213,3 +215,42 @@ void tst_UnitsCli::importListsAndAddsNothingTwice()
 
 QTEST_GUILESS_MAIN(tst_UnitsCli)
 #include "tst_units_cli.moc"
+
+void tst_UnitsCli::aUnitOfTheRegisterIsASource()
+{
+    unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    const QString profile = write(m_home->path() + QStringLiteral("/berg.sf"), kProfile);
+    const QString table = write(m_home->path() + QStringLiteral("/units.csv"),
+                                "label,own,call2\nMrs Berg,0401234567,0403333333\n");
+    const Run batch =
+        runBatch(unit, {"--template", profile, "--units", table, "--port", unit.devicePath()});
+    QVERIFY2(batch.exitCode == 0, batch.err.constData());
+
+    // The register's last state of the unit is what the unit holds, by any form of its number.
+    const QString image = m_home->path() + QStringLiteral("/unit.bin");
+    QVERIFY(!write(image, unit.protocol().memory()).isEmpty());
+    const Run held = runTool({"show", image});
+    QCOMPARE(held.exitCode, 0);
+    const Run known = runTool({"show", "unit:+358 40 123 4567"});
+    QVERIFY2(known.exitCode == 0, known.err.constData());
+    QCOMPARE(known.out, held.out);
+    QVERIFY(known.out.contains("\"0403333333\""));
+
+    // Its sheet names the client the batch row named.
+    const QString pdf = m_home->path() + QStringLiteral("/berg.pdf");
+    const Run sheet = runTool({"sheet", "unit:0401234567", "--output", pdf});
+    QVERIFY2(sheet.exitCode == 0, sheet.err.constData());
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Client Mrs Berg")), qPrintable(text.left(600)));
+    QVERIFY(text.contains(QStringLiteral("Source unit:0401234567")));
+    // A sheet of the same settings from a file names the client too: the register knows the
+    // unit by the number it holds.
+    const QString filePdf = m_home->path() + QStringLiteral("/file.pdf");
+    QCOMPARE(runTool({"sheet", image, "--output", filePdf}).exitCode, 0);
+    QVERIFY(pdfText(filePdf).contains(QStringLiteral("Client Mrs Berg")));
+
+    const Run unknown = runTool({"show", "unit:+358 40 999 9999"});
+    QCOMPARE(unknown.exitCode, 8);
+    QVERIFY2(unknown.err.contains("knows no unit +358 40 999 9999"), unknown.err.constData());
+}

@@ -68,6 +68,10 @@ void tst_SettingsSource::parses_data()
         << "file:port:x.sf" << true << SettingsSource::File << "port:x.sf";
     QTest::newRow("a drive letter is no form")
         << "C:\\units\\a.sf" << true << SettingsSource::File << "C:\\units\\a.sf";
+    QTest::newRow("a unit of the register")
+        << "unit:+358 40 123 4567" << true << SettingsSource::Unit << "+358 40 123 4567";
+    QTest::newRow("a unit without a number") << "unit:#3" << true << SettingsSource::Unit << "#3";
+    QTest::newRow("a unit without a name") << "unit: " << false << SettingsSource::File << "";
     QTest::newRow("empty") << "" << false << SettingsSource::File << "";
     QTest::newRow("a port without a device") << "port:" << false << SettingsSource::File << "";
     QTest::newRow("a port of blanks") << "port:  " << false << SettingsSource::File << "";

@@ -4,6 +4,8 @@
 #include "Commands.h"
 #include "SourceReading.h"
 #include "print/SettingsSheet.h"
+#include "records/Backups.h"
+#include "register/ClientLabel.h"
 
 #include <ctime>
 
@@ -16,7 +18,8 @@ int runSheet(const QStringList &arguments)
         "Writes the settings sheet of a unit as a PDF, to print and keep in the client's file: "
         "every setting as the window groups and labels it, as the unit holds it, values that "
         "differ from the factory settings marked, under a head with the unit's SIM number, "
-        "the source, the date, the operator and the SHA-256 fingerprint of the settings.\n"
+        "the client as the unit register knows it, the source, the date, the operator and "
+        "the SHA-256 fingerprint of the settings.\n"
         "With SOURCE_DATE_EPOCH set, the sheet is dated then, in UTC, and the same settings "
         "give the same PDF byte for byte."));
     parser.addPositionalArgument(QStringLiteral("sheet"), QString());
@@ -66,7 +69,9 @@ int runSheet(const QStringList &arguments)
         ::tzset();
     }
     const QString source = parser.positionalArguments().constFirst();
-    const SettingsSheet sheet(read.images.constFirst(), {source, made, operatorName(), {}},
+    const QByteArray &image = read.images.constFirst();
+    const QString client = registeredClientLabel(simNumberOf(image));
+    const SettingsSheet sheet(image, {source, made, operatorName(), client},
                               {parser.isSet(changedOnly), parser.isSet(showPassword)});
     QString why;
     if (!saveSheet(parser.value(output), sheet.pdf(paperSize), &why)) {

@@ -1,6 +1,7 @@
 #include "SourceReading.h"
 
 #include "HeadlessRun.h"
+#include "RegisterAccess.h"
 #include "records/FieldNames.h"
 #include "records/SettingsSource.h"
 
@@ -16,6 +17,23 @@ TransferResult readPort(const QString &port, int connectTimeoutSeconds,
     TransferResult result = run.transfer(SessionReport::Upload);
     result.exitCode = run.finish(result.exitCode);
     return result;
+}
+
+// The last settings the register knows of `unit` (a SIM number or "#ID"); empty after
+// saying why.
+QByteArray registerState(Register &reg, const QString &unit)
+{
+    QString why;
+    const std::optional<UnitSummary> known = reg.unit(unit, &why);
+    if (!known) {
+        say(QStringLiteral("talvimo: %1").arg(why));
+        return {};
+    }
+    const QByteArray state = reg.image(known->stateSha256);
+    if (state.isEmpty())
+        say(QStringLiteral("talvimo: the register knows no settings of unit %1.")
+                .arg(known->name()));
+    return state;
 }
 
 SourceImages readSources(const QStringList &texts, int connectTimeoutSeconds,
@@ -48,6 +66,17 @@ SourceImages readSources(const QStringList &texts, int connectTimeoutSeconds,
                          issue.message));
         images[i] = loaded->image;
     }
+    // The register is opened once, and only when a SOURCE names a unit of it.
+    std::unique_ptr<Register> reg;
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        if (sources[i].kind != SettingsSource::Unit)
+            continue;
+        if (!reg && !(reg = openRegister()))
+            return {FileError, {}};
+        images[i] = registerState(*reg, sources[i].path);
+        if (images[i].isEmpty())
+            return {FileError, {}};
+    }
     for (qsizetype i = 0; i < sources.size(); ++i) {
         if (sources[i].kind != SettingsSource::Port)
             continue;
@@ -67,8 +96,9 @@ SourceArguments::SourceArguments(QCommandLineParser &parser, const QStringList &
     for (qsizetype i = 0; i < names.size(); ++i)
         parser.addPositionalArgument(
             names[i], i == 0 ? QStringLiteral("A profile (.sf), an image file of the unit's "
-                                              "3,584 bytes (a backup's .bin), or port:DEVICE "
-                                              "to read a unit.")
+                                              "3,584 bytes (a backup's .bin), port:DEVICE "
+                                              "to read a unit, or unit:SIM for the last "
+                                              "settings the unit register knows of a unit.")
                              : QStringLiteral("The same kinds as %1.").arg(names[0]));
     parser.addOption(m_transfer.connectTimeout);
     m_records.addTo(parser);
