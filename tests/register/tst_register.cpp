@@ -7,6 +7,7 @@
 #include "records/SettingsSource.h"
 #include "records/TransferRecorder.h"
 #include "records/Verifier.h"
+#include "register/ClientLabel.h"
 #include "register/Import.h"
 #include "register/Register.h"
 #include "register/RegisterKeeper.h"
@@ -197,6 +198,17 @@ void tst_Register::historyOfAUnitWrittenByWindowToolAndBatch()
     QVERIFY(history[2].event.backupProfile.endsWith(u".sf"));
     QCOMPARE(history[2].event.time.offsetFromUtc(),
              rig.records.first().report.ended.offsetFromUtc());
+
+    // A sheet of the unit names the client its batch row named, by any writing of its
+    // number; a lookup never makes a register where there is none.
+    QCOMPARE(registeredClientLabel(QStringLiteral("040 123 4567"), registerPath()),
+             QStringLiteral("Mrs Berg"));
+    QVERIFY(registeredClientLabel(QStringLiteral("040 999 9999"), registerPath()).isEmpty());
+    QVERIFY(registeredClientLabel(QStringLiteral("#%1").arg(units[0].id), registerPath())
+                .isEmpty());
+    const QString none = root() + QStringLiteral("/none.sqlite");
+    QVERIFY(registeredClientLabel(QStringLiteral("040 123 4567"), none).isEmpty());
+    QVERIFY(!QFileInfo::exists(none));
 }
 
 void tst_Register::searches_data()
