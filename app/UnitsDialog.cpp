@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace talvimo;
 
@@ -55,8 +56,10 @@ UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
     m_units->setSelectionMode(QAbstractItemView::SingleSelection);
     m_units->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_units->verticalHeader()->hide();
+    m_units->setWordWrap(false);
     m_units->horizontalHeader()->setStretchLastSection(true);
     m_history->setObjectName(QStringLiteral("tree_history"));
+    m_history->installEventFilter(this); // its columns follow its width
     m_history->setHeaderLabels(
         {QStringLiteral("Transfer"), QStringLiteral("Old"), QStringLiteral("New")});
     m_load->setObjectName(QStringLiteral("btn_loadunit"));
@@ -128,6 +131,7 @@ void UnitsDialog::filter(const QString &text)
         for (int column = 0; column < cells.size(); ++column)
             m_units->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    m_units->resizeColumnsToContents();
     if (!m_shown.isEmpty())
         m_units->selectRow(0);
     else
@@ -152,20 +156,51 @@ void UnitsDialog::showHistory()
             if (!e.operatorName.isEmpty())
                 text += QStringLiteral(", by %1").arg(e.operatorName);
             auto *item = new QTreeWidgetItem(m_history, {text});
+            item->setFirstColumnSpanned(true); // the line of the transfer reads across
+            item->setToolTip(0, text);
             if (h.state)
                 item->setData(0, kStateRole, e.imageSha256);
             if (h.first)
                 new QTreeWidgetItem(item, {QStringLiteral("the first settings known")});
-            for (const Difference &d : h.changes)
-                new QTreeWidgetItem(item, {d.label, d.first, d.second});
+            for (const Difference &d : h.changes) {
+                auto *change = new QTreeWidgetItem(item, {d.label, d.first, d.second});
+                change->setToolTip(1, d.first);
+                change->setToolTip(2, d.second);
+            }
             item->setExpanded(true);
         }
         if (m_history->topLevelItemCount() > 0)
             m_history->setCurrentItem(m_history->topLevelItem(0));
     }
-    m_history->resizeColumnToContents(0);
+    fitHistoryColumns();
     m_load->setEnabled(!chosenState().isEmpty());
     m_compare->setEnabled(!chosenState().isEmpty());
+}
+
+// The labels of the changes as wide as the widest, the old and new values sharing the rest
+// alike (a long text is cut short, and shows whole in its tool tip).
+void UnitsDialog::fitHistoryColumns()
+{
+    int labels = m_history->fontMetrics().horizontalAdvance(m_history->headerItem()->text(0));
+    for (int i = 0; i < m_history->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *transfer = m_history->topLevelItem(i);
+        for (int c = 0; c < transfer->childCount(); ++c)
+            labels = std::max(labels, m_history->fontMetrics().horizontalAdvance(
+                                          transfer->child(c)->text(0)));
+    }
+    const int margins = 3 * m_history->indentation(); // the level, the branch, a gap
+    // The tree's own width: its viewport learns its size only once the dialog shows.
+    const int width = m_history->width() - 2 * m_history->frameWidth();
+    const int first = std::min(labels + margins, width / 2);
+    m_history->setColumnWidth(0, first);
+    m_history->setColumnWidth(1, (width - first) / 2);
+}
+
+bool UnitsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_history && event->type() == QEvent::Resize)
+        fitHistoryColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 QByteArray UnitsDialog::chosenState() const

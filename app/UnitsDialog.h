@@ -33,8 +33,12 @@ public:
     QPushButton *loadButton() const { return m_load; }
     QPushButton *compareButton() const { return m_compare; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void filter(const QString &text);
+    void fitHistoryColumns();
     void showHistory();
     QByteArray chosenState() const;
     void loadIntoWindow();
