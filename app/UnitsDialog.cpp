@@ -185,8 +185,8 @@ void UnitsDialog::fitHistoryColumns()
     for (int i = 0; i < m_history->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *transfer = m_history->topLevelItem(i);
         for (int c = 0; c < transfer->childCount(); ++c)
-            labels = std::max(labels, m_history->fontMetrics().horizontalAdvance(
-                                          transfer->child(c)->text(0)));
+            labels = std::max(
+                labels, m_history->fontMetrics().horizontalAdvance(transfer->child(c)->text(0)));
     }
     const int margins = 3 * m_history->indentation(); // the level, the branch, a gap
     // The tree's own width: its viewport learns its size only once the dialog shows.
