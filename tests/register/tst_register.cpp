@@ -204,8 +204,8 @@ void tst_Register::historyOfAUnitWrittenByWindowToolAndBatch()
     QCOMPARE(registeredClientLabel(QStringLiteral("040 123 4567"), registerPath()),
              QStringLiteral("Mrs Berg"));
     QVERIFY(registeredClientLabel(QStringLiteral("040 999 9999"), registerPath()).isEmpty());
-    QVERIFY(registeredClientLabel(QStringLiteral("#%1").arg(units[0].id), registerPath())
-                .isEmpty());
+    QVERIFY(
+        registeredClientLabel(QStringLiteral("#%1").arg(units[0].id), registerPath()).isEmpty());
     const QString none = root() + QStringLiteral("/none.sqlite");
     QVERIFY(registeredClientLabel(QStringLiteral("040 123 4567"), none).isEmpty());
     QVERIFY(!QFileInfo::exists(none));
