@@ -21,9 +21,8 @@ int setting(const QSettings &settings, const QString &key, int fallback, int mos
     if (problems)
         *problems << QStringLiteral("The setting %1=%2 in %3 is no whole number from 1 to %4; "
                                     "%5 counts.")
-                         .arg(key, text, settings.fileName())
-                         .arg(most)
-                         .arg(fallback);
+                         .arg(key, text, settings.fileName(), QString::number(most),
+                              QString::number(fallback));
     return fallback;
 }
 
