@@ -1,5 +1,6 @@
 #include "core/Pruning.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace talvimo {
@@ -10,51 +11,90 @@ namespace {
 constexpr qint64 kClockSlackSeconds = 60;
 constexpr qsizetype kNamesShown = 3;
 
-} // namespace
-
-Pruning choosePruning(const QList<KeptItem> &items, int keep, const QDateTime &now)
+// The names of the removed items that sort after the first name of the items that stay,
+// `left` aside (the first of a unit, which was written before all the others).
+QStringList namedOutOfOrder(const QList<KeptItem> &items, const QList<qsizetype> &removed,
+                            qsizetype left = -1)
 {
-    Pruning pruning;
-    const QDateTime latest = now.addSecs(kClockSlackSeconds);
-    const auto ahead = [&](const KeptItem &item) { return item.written > latest; };
-    QList<qsizetype> candidates;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (!items[i].spared)
-            candidates << i;
-    }
-    std::sort(candidates.begin(), candidates.end(), [&](qsizetype a, qsizetype b) {
-        const KeptItem &x = items[a];
-        const KeptItem &y = items[b];
-        if (ahead(x) != ahead(y))
-            return ahead(x); // written while the clock was ahead: the first to go
-        if (x.written != y.written)
-            return x.written < y.written;
-        return x.name < y.name;
-    });
-    const qsizetype excess = std::max<qsizetype>(0, items.size() - std::max(keep, 0));
-    pruning.removed = candidates.first(std::min(excess, candidates.size()));
-
     QList<bool> going(items.size(), false);
-    for (const qsizetype i : std::as_const(pruning.removed))
+    for (const qsizetype i : removed)
         going[i] = true;
-    QString firstKept; // the name that sorts first among those that stay
+    QString firstKept;
     bool anyKept = false;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (going[i])
+        if (going[i] || i == left)
             continue;
         if (!anyKept || items[i].name < firstKept)
             firstKept = items[i].name;
         anyKept = true;
     }
-    for (const qsizetype i : std::as_const(pruning.removed)) {
+    QStringList names;
+    for (const qsizetype i : removed) {
         if (anyKept && firstKept < items[i].name)
-            pruning.outOfOrder << items[i].name;
+            names << items[i].name;
     }
-    pruning.outOfOrder.sort();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+Pruning choosePruning(const QList<KeptItem> &items, int keep, const QDateTime &now, bool keepFirst)
+{
+    const QDateTime latest = now.addSecs(kClockSlackSeconds);
+    const auto ahead = [&](const KeptItem &item) { return item.written > latest; };
+    // All items in the order they go: written while the clock was ahead first, then those
+    // written longest ago.
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        order << i;
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const KeptItem &x = items[a];
+        const KeptItem &y = items[b];
+        if (ahead(x) != ahead(y))
+            return ahead(x);
+        if (x.written != y.written)
+            return x.written < y.written;
+        return x.name < y.name;
+    });
+    qsizetype first = -1;
+    if (keepFirst && !order.isEmpty()) {
+        const auto before = std::find_if(order.cbegin(), order.cend(),
+                                         [&](qsizetype i) { return !ahead(items[i]); });
+        first = before != order.cend() ? *before : order.first();
+    }
+    QList<qsizetype> candidates;
+    for (const qsizetype i : std::as_const(order)) {
+        if (!items[i].spared && i != first)
+            candidates << i;
+    }
+    const qsizetype counted = items.size() - (first >= 0 ? 1 : 0);
+    const qsizetype excess = std::max<qsizetype>(0, counted - std::max(keep, 0));
+    Pruning pruning;
+    pruning.removed = candidates.first(std::min(excess, candidates.size()));
+    pruning.outOfOrder = namedOutOfOrder(items, pruning.removed, first);
     return pruning;
 }
 
-QString pruningNote(const QString &what, int keep, const QStringList &outOfOrder)
+Pruning chooseByAge(const QList<KeptItem> &items, int days, const QDateTime &now)
+{
+    const QDateTime oldest = now.addDays(-std::max(days, 0));
+    const QDateTime latest = now.addSecs(kClockSlackSeconds);
+    Pruning pruning;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const KeptItem &item = items[i];
+        if (!item.spared && (item.written < oldest || item.written > latest))
+            pruning.removed << i;
+    }
+    std::sort(pruning.removed.begin(), pruning.removed.end(), [&](qsizetype a, qsizetype b) {
+        return items[a].written != items[b].written ? items[a].written < items[b].written
+                                                    : items[a].name < items[b].name;
+    });
+    pruning.outOfOrder = namedOutOfOrder(items, pruning.removed);
+    return pruning;
+}
+
+QString pruningNote(const QString &what, const QString &kept, const QStringList &outOfOrder)
 {
     if (outOfOrder.isEmpty())
         return {};
@@ -67,13 +107,22 @@ QString pruningNote(const QString &what, int keep, const QStringList &outOfOrder
     const bool single = outOfOrder.size() == 1;
     if (!single)
         names = QStringLiteral("%1 %2, %3").arg(outOfOrder.size()).arg(what, names);
-    return QStringLiteral("The %1 folder keeps the %2 %1 written last, and removed %3: %4 "
-                          "after %1 it keeps (was the computer's clock set ahead when %5 "
-                          "written?).")
-        .arg(what)
-        .arg(keep)
-        .arg(names, single ? QStringLiteral("its name sorts") : QStringLiteral("their names sort"),
+    return QStringLiteral("The %1 folder keeps %2, and removed %3: %4 after %1 it keeps (was "
+                          "the computer's clock set ahead when %5 written?).")
+        .arg(what, kept, names,
+             single ? QStringLiteral("its name sorts") : QStringLiteral("their names sort"),
              single ? QStringLiteral("it was") : QStringLiteral("they were"));
+}
+
+QStringList removeFiles(const QStringList &files)
+{
+    QStringList failures;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.remove() && file.exists())
+            failures << QStringLiteral("%1: %2").arg(path, file.errorString());
+    }
+    return failures;
 }
 
 } // namespace talvimo

@@ -1,6 +1,7 @@
 #include "diagnose/SerialTrace.h"
 
 #include "core/AppPaths.h"
+#include "core/Retention.h"
 #include "diagnose/TraceFolder.h"
 #include "link/CommandSender.h"
 #include "link/FrameParser.h"
@@ -324,7 +325,7 @@ void SerialTrace::keepInFolder()
             }
             m_lastFolderFile = path;
             m_sinks.push_back({std::move(file), true});
-            const QString note = pruneTraces(m_folder, kKept, path);
+            const QString note = pruneTraces(m_folder, retentionPolicy().traceDays, path);
             if (!note.isEmpty())
                 emit noticed(note);
             if (!writeWhole(*m_sinks.back().file, held))

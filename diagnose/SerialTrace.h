@@ -33,8 +33,8 @@ struct SessionReport;
 // the moment a program ends, however it ends.
 //
 // A session in which the unit sent nothing (Save Settings pressed again and again, Stop
-// during the connect poll) keeps no file in the folder, so that it never pushes a real
-// trace out of the newest kKept; its lines are held until the unit's first byte comes.
+// during the connect poll) keeps no file in the folder, so that the folder holds the
+// traces worth reading; its lines are held until the unit's first byte comes.
 // A port that did not open keeps its file: its reason is the trace.
 //
 // A trace that cannot be written (no folder, a full disk) is no reason to fail a
@@ -45,14 +45,13 @@ class SerialTrace : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kKept = 20; // sessions kept in the traces folder
-
     explicit SerialTrace(Engine &engine, QObject *parent = nullptr);
     ~SerialTrace() override;
 
-    // Each session in a file of its own in `folder` (see TraceFolder.h), the newest kKept
-    // kept; the folder is made when missing. Empty: none, for the reason `whyNone` gives
-    // (empty: none was asked for, and nothing is said).
+    // Each session in a file of its own in `folder` (see TraceFolder.h), kept for the days
+    // the retention settings say (core/Retention.h); the folder is made when missing.
+    // Empty: none, for the reason `whyNone` gives (empty: none was asked for, and nothing
+    // is said).
     void setFolder(const QString &folder, const QString &whyNone = {})
     {
         m_folder = folder;
@@ -74,8 +73,8 @@ public:
     QString lastFolderFile() const { return m_lastFolderFile; }
 
 signals:
-    // Something about the traces folder for the user to hear: the traces that making room
-    // for a session's removed although their names sort after one kept (TraceFolder.h).
+    // Something about the traces folder for the user to hear: the old traces removed as a
+    // session's trace began although their names sort after one kept (TraceFolder.h).
     void noticed(const QString &text);
     // The folder's trace of a session was not kept, or not whole: "The trace was not
     // kept: ...", once, when the session's trace ends.

@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/Pruning.h"
+#include "core/Retention.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ QString newTracePath(const QString &folder, const QDateTime &started, bool downl
     return {};
 }
 
-QString pruneTraces(const QString &folder, int keep, const QString &spare)
+Removal traceRemoval(const QString &folder, int days, const QString &spare)
 {
     const QStringList files = traceFiles(folder);
     const QString spared = spare.isEmpty() ? QString() : QFileInfo(spare).absoluteFilePath();
@@ -65,10 +66,27 @@ QString pruneTraces(const QString &folder, int keep, const QString &spare)
         const QFileInfo info(path);
         items.append({info.fileName(), info.lastModified(), info.absoluteFilePath() == spared});
     }
-    const Pruning pruning = choosePruning(items, keep, QDateTime::currentDateTime());
+    const Pruning pruning = chooseByAge(items, days, QDateTime::currentDateTime());
+    Removal removal;
     for (const qsizetype i : pruning.removed)
-        QFile::remove(files.at(i));
-    return pruningNote(QStringLiteral("traces"), keep, pruning.outOfOrder);
+        removal.files << files.at(i);
+    RetentionPolicy policy;
+    policy.traceDays = days;
+    removal.note = pruningNote(QStringLiteral("traces"), policy.tracesText(), pruning.outOfOrder);
+    return removal;
+}
+
+QString pruneTraces(const QString &folder, int days, const QString &spare)
+{
+    const Removal going = traceRemoval(folder, days, spare);
+    QStringList said;
+    if (!going.note.isEmpty())
+        said << going.note;
+    const QStringList failures = removeFiles(going.files);
+    if (!failures.isEmpty())
+        said << QStringLiteral("Traces the folder no longer keeps could not be removed: %1.")
+                    .arg(failures.join(QStringLiteral("; ")));
+    return said.join(u' ');
 }
 
 } // namespace talvimo

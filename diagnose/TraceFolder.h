@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Pruning.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -21,10 +23,14 @@ QStringList traceFiles(const QString &folder);
 // sort as the sessions started. Empty if nine already did.
 QString newTracePath(const QString &folder, const QDateTime &started, bool download);
 
-// Removes traces in `folder` until at most `keep` are left, those written longest ago
-// first rather than by their names (core/Pruning.h); never `spare`, the trace being
-// written. Returns what the user should hear: the traces removed although their names sort
-// after a trace kept; empty when there were none.
-QString pruneTraces(const QString &folder, int keep, const QString &spare = {});
+// The traces in `folder` written more than `days` days ago, by the time each was last
+// written rather than by its name, and those written while the clock was set ahead
+// (core/Pruning.h); never `spare`, the trace being written. Its note: the traces that go
+// although their names sort after a trace that stays.
+Removal traceRemoval(const QString &folder, int days, const QString &spare = {});
+
+// Removes what traceRemoval() names. Returns what the user should hear: its note, and the
+// traces that could not be removed; empty when nothing.
+QString pruneTraces(const QString &folder, int days, const QString &spare = {});
 
 } // namespace talvimo

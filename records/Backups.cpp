@@ -4,6 +4,7 @@
 #include "core/Pruning.h"
 #include "records/AtomicFile.h"
 #include "records/ImageBytes.h"
+#include "records/SettingsSource.h"
 #include "settings/Charset.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -42,6 +44,16 @@ QString fileNamePart(const QString &text)
         part += kept ? c : u'_';
     }
     return part;
+}
+
+// The SIM number part of a backup's name (what follows the transfer's kind): what a backup
+// whose files cannot be read is grouped by. (A second backup of the same millisecond ends
+// in "_2", which is then read as part of the number: a damaged backup may count as
+// another unit's, and stays longer, never shorter.)
+QString numberInName(const QString &stem)
+{
+    const qsizetype kindEnd = stem.indexOf(u'_', 24); // after "yyyy-MM-dd_HH-mm-ss.zzz_"
+    return kindEnd < 0 ? QString() : stem.mid(kindEnd + 1);
 }
 
 } // namespace
@@ -105,25 +117,76 @@ QStringList BackupStore::backups() const
     return paths;
 }
 
-QString BackupStore::prune(const QString &spare)
+QString BackupStore::unitOf(const QString &stem) const
+{
+    // The image is the backup; its profile holds the same number when the image is gone.
+    const QDir dir(m_folder);
+    for (const QString &suffix : {kImageSuffix, kProfileSuffix}) {
+        const QString path = dir.filePath(stem + suffix);
+        if (!QFileInfo::exists(path))
+            continue;
+        QString why;
+        if (const std::optional<LoadedSettings> loaded = loadSettingsFile(path, &why))
+            return unitNumberKey(simNumberOf(loaded->image));
+    }
+    return unitNumberKey(numberInName(stem));
+}
+
+Removal BackupStore::removal(const QString &spare) const
 {
     const QStringList all = stems();
     const QDir dir(m_folder);
     const QString spared = QFileInfo(spare).completeBaseName();
-    QList<KeptItem> items;
-    for (const QString &stem : all) {
-        // The image is the backup; a profile alone is what is left of one.
-        QFileInfo image(dir.filePath(stem + kImageSuffix));
-        if (!image.exists())
-            image.setFile(dir.filePath(stem + kProfileSuffix));
-        items.append({stem, image.lastModified(), !spared.isEmpty() && stem == spared});
+    // Each unit's backups, in the order of their names.
+    QHash<QString, QList<qsizetype>> units;
+    QStringList order; // the units as first met, so that what goes is listed alike each time
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QString unit = unitOf(all[i]);
+        if (!units.contains(unit))
+            order << unit;
+        units[unit] << i;
     }
-    const Pruning pruning = choosePruning(items, m_keep, QDateTime::currentDateTime());
-    for (const qsizetype i : pruning.removed) {
-        QFile::remove(dir.filePath(all[i] + kImageSuffix));
-        QFile::remove(dir.filePath(all[i] + kProfileSuffix));
+    const QDateTime now = QDateTime::currentDateTime();
+    Removal removal;
+    QStringList outOfOrder;
+    for (const QString &unit : std::as_const(order)) {
+        const QList<qsizetype> &members = units[unit];
+        QList<KeptItem> items;
+        for (const qsizetype i : members) {
+            // A profile alone is what is left of a backup.
+            QFileInfo written(dir.filePath(all[i] + kImageSuffix));
+            if (!written.exists())
+                written.setFile(dir.filePath(all[i] + kProfileSuffix));
+            items.append({all[i], written.lastModified(), !spared.isEmpty() && all[i] == spared});
+        }
+        const Pruning pruning = choosePruning(items, m_keep, now, true);
+        for (const qsizetype i : pruning.removed) {
+            for (const QString &suffix : {kImageSuffix, kProfileSuffix}) {
+                const QString path = dir.filePath(items[i].name + suffix);
+                if (QFileInfo::exists(path))
+                    removal.files << path;
+            }
+        }
+        outOfOrder << pruning.outOfOrder;
     }
-    return pruningNote(QStringLiteral("backups"), m_keep, pruning.outOfOrder);
+    outOfOrder.sort();
+    RetentionPolicy policy;
+    policy.backups = m_keep;
+    removal.note = pruningNote(QStringLiteral("backups"), policy.backupsText(), outOfOrder);
+    return removal;
+}
+
+QString BackupStore::prune(const QString &spare)
+{
+    const Removal going = removal(spare);
+    QStringList said;
+    if (!going.note.isEmpty())
+        said << going.note;
+    const QStringList failures = removeFiles(going.files);
+    if (!failures.isEmpty())
+        said << QStringLiteral("Backups the folder no longer keeps could not be removed: %1.")
+                    .arg(failures.join(QStringLiteral("; ")));
+    return said.join(u' ');
 }
 
 QString backupsDirectory(QString *why)
@@ -139,6 +202,18 @@ QString simNumberOf(const QByteArray &image)
 {
     const FieldDescriptor &own = memoryMap()[std::size_t(fieldIndex(u"edt_own"))];
     return charset::decode(imageFromBytes(image).GetText(own.address, own.slotLength));
+}
+
+QString unitNumberKey(const QString &sim)
+{
+    QString key;
+    for (const QChar c : sim) {
+        if (c >= u'0' && c <= u'9')
+            key += c;
+        else if (c == u'+' && key.isEmpty())
+            key = c;
+    }
+    return key == u'+' ? QString() : key;
 }
 
 } // namespace talvimo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Pruning.h"
+#include "core/Retention.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -15,15 +18,15 @@ namespace talvimo {
 // when (local time, to the millisecond), which transfer and the unit's SIM number, if
 // it has one:
 //   2024-05-01_14-03-22.123_download_+4930123456.bin
-// The `keep` backups written last stay; older ones are removed as new ones are written,
-// in the order they were written rather than by their names, and never the one just
-// written (core/Pruning.h).
+// Each unit's first backup stays for ever, and its `keep` backups written last; older ones
+// are removed as new ones are written, in the order they were written rather than by their
+// names, and never the one just written (core/Pruning.h). A unit is known by the SIM
+// number its backups hold (unitNumberKey()); the backups of units without one count as one
+// unit's.
 class BackupStore
 {
 public:
-    static constexpr int kDefaultKeep = 1000; // about 6 MB
-
-    explicit BackupStore(const QString &folder, int keep = kDefaultKeep);
+    explicit BackupStore(const QString &folder, int keep = RetentionPolicy::kDefaultBackups);
 
     QString folder() const { return m_folder; }
 
@@ -40,10 +43,14 @@ public:
     // The image files of the backups, oldest first by their names.
     QStringList backups() const;
 
-    // Removes the backups beyond the limit, those written longest ago first; never the
-    // backup of `spare` (an image file's path), nor files of other names. Returns what the
-    // user should hear about it: the backups removed although their names sort after a
-    // backup kept (pruningNote()); empty when there were none.
+    // The files of the backups each unit has beyond its first and its `keep` newest, those
+    // written longest ago first; never of the backup of `spare` (an image file's path), nor
+    // files of other names. Its note: the backups that go although their names sort after a
+    // backup of the same unit that stays (pruningNote()).
+    Removal removal(const QString &spare = {}) const;
+
+    // Removes what removal() names. Returns what the user should hear about it: its note,
+    // and the files that could not be removed; empty when nothing.
     QString prune(const QString &spare = {});
 
     // What the last write()'s pruning had to say; empty when nothing.
@@ -51,6 +58,7 @@ public:
 
 private:
     QStringList stems() const;
+    QString unitOf(const QString &stem) const;
 
     QString m_folder;
     int m_keep;
@@ -63,5 +71,11 @@ QString backupsDirectory(QString *why = nullptr);
 
 // The unit's own SIM number in an image (the text of edt_own), the empty text if none.
 QString simNumberOf(const QByteArray &image);
+
+// A SIM number as the backups are grouped by it: its digits, after a "+" if one comes
+// before them, so that "+49 30 1234" and "+4930-1234" are one unit. The empty text for a
+// number without digits. (A number typed once with its country code and once without
+// counts as two units, each keeping its own.)
+QString unitNumberKey(const QString &sim);
 
 } // namespace talvimo

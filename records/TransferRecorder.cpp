@@ -1,6 +1,7 @@
 #include "records/TransferRecorder.h"
 
 #include "core/AppPaths.h"
+#include "core/Retention.h"
 #include "records/Journal.h"
 #include "records/Verifier.h"
 #include "transfer/Engine.h"
@@ -125,7 +126,7 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
     QStringList problems;
     if (m_options.backups && !backupImage.isEmpty()) {
         QString why;
-        BackupStore store(where, m_options.keep);
+        BackupStore store(where, m_options.keep > 0 ? m_options.keep : retentionPolicy().backups);
         record.backup = where.isEmpty() ? QString()
                                         : store.write(backupImage, report.ended, record.direction,
                                                       report.port, &why);

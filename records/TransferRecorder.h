@@ -36,10 +36,11 @@ struct TransferRecord
 // Keeps a record of every transfer of an engine, for the window and the command-line
 // tool alike: a backup of the unit's settings after each successful download and upload
 // (the backup read before a download included), and a line in the journal for each
-// transfer however it ended. A verify is recorded with its verdict through watch(): a
-// backup of what the unit holds when it is not what was sent, and the outcome
-// VerifyFailed. A record that cannot be written is no reason to fail a transfer: `problem`
-// says what was not kept.
+// transfer however it ended; after each backup, each unit's backups beyond what the
+// retention settings keep are removed (records/Backups.h). A verify is recorded with its
+// verdict through watch(): a backup of what the unit holds when it is not what was sent,
+// and the outcome VerifyFailed. A record that cannot be written is no reason to fail a transfer:
+// `problem` says what was not kept.
 class TransferRecorder : public QObject
 {
     Q_OBJECT
@@ -50,7 +51,9 @@ public:
         bool backups = true;
         bool journal = true;
         QString folder; // backups and journal.csv; empty: backupsDirectory() at each record
-        int keep = BackupStore::kDefaultKeep;
+        // Each unit's newest backups kept besides its first; 0: as the settings say
+        // (core/Retention.h), read at each transfer so that a change counts at once.
+        int keep = 0;
     };
 
     explicit TransferRecorder(Engine &engine, QObject *parent = nullptr);

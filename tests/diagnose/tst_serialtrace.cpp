@@ -1,7 +1,9 @@
 // The serial trace of a session: everything that went over the line, and every event of a
-// faulty transfer, readable afterwards; one file per session, the newest 20 kept.
+// faulty transfer, readable afterwards; one file per session, kept for the days the
+// retention settings say.
 
 #include "PtyUnit.h"
+#include "TestHome.h"
 #include "diagnose/SerialTrace.h"
 #include "diagnose/TraceFolder.h"
 #include "link/Link.h"
@@ -136,13 +138,19 @@ class tst_SerialTrace : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { m_home = std::make_unique<TestHome>(); } // the settings are the test's own
     void faultyTransferLeavesEveryEventReadable_data();
     void faultyTransferLeavesEveryEventReadable();
     void giveUpIsOnDiskWhenTheSessionEnds();
     void portThatDoesNotOpenIsTracedToo();
-    void theNewestTwentyAreKept();
+    void everyRecentSessionIsKept();
+    void tracesOlderThanTheSettingGo_data();
+    void tracesOlderThanTheSettingGo();
     void aClockSetAheadOnceKeepsTheNewTrace();
     void sessionsTheUnitNeverAnsweredKeepNoFile();
+
+private:
+    std::unique_ptr<TestHome> m_home;
 };
 
 void tst_SerialTrace::faultyTransferLeavesEveryEventReadable_data()
@@ -258,7 +266,8 @@ void tst_SerialTrace::portThatDoesNotOpenIsTracedToo()
     QVERIFY(trace.comments.last().contains(QLatin1String("ended: port error")));
 }
 
-void tst_SerialTrace::theNewestTwentyAreKept()
+// However many sessions there were, the traces of the days kept stay: there is no count.
+void tst_SerialTrace::everyRecentSessionIsKept()
 {
     Rig rig;
     const QString folder = rig.folder.path();
@@ -269,28 +278,95 @@ void tst_SerialTrace::theNewestTwentyAreKept()
     }
     rig.engine.fields().setPortName(QDir(folder).filePath(QStringLiteral("no-such-port")));
     QStringList written;
-    for (int session = 0; session < SerialTrace::kKept + 3; ++session) {
+    for (int session = 0; session < 23; ++session) { // the folder once kept 20
         QCOMPARE(rig.run(session % 2 == 0).outcome, Outcome::PortError);
         written << rig.trace.lastFolderFile();
     }
     QCOMPARE(QSet<QString>(written.begin(), written.end()).size(), written.size()); // each its own
-    QCOMPARE(traceFiles(folder), written.mid(3));
+    QCOMPARE(traceFiles(folder), written);
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("notes.txt"))));
     QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("old.trace"))));
 }
 
-// Twenty traces named in a year to come (a clock once set ahead): a session's trace is
-// kept all the same, and what went in its place is said.
+// As a session's trace begins, the traces written more than the days the settings keep
+// (30 unless [retention] traceDays says otherwise) go, and those written while the clock
+// was set ahead, whose age cannot be told; the newer stay.
+void tst_SerialTrace::tracesOlderThanTheSettingGo_data()
+{
+    QTest::addColumn<QString>("traceDays"); // in the settings; empty: not set
+    QTest::addColumn<QList<int>>("hours");  // how long ago each trace was written
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<bool>("noted"); // what went is said: its name sorts after one kept
+
+    QTest::newRow("thirty days unless set")
+        << QString() << QList<int>{745, 722, 718, 1} << QList<int>{0, 1} << false;
+    QTest::newRow("seven days") << QStringLiteral("7") << QList<int>{24 * 40, 170, 166, 0}
+                                << QList<int>{0, 1} << false;
+    QTest::newRow("one day") << QStringLiteral("1") << QList<int>{26, 22} << QList<int>{0} << false;
+    QTest::newRow("a year") << QStringLiteral("365") << QList<int>{24 * 366, 24 * 364}
+                            << QList<int>{0} << false;
+    QTest::newRow("no number: thirty days")
+        << QStringLiteral("a week") << QList<int>{745, 200} << QList<int>{0} << false;
+    QTest::newRow("zero: thirty days")
+        << QStringLiteral("0") << QList<int>{745, 200} << QList<int>{0} << false;
+    QTest::newRow("written while the clock was set ahead")
+        << QString() << QList<int>{-48, 24 * 29, 1} << QList<int>{0} << true;
+}
+
+void tst_SerialTrace::tracesOlderThanTheSettingGo()
+{
+    QFETCH(QString, traceDays);
+    QFETCH(QList<int>, hours);
+    QFETCH(QList<int>, removed);
+    QFETCH(bool, noted);
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("talvimo"),
+                           QStringLiteral("configurator"));
+        if (!traceDays.isEmpty())
+            settings.setValue(QStringLiteral("retention/traceDays"), traceDays);
+    }
+    Rig rig;
+    const QString folder = rig.folder.path();
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList old;
+    for (const int ago : hours) {
+        // Named as the clock showed when each was written.
+        const QDateTime written = now.addSecs(-3600LL * ago);
+        const QString path = newTracePath(folder, written, true);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        old << path;
+    }
+    QSignalSpy noticed(&rig.trace, &SerialTrace::noticed);
+    rig.engine.fields().setPortName(QDir(folder).filePath(QStringLiteral("no-such-port")));
+    QCOMPARE(rig.run(true).outcome, Outcome::PortError);
+
+    QStringList left;
+    for (qsizetype i = 0; i < old.size(); ++i) {
+        if (!removed.contains(int(i)))
+            left << old[i];
+    }
+    left << rig.trace.lastFolderFile();
+    left.sort();
+    QCOMPARE(traceFiles(folder), left);
+    QCOMPARE(noticed.size(), noted ? 1 : 0);
+}
+
+// Traces written while the clock was set ahead, named in a year to come: they go as a
+// session's trace begins, whose own is kept, and what went is said.
 void tst_SerialTrace::aClockSetAheadOnceKeepsTheNewTrace()
 {
     Rig rig;
     const QString folder = rig.folder.path();
     QStringList future;
-    for (int i = 1; i <= SerialTrace::kKept; ++i) {
+    for (int i = 1; i <= 20; ++i) {
         future
             << QStringLiteral("209901%1-000000-000-1-upload.trace").arg(i, 2, 10, QLatin1Char('0'));
         QFile file(QDir(folder).filePath(future.last()));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2099, 1, i), QTime(0, 0)),
+                                 QFileDevice::FileModificationTime));
     }
     QSignalSpy noticed(&rig.trace, &SerialTrace::noticed);
     rig.engine.fields().setPortName(QDir(folder).filePath(QStringLiteral("no-such-port")));
@@ -299,21 +375,18 @@ void tst_SerialTrace::aClockSetAheadOnceKeepsTheNewTrace()
     const QString written = rig.trace.lastFolderFile();
     QVERIFY(QFile::exists(written));
     QVERIFY(TraceLines(written).comments.last().contains(QLatin1String("ended: port error")));
-    const QStringList kept = traceFiles(folder);
-    QCOMPARE(kept.size(), SerialTrace::kKept);
-    QCOMPARE(kept.first(), written);
-    QVERIFY(!kept.contains(QDir(folder).filePath(future.first())));
+    QCOMPARE(traceFiles(folder), QStringList{written});
     QCOMPARE(noticed.size(), 1);
     const QString note = noticed.first().first().toString();
-    QVERIFY2(note.startsWith(QStringLiteral("The traces folder keeps the 20 traces written "
-                                            "last, and removed ") +
+    QVERIFY2(note.startsWith(QStringLiteral("The traces folder keeps the traces of the last 30 "
+                                            "days, and removed 20 traces, ") +
                              future.first()),
              qPrintable(note));
 
-    // The next session's takes the place of another of the year to come, not of this one.
+    // The next session's trace removes nothing, least of all this one.
     QCOMPARE(rig.run(false).outcome, Outcome::PortError);
-    QCOMPARE(noticed.size(), 2);
-    QCOMPARE(traceFiles(folder).size(), SerialTrace::kKept);
+    QCOMPARE(noticed.size(), 1);
+    QCOMPARE(traceFiles(folder).size(), 2);
     QVERIFY(traceFiles(folder).contains(written));
 }
 
@@ -331,7 +404,7 @@ void tst_SerialTrace::sessionsTheUnitNeverAnsweredKeepNoFile()
     // over the one before, and each sends its connect command into the silence.
     rig.unit.setPowered(false);
     QSignalSpy sent(&rig.link, &Link::bytesSent);
-    const int presses = SerialTrace::kKept + 5;
+    const int presses = 25;
     for (int press = 0; press < presses; ++press) {
         rig.engine.session().startDownload();
         QVERIFY(sent.wait(5000));

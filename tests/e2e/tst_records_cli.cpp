@@ -337,13 +337,17 @@ void tst_RecordsCli::aClockSetAheadOnceLosesNothingJustWritten()
     unitsim::PtyUnit unit;
     QVERIFY(unit.open());
     QVERIFY(QDir().mkpath(m_home->backupsDir()));
-    for (int i = 0; i < 1000; ++i) {
-        QFile file(QStringLiteral("%1/2099-01-01_00-%2-%3.000_download.bin")
+    // Twelve backups of the unit, written over the last days with the names of a year to
+    // come: it keeps its first and its newest ten.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < 12; ++i) {
+        QFile file(QStringLiteral("%1/2099-01-01_00-00-%2.000_download_+4917012345.bin")
                        .arg(m_home->backupsDir())
-                       .arg(i / 60, 2, 10, QLatin1Char('0'))
-                       .arg(i % 60, 2, 10, QLatin1Char('0')));
+                       .arg(i, 2, 10, QLatin1Char('0')));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(now.addDays(i - 12), QFileDevice::FileModificationTime));
     }
+    // Twenty traces written while the clock was set ahead: their age cannot be told.
     const QString traces = m_home->path() + QStringLiteral("/cache/traces");
     QVERIFY(QDir().mkpath(traces));
     for (int i = 1; i <= 20; ++i) {
@@ -351,6 +355,8 @@ void tst_RecordsCli::aClockSetAheadOnceLosesNothingJustWritten()
                        .arg(traces)
                        .arg(i, 2, 10, QLatin1Char('0')));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2099, 1, i), QTime(0, 0)),
+                                 QFileDevice::FileModificationTime));
     }
     const QString profile = saveProfile(QStringLiteral("grandma.sf"), *grandma());
     const Run run = runTool({"download", "--port", unit.devicePath(), "--profile", profile});
@@ -361,21 +367,23 @@ void tst_RecordsCli::aClockSetAheadOnceLosesNothingJustWritten()
     QVERIFY(!journal[0].backup.isEmpty());
     const QString backup = m_home->backupsDir() + u'/' + journal[0].backup;
     QCOMPARE(readBytes(backup), unit.protocol().memory());
+    QVERIFY(QFile::exists(m_home->backupsDir() +
+                          QStringLiteral("/2099-01-01_00-00-00.000_download_+4917012345.bin")));
     QVERIFY(!QFile::exists(m_home->backupsDir() +
-                           QStringLiteral("/2099-01-01_00-00-00.000_download.bin")));
+                           QStringLiteral("/2099-01-01_00-00-01.000_download_+4917012345.bin")));
     QCOMPARE(QDir(m_home->backupsDir()).entryList({QStringLiteral("*.bin")}, QDir::Files).size(),
-             1000);
-    QVERIFY2(run.err.contains("The backups folder keeps the 1000 backups written last, and "
-                              "removed 2099-01-01_00-00-00.000_download: its name sorts after "
-                              "backups it keeps"),
+             11);
+    QVERIFY2(run.err.contains("The backups folder keeps each unit's first backup and its newest "
+                              "10, and removed 2 backups, 2099-01-01_00-00-01.000_download_"
+                              "+4917012345 and 2099-01-01_00-00-02.000_download_+4917012345: "
+                              "their names sort after backups it keeps"),
              run.err.constData());
 
     const QStringList kept = QDir(traces).entryList({QStringLiteral("*.trace")}, QDir::Files);
-    QCOMPARE(kept.size(), 20);
-    QVERIFY(!kept.contains(QStringLiteral("20990101-000000-000-1-download.trace")));
+    QCOMPARE(kept.size(), 1);
     QVERIFY2(!kept.first().startsWith(u"2099"), qPrintable(kept.join(u' '))); // today's
-    QVERIFY2(run.err.contains("The traces folder keeps the 20 traces written last, and removed "
-                              "20990101-000000-000-1-download.trace"),
+    QVERIFY2(run.err.contains("The traces folder keeps the traces of the last 30 days, and "
+                              "removed 20 traces, 20990101-000000-000-1-download.trace"),
              run.err.constData());
 }
 

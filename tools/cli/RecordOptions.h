@@ -13,7 +13,8 @@ struct RecordOptions
     QCommandLineOption noBackup{
         QStringLiteral("no-backup"),
         QStringLiteral("Keep no backup of the unit's settings for this run (backups are kept in "
-                       "the data folder's backups/, the newest 1000).")};
+                       "the data folder's backups/: each unit's first and its newest 10, as "
+                       "[retention] backups= says).")};
     QCommandLineOption noJournal{
         QStringLiteral("no-journal"),
         QStringLiteral("Add no line to the journal (backups/journal.csv) for this run.")};

@@ -29,6 +29,7 @@ const Command kCommands[] = {
     {"sheet", "write the settings sheet of a profile, an image file or a unit as a PDF", &runSheet},
     {"units", "the units of the register: list, search, show SIM, export --csv", &runUnits},
     {"register", "register import: read the backups and journal into the register", &runRegister},
+    {"prune", "remove the backups and traces the retention settings no longer keep", &runPrune},
 };
 
 QString usage()
@@ -47,18 +48,21 @@ QString usage()
         "5 the profile (or the backup before a download) was not saved, 6 the settings\n"
         "differ (diff, download --verify), 7 batch: a unit was not programmed, 8 a file\n"
         "could not be used (missing, unreadable, neither a profile nor a 3,584-byte image,\n"
-        "or an output not written whole: nothing was sent), 9 --strict found values that\n"
-        "would not reach the unit as written (nothing was sent); 128 + the signal's number\n"
-        "when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way\n"
-        "is journalled as stopped, half-written if writing had begun).\n"
+        "or an output not written whole: nothing was sent; prune: a file not removed),\n"
+        "9 --strict found values that would not reach the unit as written (nothing was\n"
+        "sent); 128 + the signal's number when one stopped it: 130 Ctrl+C, 143 SIGTERM,\n"
+        "129 SIGHUP (the transfer under way is journalled as stopped, half-written if\n"
+        "writing had begun).\n"
         "\nRecords: every transfer adds a line to journal.csv, and every successful one\n"
         "keeps a backup of the unit's settings (NAME.bin, the 3,584 bytes, and NAME.sf, a\n"
         "profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;\n"
-        "TALVIMO_DATA_DIR moves the data folder). The newest 1000 backups are kept.\n"
-        "--no-backup and --no-journal turn them off for one run.\n\n"
+        "TALVIMO_DATA_DIR moves the data folder). Each unit's first backup and its newest\n"
+        "10 are kept. --no-backup and --no-journal turn them off for one run.\n\n"
         "Every download and upload in which the unit answered leaves a trace of the serial\n"
         "line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR\n"
-        "moves it), the newest 20 kept; --trace FILE writes one where you want it.\n"
+        "moves it), kept for 30 days; --trace FILE writes one where you want it. The\n"
+        "[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)\n"
+        "change both; talvimo prune applies them at once.\n"
         "A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo\n"
         "starts in, whatever the current folder is later.");
     return text;
