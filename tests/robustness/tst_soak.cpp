@@ -69,8 +69,12 @@ void tst_Soak::consecutiveTransfersThroughTheWindow()
     int descriptorsAfterFirst = 0;
     for (int i = 0; i < transfers; ++i) {
         const bool download = i % 2 == 0;
-        if (download) // each download carries other settings, which the next upload returns
-            own->setText(QStringLiteral("+49301234%1").arg(i, 4, 10, QLatin1Char('0')));
+        if (download) { // each download carries other settings, which the next upload returns
+            // Typed, as an installer does: setText() alone would change the box and not the
+            // settings the window sends.
+            own->selectAll();
+            QTest::keyClicks(own, QStringLiteral("+49301234%1").arg(i, 4, 10, QLatin1Char('0')));
+        }
         window
             .findChild<QPushButton *>(download ? QStringLiteral("btn_down")
                                                : QStringLiteral("btn_load"))
@@ -89,6 +93,8 @@ void tst_Soak::consecutiveTransfersThroughTheWindow()
     QCOMPARE(openDescriptors(), descriptorsAfterFirst);
     // Each transfer left its journal line and its backup.
     QCOMPARE(Journal(m_home.journal()).read().size(), transfers);
+    // Each download and the upload after it hold a unit of their own, so that the retention
+    // of each unit's first and newest backups keeps them all.
     QCOMPARE(QDir(m_home.backupsDir()).entryList({QStringLiteral("*.bin")}).size(), transfers);
 
     // Still responsive: the window takes typing and its event loop turns.
