@@ -1,6 +1,7 @@
 #include "diagnose/TraceFolder.h"
 
 #include "core/AppPaths.h"
+#include "core/PrivateFiles.h"
 #include "core/Pruning.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ QString traceDirectory(QString *why)
     if (cache.isEmpty())
         return {};
     const QString folder = cache + QStringLiteral("/traces");
-    return makeFolder(folder, why) ? folder : QString();
+    return makePrivateFolder(folder, QStringLiteral("the traces folder"), why) ? folder : QString();
 }
 
 QStringList traceFiles(const QString &folder)
