@@ -19,5 +19,6 @@ int runUnits(const QStringList &arguments);
 int runUnitsShow(const QStringList &arguments);   // units show
 int runUnitsExport(const QStringList &arguments); // units export
 int runRegister(const QStringList &arguments);
+int runJournal(const QStringList &arguments);
 
 } // namespace talvimo::cli
