@@ -98,14 +98,14 @@ bool makePrivateFolder(const QString &path, const QString &kind, QString *why)
         return true;
     case Found::Link:
         if (why)
-            *why = QStringLiteral("%1 %2 is a symbolic link: personal data is kept only in a "
-                                  "real folder, never written through a link")
+            *why = QStringLiteral("%1 %2 is a symbolic link, which personal data is never "
+                                  "written through")
                        .arg(kind, QDir::toNativeSeparators(full));
         return false;
     case Found::Foreign:
         if (why)
-            *why = QStringLiteral("%1 %2 belongs to user %3, not to you: personal data is "
-                                  "kept only in a folder of your own")
+            *why = QStringLiteral("%1 %2 belongs to user %3, not to you, and personal data "
+                                  "is kept only in a folder of your own")
                        .arg(kind, QDir::toNativeSeparators(full), owner);
         return false;
     case Found::NotThere:

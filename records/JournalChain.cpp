@@ -74,7 +74,7 @@ QString JournalChain::summary() const
         .arg(firstChained);
 }
 
-JournalChain checkJournalBytes(const QByteArray &bytes)
+JournalChain checkJournalBytes(const QByteArray &bytes, const QByteArray &noted)
 {
     JournalChain chain;
     chain.exists = true;
@@ -86,6 +86,11 @@ JournalChain checkJournalBytes(const QByteArray &bytes)
     if (!lines.isEmpty())
         chain.lastHash = Journal::hashOf(lines.last());
     const QByteArray header = Journal::header();
+    for (qsizetype i = 0; i < lines.size() && !noted.isEmpty() && chain.notedAt == 0; ++i) {
+        if (Journal::hashOf(lines[i]) == noted.toLower())
+            chain.notedAt = int(i + 1);
+    }
+    chain.notedMissing = !noted.isEmpty() && chain.notedAt == 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray carried = Journal::previousHash(lines[i]);
         if (!carried.isEmpty()) {
@@ -117,18 +122,21 @@ JournalChain checkJournalBytes(const QByteArray &bytes)
     return chain;
 }
 
-JournalChain checkJournalChain(const QString &path)
+JournalChain checkJournalChain(const QString &path, const QByteArray &noted)
 {
     QFile file(path);
-    if (!file.exists())
-        return {};
+    if (!file.exists()) {
+        JournalChain chain;
+        chain.notedMissing = !noted.isEmpty();
+        return chain;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         JournalChain chain;
         chain.exists = true;
         chain.readError = QStringLiteral("%1: %2").arg(path, file.errorString());
         return chain;
     }
-    return checkJournalBytes(file.readAll());
+    return checkJournalBytes(file.readAll(), noted);
 }
 
 } // namespace talvimo

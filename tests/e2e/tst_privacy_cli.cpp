@@ -138,7 +138,6 @@ void tst_PrivacyCli::aDownloadAndUploadKeepPrivateFilesAndThePasswordOnlyWhereIt
             holding << QFileInfo(path).fileName();
     }
     QVERIFY(!holding.isEmpty());
-    qInfo("the password is in %s", qPrintable(holding.join(QStringLiteral(", "))));
     static const QRegularExpression allowed(QStringLiteral(
         "^(.*_(download|upload)_\\+4917012345\\.(bin|sf)|register\\.sqlite(-wal)?)$"));
     for (const QString &name : std::as_const(holding))
@@ -245,9 +244,14 @@ void tst_PrivacyCli::journalVerifyFindsAChangedLine()
              whole.out.constData());
     const QByteArray last = readBytes(m_home->journal()).split('\n').at(3);
     QVERIFY(whole.out.contains("SHA-256 of the last line (4): " + Journal::hashOf(last)));
+    const Run noted = runTool({"journal", "verify", "--noted", Journal::hashOf(last)});
+    QCOMPARE(noted.exitCode, 0);
+    QVERIFY(noted.out.contains("line 4 is the line noted, unchanged."));
+    QCOMPARE(runTool({"journal", "verify", "--noted", "abc"}).exitCode, 1);
 
     // The second transfer's line said it failed.
-    QByteArray bytes = readBytes(m_home->journal());
+    const QByteArray original = readBytes(m_home->journal());
+    QByteArray bytes = original;
     const qsizetype second = bytes.indexOf('\n', bytes.indexOf('\n') + 1) + 1;
     bytes.replace(bytes.indexOf(",success,", second), 9, ",stopped,");
     QVERIFY(writeBytes(m_home->journal(), bytes));
@@ -257,9 +261,20 @@ void tst_PrivacyCli::journalVerifyFindsAChangedLine()
                                   "SHA-256 of line 3: line 3 was edited"),
              changed.out.constData());
 
+    // The last line changed: only the SHA-256 noted before shows it.
+    bytes = original;
+    QVERIFY(writeBytes(m_home->journal(),
+                       bytes.replace(bytes.lastIndexOf(",success,"), 9, ",stopped,")));
+    const Run lastChanged = runTool({"journal", "verify", "--noted", Journal::hashOf(last)});
+    QCOMPARE(lastChanged.exitCode, 6);
+    QVERIFY(lastChanged.out.contains("no line has the SHA-256 noted"));
+
     // A copy elsewhere is checked the same; a file that is not there is no journal.
-    const Run copy = runTool({"journal", "verify", "--file", m_home->journal()});
-    QCOMPARE(copy.exitCode, 6);
+    const QString copy = m_home->path() + QStringLiteral("/copy.csv");
+    QVERIFY(writeBytes(copy, original));
+    QCOMPARE(runTool({"journal", "verify", "--file", copy}).exitCode, 0);
+    QVERIFY(writeBytes(copy, QByteArray(original).replace(",upload,", ",download,")));
+    QCOMPARE(runTool({"journal", "verify", "--file", copy}).exitCode, 6);
     const Run missing =
         runTool({"journal", "verify", "--file", m_home->path() + QStringLiteral("/none.csv")});
     QCOMPARE(missing.exitCode, 8);

@@ -161,11 +161,17 @@ void tst_JournalChain::theLastLineIsVouchedForByItsNotedHash()
     const JournalChain before = checkJournalChain(m_path);
     QVERIFY(before.whole());
     QCOMPARE(before.lastHash, Journal::hashOf(lines.last()));
+    QCOMPARE(checkJournalChain(m_path, before.lastHash).notedAt, 4);
+    QVERIFY(checkJournalChain(m_path, before.lastHash).whole());
     lines.last().replace("transfer 3", "transfer 4");
     QVERIFY(writeBytes(m_path, joined(lines)));
+    QCOMPARE(checkJournalChain(m_path, before.lastHash).notedAt, 0);
     const JournalChain after = checkJournalChain(m_path);
     QVERIFY(after.whole());
     QVERIFY(after.lastHash != before.lastHash);
+    const JournalChain noted = checkJournalChain(m_path, before.lastHash);
+    QVERIFY(noted.notedMissing);
+    QVERIFY(!noted.whole());
 
     // Appending after it chains to what is there now; the noted hash is no line's any more.
     QString why;
