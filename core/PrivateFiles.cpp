@@ -28,23 +28,7 @@ QString userName(uid_t uid)
     return QString::number(uid);
 }
 
-// An earlier version's files in a folder it made open: each regular file of this user
-// directly in it loses the group's and others' rights. Links and other users' files stay
-// as they are.
-void tightenFilesIn(const QString &folder)
-{
-    const QStringList names =
-        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString &name : names) {
-        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-        struct stat info = {};
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_uid == ::geteuid() && (info.st_mode & kOthers) != 0)
-            ::chmod(path.constData(), info.st_mode & 07777 & ~kOthers);
-    }
-}
-
-enum class Found { Fine, Link, Foreign, NotThere };
+enum class Found { Fine, Link, Foreign, Shared, NotThere };
 
 // Opens the folder itself, never what a link at its name points to, and tightens it.
 Found tightenFolder(const QString &path, QString *owner, QString *error)
@@ -67,8 +51,10 @@ Found tightenFolder(const QString &path, QString *owner, QString *error)
     } else if (info.st_uid != ::geteuid()) {
         *owner = userName(info.st_uid);
         found = Found::Foreign;
-    } else if ((info.st_mode & kOthers) != 0 && ::fchmod(fd, S_IRWXU) == 0) {
-        tightenFilesIn(path);
+    } else if ((info.st_mode & S_ISVTX) != 0) {
+        found = Found::Shared; // a folder such as /tmp, where everyone keeps files
+    } else if ((info.st_mode & kOthers) != 0) {
+        ::fchmod(fd, S_IRWXU);
     }
     ::close(fd);
     return found;
@@ -86,10 +72,15 @@ bool makePrivateFolder(const QString &path, const QString &kind, QString *why)
     if (::lstat(name.constData(), &info) != 0) {
         // Missing: made 0700 from the start, so that nothing is ever in it while it is open.
         const QString above = QFileInfo(full).path();
-        if (above != full && !QFileInfo(above).isDir() && !makeFolder(above, why))
+        QString reason;
+        if ((above != full && !QFileInfo(above).isDir() && !makeFolder(above, &reason)) ||
+            (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST &&
+             !makeFolder(full, &reason))) {
+            if (why)
+                *why = QStringLiteral("%1 %2 cannot be made: %3")
+                           .arg(kind, QDir::toNativeSeparators(full), reason);
             return false;
-        if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST)
-            return makeFolder(full, why); // for its reason
+        }
     }
     QString owner;
     QString error;
@@ -107,6 +98,12 @@ bool makePrivateFolder(const QString &path, const QString &kind, QString *why)
             *why = QStringLiteral("%1 %2 belongs to user %3, not to you, and personal data "
                                   "is kept only in a folder of your own")
                        .arg(kind, QDir::toNativeSeparators(full), owner);
+        return false;
+    case Found::Shared:
+        if (why)
+            *why = QStringLiteral("%1 %2 is a folder everyone keeps files in (its sticky bit is "
+                                  "set), and personal data is kept only in a folder of your own")
+                       .arg(kind, QDir::toNativeSeparators(full));
         return false;
     case Found::NotThere:
         break;

@@ -16,10 +16,11 @@ namespace talvimo {
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Makes `path` (and the missing folders above it) a folder of this user's alone: made with
-// mode 0700, or, when an earlier version made it open to others, tightened to 0700 with
-// the files directly in it. A folder that is a symbolic link or belongs to another user is
-// refused, never written through: false, with `why` naming the folder as `kind` calls it
-// ("the data folder /x is a symbolic link").
+// mode 0700, or, when an earlier version made it open to others, tightened to 0700 (the
+// files in it are tightened by whoever writes or keeps them). A folder that is a symbolic
+// link, belongs to another user or is shared as /tmp is (its sticky bit) is refused, never
+// written through: false, with `why` naming the folder as `kind` calls it ("the data
+// folder /x is a symbolic link, ...").
 bool makePrivateFolder(const QString &path, const QString &kind, QString *why = nullptr);
 
 // The same for a folder the program shares with whatever else the user keeps there (the

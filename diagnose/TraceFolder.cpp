@@ -69,6 +69,8 @@ QString pruneTraces(const QString &folder, int keep, const QString &spare)
     const Pruning pruning = choosePruning(items, keep, QDateTime::currentDateTime());
     for (const qsizetype i : pruning.removed)
         QFile::remove(files.at(i));
+    for (const QString &path : files)
+        keepPathPrivate(path); // an earlier version's traces too: this user's alone
     return pruningNote(QStringLiteral("traces"), keep, pruning.outOfOrder);
 }
 

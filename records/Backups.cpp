@@ -128,6 +128,11 @@ QString BackupStore::prune(const QString &spare)
         QFile::remove(dir.filePath(all[i] + kImageSuffix));
         QFile::remove(dir.filePath(all[i] + kProfileSuffix));
     }
+    // The backups kept, an earlier version's too, are this user's alone.
+    for (const QString &stem : all) {
+        keepPathPrivate(dir.filePath(stem + kImageSuffix));
+        keepPathPrivate(dir.filePath(stem + kProfileSuffix));
+    }
     return pruningNote(QStringLiteral("backups"), m_keep, pruning.outOfOrder);
 }
 

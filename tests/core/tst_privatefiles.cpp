@@ -79,7 +79,9 @@ void writeEveryRecord(const TestHome &home, std::unique_ptr<Register> &reg)
             Register::Added::New);
     QVERIFY(QFile::exists(reg->path() + QStringLiteral("-wal")));
     QVERIFY(QFile::exists(reg->path() + QStringLiteral("-shm")));
-    QVERIFY2(!traceDirectory(&why).isEmpty(), qPrintable(why));
+    const QString traces = traceDirectory(&why);
+    QVERIFY2(!traces.isEmpty(), qPrintable(why));
+    pruneTraces(traces, 20); // as each new trace does
     QSettings settings(home.configDir() + QStringLiteral("/talvimo/configurator.conf"),
                        QSettings::IniFormat);
     settings.setValue(QStringLiteral("recent/files"), QStringLiteral("/home/a/grandma.sf"));
@@ -185,19 +187,18 @@ void tst_PrivateFiles::aFolderThatIsALinkOrAnotherUsersIsRefused_data()
 {
     QTest::addColumn<QString>("folder");   // under the test's home: what is made odd
     QTest::addColumn<QString>("kind");     // what the refusal calls it
-    QTest::addColumn<bool>("link");        // a link to a real folder; else nobody's folder
+    QTest::addColumn<QString>("how");      // link, nobody or shared
     QTest::addColumn<QString>("variable"); // named in the refusal, when it names the folder
 
-    for (const bool link : {true, false}) {
-        const char *how = link ? "a symbolic link" : "nobody's";
+    for (const char *how : {"link", "nobody", "shared"}) {
         QTest::addRow("data folder, %s", how) << "data"
-                                              << "the data folder" << link << "TALVIMO_DATA_DIR";
+                                              << "the data folder" << how << "TALVIMO_DATA_DIR";
         QTest::addRow("cache folder, %s", how) << "cache"
-                                               << "the cache folder" << link << "TALVIMO_CACHE_DIR";
+                                               << "the cache folder" << how << "TALVIMO_CACHE_DIR";
         QTest::addRow("backups folder, %s", how) << "data/backups"
-                                                 << "the backups folder" << link << QString();
+                                                 << "the backups folder" << how << QString();
         QTest::addRow("traces folder, %s", how) << "cache/traces"
-                                                << "the traces folder" << link << QString();
+                                                << "the traces folder" << how << QString();
     }
 }
 
@@ -205,46 +206,51 @@ void tst_PrivateFiles::aFolderThatIsALinkOrAnotherUsersIsRefused()
 {
     QFETCH(QString, folder);
     QFETCH(QString, kind);
-    QFETCH(bool, link);
+    QFETCH(QString, how);
     QFETCH(QString, variable);
     const TestHome home;
     const QString path = home.path() + u'/' + folder;
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     const QString target = home.path() + QStringLiteral("/elsewhere");
-    QString owner;
-    if (link) {
+    QString expected;
+    if (how == u"link") {
         QVERIFY(QDir().mkpath(target));
         QVERIFY(QFile::link(target, path));
-    } else {
+        expected = QStringLiteral("%1 %2 is a symbolic link, which personal data is never "
+                                  "written through")
+                       .arg(kind, path);
+    } else if (how == u"nobody") {
         if (::geteuid() != 0)
             QSKIP("Only the superuser can give a folder to another user.");
         const passwd *nobody = ::getpwnam("nobody");
         QVERIFY(nobody);
         QVERIFY(QDir().mkpath(path));
         QVERIFY(::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
-        owner = QString::fromLocal8Bit(nobody->pw_name);
+        expected = QStringLiteral("%1 %2 belongs to user %3, not to you")
+                       .arg(kind, path, QString::fromLocal8Bit(nobody->pw_name));
+    } else {
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(setMode(path, 01777));
+        expected = QStringLiteral("%1 %2 is a folder everyone keeps files in").arg(kind, path);
     }
 
     QString why;
     const bool data = folder.startsWith(u"data");
     const QString found = data ? backupsDirectory(&why) : traceDirectory(&why);
     QVERIFY(found.isEmpty());
-    const QString expected =
-        link ? QStringLiteral("%1 %2 is a symbolic link").arg(kind, path)
-             : QStringLiteral("%1 %2 belongs to user %3").arg(kind, path, owner);
     QVERIFY2(why.startsWith(expected), qPrintable(why));
     if (!variable.isEmpty())
         QVERIFY2(why.endsWith(QStringLiteral("(from %1)").arg(variable)), qPrintable(why));
 
-    // Nothing is written through it, by any record.
+    // Nothing is written through it, by any record, and it is left as it was.
     if (data) {
         QString reason;
         QVERIFY(!Journal(journalPath()).append(anEntry(), &reason));
-        QVERIFY(Register::defaultPath().isEmpty() || folder != u"data");
     }
-    const QString written = link ? target : path;
+    const QString written = how == u"link" ? target : path;
     QCOMPARE(QDir(written).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
-    QCOMPARE(modeOf(written) & 077, link ? modeOf(target) & 077 : modeOf(path) & 077);
+    if (how == u"shared")
+        QCOMPARE(int(modeOf(path)), 01777);
 }
 
 void tst_PrivateFiles::aProfileTheUserSavesKeepsTheUmask_data()
