@@ -77,8 +77,7 @@ bool makePrivateFolder(const QString &path, const QString &kind, QString *why)
             (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST &&
              !makeFolder(full, &reason))) {
             if (why)
-                *why = QStringLiteral("%1 %2 cannot be made: %3")
-                           .arg(kind, QDir::toNativeSeparators(full), reason);
+                *why = reason; // it names the folder that cannot be made, and why
             return false;
         }
     }

@@ -56,7 +56,10 @@ QString BackupStore::write(const QByteArray &image, const QDateTime &when, const
     QString reason;
     if (m_folder.isEmpty() ||
         !makePrivateFolder(m_folder, QStringLiteral("the backups folder"), &reason)) {
-        *why = m_folder.isEmpty() ? QStringLiteral("There is no backups folder.") : reason;
+        *why =
+            m_folder.isEmpty()
+                ? QStringLiteral("There is no backups folder.")
+                : QStringLiteral("The backups folder %1 cannot be used: %2").arg(m_folder, reason);
         return {};
     }
     QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss.zzz_")) + kind;
