@@ -1,17 +1,36 @@
 #include "AboutBox.h"
 
 #include "core/AppPaths.h"
+#include "records/Journal.h"
+#include "records/JournalChain.h"
 
 #include <QMessageBox>
 
+namespace {
+
+QString journalLine()
+{
+    QString why;
+    const QString path = talvimo::journalPath(&why);
+    if (path.isEmpty())
+        return QStringLiteral("Journal: there is no data folder: %1.").arg(why);
+    return talvimo::checkJournalChain(path).summary();
+}
+
+} // namespace
+
+QString aboutText()
+{
+    return QStringLiteral("<p><b>Talvimo Configurator</b> %1</p>"
+                          "<p>Writes the settings of a Talvimo GSM alarm unit over a serial "
+                          "line, reads them back and keeps them as profiles.</p>"
+                          "<p>Built with Qt %2, running on Qt %3.</p>"
+                          "<p>%4</p>")
+        .arg(talvimo::programVersion(), QStringLiteral(QT_VERSION_STR),
+             QString::fromLatin1(qVersion()), journalLine().toHtmlEscaped());
+}
+
 void showAbout(QWidget *parent)
 {
-    QMessageBox::about(
-        parent, QStringLiteral("About Talvimo Configurator"),
-        QStringLiteral("<p><b>Talvimo Configurator</b> %1</p>"
-                       "<p>Writes the settings of a Talvimo GSM alarm unit over a serial line, "
-                       "reads them back and keeps them as profiles.</p>"
-                       "<p>Built with Qt %2, running on Qt %3.</p>")
-            .arg(talvimo::programVersion(), QStringLiteral(QT_VERSION_STR),
-                 QString::fromLatin1(qVersion())));
+    QMessageBox::about(parent, QStringLiteral("About Talvimo Configurator"), aboutText());
 }

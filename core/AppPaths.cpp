@@ -1,5 +1,7 @@
 #include "core/AppPaths.h"
 
+#include "core/PrivateFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -31,7 +33,8 @@ QString directory(const char *variable, QStandardPaths::StandardLocation locatio
         path = base + QStringLiteral("/talvimo");
     }
     QString reason;
-    if (!makeFolder(path, &reason)) {
+    if (!makePrivateFolder(path, QStringLiteral("the %1 folder").arg(QLatin1StringView(kind)),
+                           &reason)) {
         if (why)
             *why = qEnvironmentVariableIsEmpty(variable)
                        ? reason

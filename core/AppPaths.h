@@ -10,7 +10,9 @@ namespace talvimo {
 //                      ~/.local/share/talvimo on Linux)
 //   TALVIMO_CACHE_DIR  serial traces            (else "talvimo" in the user's cache folder,
 //                      ~/.cache/talvimo on Linux)
-// The folder is created when missing; the empty text if that fails, with `why` saying so.
+// The folder is created when missing, for this user alone (core/PrivateFiles.h); the empty
+// text if that fails, with `why` saying so. A folder that is a symbolic link or belongs to
+// another user is refused, with its reason.
 QString dataDirectory(QString *why = nullptr);
 QString cacheDirectory(QString *why = nullptr);
 

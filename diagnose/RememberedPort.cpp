@@ -1,5 +1,7 @@
 #include "diagnose/RememberedPort.h"
 
+#include "core/PrivateFiles.h"
+
 #include <QSettings>
 
 namespace talvimo {
@@ -24,8 +26,10 @@ QString rememberedPort()
 void rememberPort(const QString &name)
 {
     QSettings store = settings();
-    if (store.value(kKey).toString() != name)
+    if (store.value(kKey).toString() != name) {
         store.setValue(kKey, name);
+        syncPrivately(store);
+    }
 }
 
 } // namespace talvimo

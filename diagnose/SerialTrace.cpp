@@ -1,6 +1,7 @@
 #include "diagnose/SerialTrace.h"
 
 #include "core/AppPaths.h"
+#include "core/PrivateFiles.h"
 #include "core/Retention.h"
 #include "diagnose/TraceFolder.h"
 #include "link/CommandSender.h"
@@ -62,14 +63,6 @@ bool refused(const DeviceFrame &frame)
     return isAnswer(frame) && !(frame.length > 0 && frame.status() == geometry::kAccepted);
 }
 
-// The first line of every session's trace.
-QByteArray heading()
-{
-    return QStringLiteral("# Talvimo Configurator %1: serial trace\n")
-        .arg(programVersion())
-        .toUtf8();
-}
-
 // Writes all of `bytes`. A write the disk takes only part of is followed by one for the
 // rest, so that a failure comes with the system's reason ("No space left on device").
 bool writeWhole(QFile &file, QByteArrayView bytes)
@@ -88,6 +81,24 @@ constexpr QIODevice::OpenMode kWriteEachLine = QIODevice::WriteOnly | QIODevice:
 
 } // namespace
 
+// The first line of every session's trace.
+QByteArray SerialTrace::heading() const
+{
+    return QStringLiteral("# Talvimo Configurator %1: serial trace%2\n")
+        .arg(programVersion(), m_showSecrets
+                                   ? QStringLiteral(", WITH THE UNIT'S PASSWORD IN CLEAR "
+                                                    "(--trace-secrets): keep it private, delete it "
+                                                    "after the support case")
+                                   : QString())
+        .toUtf8();
+}
+
+QByteArray SerialTrace::hexOf(PasswordMask &mask, const QByteArray &bytes) const
+{
+    const QByteArray masked = mask.hex(bytes); // in step with the stream, shown or not
+    return m_showSecrets ? bytes.toHex(' ') : masked;
+}
+
 SerialTrace::SerialTrace(Engine &engine, QObject *parent)
     : QObject(parent), m_engine(engine), m_parser(new FrameParser(this))
 {
@@ -99,13 +110,15 @@ SerialTrace::SerialTrace(Engine &engine, QObject *parent)
     connect(&link, &Link::portLost, this,
             [this] { portClosed("lost", "port lost: the device went away"); });
     connect(&link, &Link::bytesSent, this, [this](const QByteArray &bytes) {
+        const QByteArray hex = hexOf(m_txMask, bytes);
         if (recording())
-            line("tx", bytes.toHex(' '));
+            line("tx", hex);
     });
     connect(&link, &Link::bytesRead, this, [this](const QByteArray &bytes) {
+        const QByteArray hex = hexOf(m_rxMask, bytes);
         if (!recording())
             return;
-        line("rx", bytes.toHex(' '));
+        line("rx", hex);
         if (m_holding)
             keepInFolder(); // the unit answered: this session's trace is worth its file
     });
@@ -142,6 +155,8 @@ void SerialTrace::portOpened(const QString &device)
     // The session this open belongs to starts right after it; its clock starts here.
     m_openedAt.start();
     m_openedDevice = device;
+    m_txMask.reset();
+    m_rxMask.reset();
 }
 
 void SerialTrace::sessionStarted(const SessionReport &report)
@@ -176,8 +191,11 @@ void SerialTrace::sessionStarted(const SessionReport &report)
     comment(QStringLiteral("%1 on port \"%2\" (%3), started %4")
                 .arg(report.isDownload() ? QStringLiteral("download") : QStringLiteral("upload"),
                      report.port, report.device, report.started.toString(Qt::ISODateWithMs)));
-    comment(QStringLiteral("time in microseconds since the port opened; tx: to the unit, "
-                           "rx: from the unit, bytes in hex"));
+    comment(m_showSecrets ? QStringLiteral("time in microseconds since the port opened; tx: to "
+                                           "the unit, rx: from the unit, bytes in hex")
+                          : QStringLiteral("time in microseconds since the port opened; tx: to "
+                                           "the unit, rx: from the unit, bytes in hex; the "
+                                           "password's bytes and their frame's checksum as **"));
     if (opened)
         line("open", "port opened: " + m_openedDevice.toLocal8Bit(), 0);
     m_openedDevice.clear();
@@ -240,6 +258,8 @@ void SerialTrace::frameAccepted(const DeviceFrame &frame)
     }
     if (refused(frame))
         line("refusal", text + ": the unit said no");
+    else if (!m_showSecrets && PasswordMask::holdsPassword(frame))
+        line("frame", "accepted: " + text + "; checksum right (the password masked)");
     else
         line("frame", "accepted: " + text);
 }
@@ -248,8 +268,14 @@ void SerialTrace::checksumFailed(const DeviceFrame &frame, std::uint8_t expected
 {
     if (!recording())
         return;
-    char sums[48];
-    std::snprintf(sums, sizeof sums, "; checksum %02x, expected %02x", frame.checksum, expected);
+    char sums[80];
+    // A frame that holds the password: its checksum would tell something of it.
+    if (!m_showSecrets && PasswordMask::holdsPassword(frame))
+        std::snprintf(sums, sizeof sums,
+                      "; checksum wrong (its values hidden: they tell of the password)");
+    else
+        std::snprintf(sums, sizeof sums, "; checksum %02x, expected %02x", frame.checksum,
+                      expected);
     line("checksum",
          "failure, frame dropped: " + describe(frame.command, frame.address, frame.length) + sums);
 }
@@ -304,7 +330,8 @@ void SerialTrace::keepInFolder()
     m_holding = false;
     const QByteArray held = std::exchange(m_held, {});
     QString why = m_whyNoFolder;
-    if (!m_folder.isEmpty() && makeFolder(m_folder, &why)) {
+    if (!m_folder.isEmpty() &&
+        makePrivateFolder(m_folder, QStringLiteral("the traces folder"), &why)) {
         why = QStringLiteral("no free name in %1").arg(QDir::toNativeSeparators(m_folder));
         // Another program may take the same name between the look and the open: then the
         // next one. Sessions that start faster than the names of one millisecond allow take
@@ -317,7 +344,8 @@ void SerialTrace::keepInFolder()
                 continue;
             }
             auto file = std::make_unique<QFile>(path);
-            if (!file->open(kWriteEachLine | QIODevice::NewOnly)) {
+            if (!file->open(kWriteEachLine | QIODevice::NewOnly, kPrivateFile) ||
+                !keepFilePrivate(*file)) {
                 why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
                                                    file->errorString());
                 m_problemReason = file->errorString();

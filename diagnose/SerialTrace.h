@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagnose/PasswordMask.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +29,12 @@ struct SessionReport;
 // silence), each frame accepted, each checksum failure, resend (with its number) and
 // refusal, the give-up, and the port opened, closed or lost. Lines starting with "#"
 // say what the session was and how it ended.
+//
+// The unit's password never reaches a trace: its bytes, and the checksum of a frame that
+// holds them, are written "**" (PasswordMask.h), unless setShowSecrets() asked for them for
+// a support case; then the first line of every session says so.
+//
+// The folder's files are for this user alone (0600, core/PrivateFiles.h).
 //
 // The trace only listens to the engine, its link, parser and sender; none of them knows
 // it is there. Each line reaches the file as it is traced, so that a trace is whole up to
@@ -62,6 +70,8 @@ public:
     // line is written now, so that a file that takes nothing (a full disk, /dev/full) is
     // found before any session. False, with `why`, if it cannot be written.
     enum FileMode { Truncate, Append };
+    // Before setFile(): the password's bytes in clear, for a support case (--trace-secrets).
+    void setShowSecrets(bool show) { m_showSecrets = show; }
     bool setFile(const QString &path, QString *why = nullptr, FileMode mode = Truncate);
 
     // Flushes and closes the one file of setFile(). False, with `why`, if anything of it
@@ -107,6 +117,8 @@ private:
     void keepInFolder();
     void finish();
     void noteError(const Sink &sink);
+    QByteArray heading() const;
+    QByteArray hexOf(PasswordMask &mask, const QByteArray &bytes) const;
 
     static constexpr qsizetype kHeldAtMost = 64 * 1024; // then the file is made anyway
 
@@ -131,6 +143,9 @@ private:
     bool m_active = false; // a session is under way
     bool m_tail = false;   // it has ended, and the port is still open
     QByteArray m_line;
+    bool m_showSecrets = false;
+    PasswordMask m_txMask; // each direction of the line is a stream of its own
+    PasswordMask m_rxMask;
 };
 
 } // namespace talvimo

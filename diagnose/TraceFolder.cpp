@@ -1,6 +1,7 @@
 #include "diagnose/TraceFolder.h"
 
 #include "core/AppPaths.h"
+#include "core/PrivateFiles.h"
 #include "core/Pruning.h"
 #include "core/Retention.h"
 
@@ -28,7 +29,7 @@ QString traceDirectory(QString *why)
     if (cache.isEmpty())
         return {};
     const QString folder = cache + QStringLiteral("/traces");
-    return makeFolder(folder, why) ? folder : QString();
+    return makePrivateFolder(folder, QStringLiteral("the traces folder"), why) ? folder : QString();
 }
 
 QStringList traceFiles(const QString &folder)
@@ -86,6 +87,8 @@ QString pruneTraces(const QString &folder, int days, const QString &spare)
     if (!failures.isEmpty())
         said << QStringLiteral("Traces the folder no longer keeps could not be removed: %1.")
                     .arg(failures.join(QStringLiteral("; ")));
+    for (const QString &path : traceFiles(folder))
+        keepPathPrivate(path); // an earlier version's traces too: this user's alone
     return said.join(u' ');
 }
 

@@ -1,5 +1,7 @@
 #include "records/AtomicFile.h"
 
+#include "core/PrivateFiles.h"
+
 #include <QSaveFile>
 #include <cerrno>
 #ifdef Q_OS_UNIX
@@ -8,13 +10,17 @@
 
 namespace talvimo {
 
-bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString *why)
+bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString *why, FileAccess access)
 {
     // Unbuffered, so that a write the disk cuts short shows in the count (QSaveFile would
     // commit it), and synced here, as commit does not report a failed sync.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *why = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (access == FileAccess::Private && !keepFilePrivate(file)) {
+        *why = QStringLiteral("%1 cannot be made private: %2").arg(path, qt_error_string(errno));
         return false;
     }
     const qint64 written = file.write(bytes.data(), bytes.size());

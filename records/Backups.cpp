@@ -1,6 +1,7 @@
 #include "records/Backups.h"
 
 #include "core/AppPaths.h"
+#include "core/PrivateFiles.h"
 #include "core/Pruning.h"
 #include "records/AtomicFile.h"
 #include "records/ImageBytes.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 
 namespace talvimo {
 
@@ -63,8 +65,13 @@ BackupStore::BackupStore(const QString &folder, int keep) : m_folder(folder), m_
 QString BackupStore::write(const QByteArray &image, const QDateTime &when, const QString &kind,
                            const QString &port, QString *why)
 {
-    if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
-        *why = QStringLiteral("The backups folder %1 cannot be made.").arg(m_folder);
+    QString reason;
+    if (m_folder.isEmpty() ||
+        !makePrivateFolder(m_folder, QStringLiteral("the backups folder"), &reason)) {
+        *why =
+            m_folder.isEmpty()
+                ? QStringLiteral("There is no backups folder.")
+                : QStringLiteral("The backups folder %1 cannot be used: %2").arg(m_folder, reason);
         return {};
     }
     QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss.zzz_")) + kind;
@@ -80,14 +87,15 @@ QString BackupStore::write(const QByteArray &image, const QDateTime &when, const
 
     const QString imagePath = dir.filePath(base + kImageSuffix);
     const QString profilePath = dir.filePath(base + kProfileSuffix);
-    if (!writeFileAtomically(imagePath, image, why))
+    if (!writeFileAtomically(imagePath, image, why, FileAccess::Private))
         return {};
     FieldModel fields;
     ImageToForm(imageFromBytes(image), fields);
     fields.setPortName(port);
-    QString reason;
-    if (!SaveProfile(fields, profilePath, &reason))
-        *why = QStringLiteral("its profile %1 was not written: %2").arg(profilePath, reason);
+    // A profile the user saves keeps the user's umask; a backup's is private.
+    if (!SaveProfile(fields, profilePath, &reason) || !keepPathPrivate(profilePath))
+        *why = QStringLiteral("its profile %1 was not written: %2")
+                   .arg(profilePath, reason.isEmpty() ? qt_error_string(errno) : reason);
     m_pruneNote = prune(imagePath);
     return imagePath;
 }
@@ -186,6 +194,12 @@ QString BackupStore::prune(const QString &spare)
     if (!failures.isEmpty())
         said << QStringLiteral("Backups the folder no longer keeps could not be removed: %1.")
                     .arg(failures.join(QStringLiteral("; ")));
+    // The backups kept, an earlier version's too, are this user's alone.
+    const QDir dir(m_folder);
+    for (const QString &stem : stems()) {
+        keepPathPrivate(dir.filePath(stem + kImageSuffix));
+        keepPathPrivate(dir.filePath(stem + kProfileSuffix));
+    }
     return said.join(u' ');
 }
 
@@ -195,7 +209,7 @@ QString backupsDirectory(QString *why)
     if (data.isEmpty())
         return {};
     const QString path = QDir(data).filePath(QStringLiteral("backups"));
-    return makeFolder(path, why) ? path : QString();
+    return makePrivateFolder(path, QStringLiteral("the backups folder"), why) ? path : QString();
 }
 
 QString simNumberOf(const QByteArray &image)

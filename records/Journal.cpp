@@ -1,8 +1,10 @@
 #include "records/Journal.h"
 
+#include "core/PrivateFiles.h"
 #include "records/Backups.h"
 #include "records/SpreadsheetCell.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +22,9 @@ namespace talvimo {
 
 namespace {
 
-constexpr int kColumns = 11;      // of every line
-constexpr int kBatchColumns = 14; // of a batch's line
+constexpr int kColumns = 11;        // of every line
+constexpr int kBatchColumns = 14;   // of a batch's line
+constexpr int kChainedColumns = 15; // of every line since the chain began
 constexpr qsizetype kRunDigits = 64;
 const QByteArray kYes = QByteArrayLiteral("yes");
 const QByteArray kNo = QByteArrayLiteral("no");
@@ -83,6 +86,15 @@ bool isRun(QByteArrayView text)
            });
 }
 
+QByteArrayView withoutLineEnd(QByteArrayView line)
+{
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
 // A text field as it was before it was written.
 QString textOf(const QByteArray &cell)
 {
@@ -108,6 +120,30 @@ QString timeText(const QDateTime &time)
 }
 
 #ifdef Q_OS_UNIX
+// The file's last line, without its line end; `ended` says whether it has one (a line
+// without is what a killed program left). Read backwards, a block at a time.
+QByteArray lastLine(int fd, off_t size, bool *ended)
+{
+    constexpr off_t kBlock = 4096;
+    char last = '\n';
+    *ended = ::pread(fd, &last, 1, size - 1) != 1 || last == '\n';
+    // The bytes [from, end) are in `tail`.
+    const off_t end = *ended ? size - 1 : size;
+    QByteArray tail;
+    for (off_t from = end; from > 0;) {
+        const off_t step = std::min(kBlock, from);
+        from -= step;
+        QByteArray block(qsizetype(step), Qt::Uninitialized);
+        if (::pread(fd, block.data(), std::size_t(step), from) != step)
+            break;
+        const qsizetype lineEnd = block.lastIndexOf('\n');
+        if (lineEnd >= 0)
+            return block.sliced(lineEnd + 1) + tail;
+        tail.prepend(block);
+    }
+    return tail;
+}
+
 bool writeAll(int fd, const QByteArray &bytes)
 {
     // One write for the whole line; it is only repeated if a signal cut it before any
@@ -130,7 +166,42 @@ bool writeAll(int fd, const QByteArray &bytes)
 QByteArray Journal::header()
 {
     return QByteArrayLiteral("time,direction,port,outcome,sim,profile,sha256,version,backup,detail,"
-                             "half_written,batch_label,batch_row,batch_run\n");
+                             "half_written,batch_label,batch_row,batch_run,prev_line_sha256\n");
+}
+
+bool Journal::isHeader(QByteArrayView line)
+{
+    // This version's, and the shorter ones of journals begun before the chain, and before
+    // batches were recorded.
+    const QByteArray head = header().chopped(1);
+    const QByteArrayView withBatches = QByteArrayView(head).first(head.indexOf(",prev_line"));
+    const QByteArrayView plain = QByteArrayView(head).first(head.indexOf(",batch_label"));
+    line = withoutLineEnd(line);
+    return line == head || line == withBatches || line == plain;
+}
+
+QByteArray Journal::hashOf(QByteArrayView line)
+{
+    return QCryptographicHash::hash(withoutLineEnd(line), QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray Journal::chainedLine(const JournalEntry &entry, QByteArrayView previousLine)
+{
+    QByteArray bytes = line(entry);
+    bytes.chop(1);
+    if (!entry.inBatch())
+        bytes += ",,,";
+    return bytes + ',' + hashOf(previousLine) + '\n';
+}
+
+QByteArray Journal::previousHash(QByteArrayView line)
+{
+    line = withoutLineEnd(line);
+    const qsizetype comma = line.lastIndexOf(',');
+    if (comma < 0 || !isRun(line.sliced(comma + 1)) || !parseLine(line))
+        return {};
+    const auto fields = splitLine(line);
+    return fields && fields->size() == kChainedColumns ? fields->back() : QByteArray();
 }
 
 QByteArray Journal::line(const JournalEntry &e)
@@ -161,10 +232,20 @@ std::optional<JournalEntry> Journal::parseLine(QByteArrayView line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    const auto fields = splitLine(line);
-    if (!fields || (fields->size() != kColumns && fields->size() != kBatchColumns))
+    auto fields = splitLine(line);
+    if (!fields || (fields->size() != kColumns && fields->size() != kBatchColumns &&
+                    fields->size() != kChainedColumns))
         return std::nullopt;
-    const QList<QByteArray> &f = *fields;
+    QList<QByteArray> &f = *fields;
+    if (f.size() == kChainedColumns) {
+        // The chain's column is 64 hex digits, so that a line cut in it never reads; a line
+        // outside a batch leaves the batch's three empty.
+        if (!isRun(f.back()))
+            return std::nullopt;
+        f.removeLast();
+        if (f[11].isEmpty() && f[12].isEmpty() && f[13].isEmpty())
+            f.resize(kColumns);
+    }
     JournalEntry e;
     e.time = QDateTime::fromString(QString::fromUtf8(f[0]), Qt::ISODateWithMs);
     if (!e.time.isValid() || (f[10] != kYes && f[10] != kNo))
@@ -189,33 +270,36 @@ std::optional<JournalEntry> Journal::parseLine(QByteArrayView line)
 
 bool Journal::append(const JournalEntry &entry, QString *why) const
 {
-    QByteArray bytes = line(entry);
     const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        *why = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+    QString reason;
+    if (!makePrivateFolder(folder, QStringLiteral("the journal's folder"), &reason)) {
+        *why = QStringLiteral("The folder %1 cannot be used: %2").arg(folder, reason);
         return false;
     }
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(m_path);
-    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         *why = QStringLiteral("%1 cannot be opened: %2").arg(m_path, qt_error_string(errno));
         return false;
     }
+    keepDescriptorPrivate(fd); // made under a lax umask, or by an earlier version
     // The lock makes looking at the file's end and writing one step among programs that
-    // append; the kernel drops it when a holder dies. Without locks (some network file
-    // systems) the line still goes out in one write.
+    // append, so that each line follows the line before it in the file; the kernel drops
+    // it when a holder dies. Without locks (some network file systems) the line still goes
+    // out in one write.
     ::flock(fd, LOCK_EX);
     struct stat info = {};
-    char last = '\n';
+    QByteArray bytes;
     if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        if (::pread(fd, &last, 1, info.st_size - 1) != 1)
-            last = '\n';
+        bool ended = true;
+        const QByteArray previous = lastLine(fd, info.st_size, &ended);
+        if (!ended)
+            bytes = "\n"; // a killed program's partial line ends before ours begins
+        bytes += chainedLine(entry, previous);
     } else {
-        bytes.prepend(header());
+        bytes = header() + chainedLine(entry, header());
     }
-    if (last != '\n')
-        bytes.prepend('\n'); // a killed program's partial line ends before ours begins
     bool written = writeAll(fd, bytes);
     int error = errno;
     if (written && ::fdatasync(fd) != 0 && errno != EINVAL) {
@@ -230,9 +314,17 @@ bool Journal::append(const JournalEntry &entry, QString *why) const
     return true;
 #else
     QFile file(m_path);
-    const bool fresh = !file.exists() || file.size() == 0;
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) ||
-        file.write(fresh ? header() + bytes : bytes) < 0) {
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+        const QByteArray all = file.readAll();
+        const qsizetype end = all.endsWith('\n') ? all.size() - 1 : all.size();
+        bytes = all.endsWith('\n') ? QByteArray() : QByteArray("\n");
+        bytes += chainedLine(entry, all.first(end).sliced(all.first(end).lastIndexOf('\n') + 1));
+    } else {
+        bytes = header() + chainedLine(entry, header());
+    }
+    file.close();
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(bytes) < 0) {
         *why = QStringLiteral("%1 cannot be written: %2").arg(m_path, file.errorString());
         return false;
     }
@@ -250,12 +342,6 @@ QList<JournalEntry> Journal::read(int *skipped) const
         const QList<QByteArray> lines = bytes.split('\n');
         // What follows the last line end is a line still being written, or left
         // unfinished by a program that was killed.
-        // The header, and the shorter one of journals begun before batches were recorded.
-        const QByteArray head = header().chopped(1);
-        const QByteArray shortHead = head.first(head.indexOf(",batch_label"));
-        const auto isHeader = [&](const QByteArray &text) {
-            return text == head || text == shortHead;
-        };
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QByteArray text = lines[i];
             if (i + 1 == lines.size()) {
@@ -277,9 +363,9 @@ QList<JournalEntry> Journal::read(int *skipped) const
     return entries;
 }
 
-QString journalPath()
+QString journalPath(QString *why)
 {
-    const QString folder = backupsDirectory();
+    const QString folder = backupsDirectory(why);
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("journal.csv"));
 }
 

@@ -50,6 +50,13 @@ struct JournalEntry
 // The run comes last and is always 64 hex digits: a batch line cut short never reads as
 // one of another row.
 //
+// Each line this version writes carries all fourteen columns (the batch ones empty outside
+// a batch) and a fifteenth, prev_line_sha256: the SHA-256, in hex, of the line before it
+// in the file as its bytes stand without the line end (the first line of a new file
+// follows the header row). Editing, removing or inserting a line breaks that chain, which
+// records/JournalChain.h finds. Lines of earlier versions, without the column, stay as
+// they are; the chain starts at the first line that has it.
+//
 // Each line goes to the file in one write() with O_APPEND, under an exclusive lock while
 // the file's end is checked, and is synced to disk: lines of two programs appending at
 // once never mix, and a program killed while appending leaves at most a partial last
@@ -70,14 +77,26 @@ public:
     QList<JournalEntry> read(int *skipped = nullptr) const;
 
     static QByteArray header();
-    static QByteArray line(const JournalEntry &entry); // with its line end
+    // Whether `line` (without its line end) is the header of this or an earlier version.
+    static bool isHeader(QByteArrayView line);
+    // The entry's own columns with its line end: what the register knows a line by.
+    static QByteArray line(const JournalEntry &entry);
+    // The line as the file takes it: the entry, then the SHA-256 of `previousLine` (the
+    // line before it in the file, without its line end), with its line end.
+    static QByteArray chainedLine(const JournalEntry &entry, QByteArrayView previousLine);
     static std::optional<JournalEntry> parseLine(QByteArrayView line);
+    // The SHA-256 a line carries of the line before it, in hex; empty for a line without
+    // the column (an earlier version's) and for anything that is no journal line.
+    static QByteArray previousHash(QByteArrayView line);
+    // The SHA-256 of a line as the next line carries it, in hex.
+    static QByteArray hashOf(QByteArrayView line);
 
 private:
     QString m_path;
 };
 
-// The journal of this user: journal.csv in backupsDirectory().
-QString journalPath();
+// The journal of this user: journal.csv in backupsDirectory(); empty, with `why`, when
+// there is no backups folder.
+QString journalPath(QString *why = nullptr);
 
 } // namespace talvimo

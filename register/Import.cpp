@@ -66,11 +66,10 @@ ImportResult importRecords(Register &reg, const QString &folder)
             result.problems << QStringLiteral("%1: %2").arg(journal.fileName(),
                                                             journal.errorString());
         } else {
-            const QByteArray header = Journal::header().trimmed();
             const QList<QByteArray> lines = journal.readAll().split('\n');
             for (qsizetype i = 0; i < lines.size() && result.ok; ++i) {
                 const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
-                if (line.isEmpty() || (i == 0 && line == header))
+                if (line.isEmpty() || Journal::isHeader(line))
                     continue;
                 const QString where = QStringLiteral("journal.csv, line %1").arg(i + 1);
                 const std::optional<JournalEntry> entry = Journal::parseLine(line);

@@ -1,6 +1,7 @@
 #include "register/Register.h"
 
 #include "core/AppPaths.h"
+#include "core/PrivateFiles.h"
 #include "records/FieldNames.h"
 #include "records/ImageBytes.h"
 #include "settings/Conversion.h"
@@ -101,6 +102,14 @@ int fieldOfKey(const QString &key)
     return -1;
 }
 
+// The register holds the units' real images, the password included: the file and the
+// log files SQLite keeps beside it are for this user alone.
+void keepRegisterPrivate(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        keepPathPrivate(path + QLatin1StringView(suffix));
+}
+
 } // namespace
 
 QString UnitSummary::name() const
@@ -158,7 +167,10 @@ bool Register::open(QString *why)
     if (m_open)
         return true;
     if (m_path.isEmpty()) {
-        *why = QStringLiteral("there is no data folder.");
+        QString reason;
+        dataDirectory(&reason);
+        *why = reason.isEmpty() ? QStringLiteral("there is no data folder.")
+                                : QStringLiteral("there is no data folder: %1.").arg(reason);
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
@@ -175,6 +187,7 @@ bool Register::open(QString *why)
             return false;
         }
     }
+    keepRegisterPrivate(m_path); // an earlier version's register, and its log files
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
@@ -224,6 +237,7 @@ bool Register::open(QString *why)
         db.close();
         return false;
     }
+    keepRegisterPrivate(m_path); // the log files WAL made
     m_open = true;
     return true;
 }

@@ -1,6 +1,7 @@
 // The window's records on an engine of their own, with a headless host and the in-process
 // simulated unit, without the window: what they do themselves, and what they leave to
 // the window through their signals.
+#include "AboutBox.h"
 #include "ComparisonDialog.h"
 #include "SimulatedLine.h"
 #include "TestHome.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace talvimo;
 using namespace std::chrono_literals;
@@ -60,6 +62,8 @@ private slots:
     void aRecentProfileThatIsGoneIsDroppedHere();
     void aRecordThatCannotBeKeptIsReportedBack();
     void verifyShowsItsComparisonAndNoBox();
+    void aRecentProfileIsRememberedPrivately();
+    void theAboutBoxSaysWhetherTheJournalIsAsWritten();
 };
 
 void tst_WindowHelpers::aRecentProfileIsLoadedByTheWindow()
@@ -139,6 +143,49 @@ void tst_WindowHelpers::verifyShowsItsComparisonAndNoBox()
     QCOMPARE(rig.engine.fields().text(u"edt_call2"), QString());
     QCOMPARE(rig.unit.memory(), held);
     QCOMPARE(rig.journal(), QStringList{"verify verify failed"});
+}
+
+void tst_WindowHelpers::aRecentProfileIsRememberedPrivately()
+{
+    Rig rig;
+    rig.records.profileUsed(rig.home.path() + QStringLiteral("/grandma.sf"));
+    // The settings folder and file are the user's alone, whatever the umask.
+    const QString folder = rig.home.configDir() + QStringLiteral("/talvimo");
+    for (const auto &[path, mode] :
+         {std::pair{folder, 0700},
+          std::pair{folder + QStringLiteral("/configurator.conf"), 0600}}) {
+        struct stat info = {};
+        QVERIFY2(::stat(QFile::encodeName(path).constData(), &info) == 0, qPrintable(path));
+        QCOMPARE(int(info.st_mode & 07777), mode);
+    }
+}
+
+void tst_WindowHelpers::theAboutBoxSaysWhetherTheJournalIsAsWritten()
+{
+    TestHome home;
+    QVERIFY(aboutText().contains(QStringLiteral("Journal: none yet.")));
+    JournalEntry e;
+    e.time = QDateTime::currentDateTime();
+    e.direction = QStringLiteral("upload");
+    e.port = QStringLiteral("com1");
+    e.outcome = Outcome::Success;
+    QString why;
+    for (const char *detail : {"one", "two", "three"}) {
+        e.detail = QString::fromLatin1(detail);
+        QVERIFY(Journal(home.journal()).append(e, &why));
+    }
+    QVERIFY2(aboutText().contains(QStringLiteral("Journal: whole, 4 lines, chained from line 2.")),
+             qPrintable(aboutText()));
+    QByteArray bytes;
+    {
+        QFile file(home.journal());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        bytes = file.readAll().replace(",two,", ",TWO,");
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    }
+    QVERIFY2(aboutText().contains(QStringLiteral("Journal: changed since it was written: line 4 "
+                                                 "does not carry the SHA-256 of line 3")),
+             qPrintable(aboutText()));
 }
 
 QTEST_MAIN(tst_WindowHelpers)

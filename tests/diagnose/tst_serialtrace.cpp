@@ -65,7 +65,46 @@ struct TraceLines
             out += QByteArray::fromHex(hex.toLatin1());
         return out;
     }
+    // The same as the trace writes them: two hex digits each, or "**" for a masked one.
+    QStringList tokens(const char *kind) const
+    {
+        QStringList out;
+        for (const QString &hex : of(kind))
+            out += hex.split(u' ', Qt::SkipEmptyParts);
+        return out;
+    }
 };
+
+// Where the password stands in a stream: the four data bytes and the checksum of each
+// frame that writes or returns the memory from address 0 (a block of 128 bytes).
+QList<qsizetype> passwordPositions(const QByteArray &stream)
+{
+    QList<qsizetype> at;
+    for (const char *head : {"\x0b\x01\x80\x00\x00", "\x0b\x04\x80\x00\x00"}) {
+        const QByteArray pattern(head, 5);
+        for (qsizetype i = stream.indexOf(pattern); i >= 0; i = stream.indexOf(pattern, i + 1)) {
+            if (i + 5 + 128 < stream.size())
+                at << i + 5 << i + 6 << i + 7 << i + 8 << i + 5 + 128;
+        }
+    }
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
+// The trace's tokens are `stream`, byte for byte, but for the password's, which are "**".
+void verifyMasked(const QStringList &tokens, const QByteArray &stream)
+{
+    QCOMPARE(tokens.size(), stream.size());
+    const QList<qsizetype> secret = passwordPositions(stream);
+    QList<qsizetype> masked;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (tokens[i] == u"**")
+            masked << i;
+        else
+            QCOMPARE(tokens[i], QString::fromLatin1(stream.mid(i, 1).toHex()));
+    }
+    QCOMPARE(masked, secret);
+}
 
 // The engine on the serial link against the simulated unit, traced into a folder.
 struct Rig
@@ -157,20 +196,25 @@ void tst_SerialTrace::faultyTransferLeavesEveryEventReadable_data()
 {
     QTest::addColumn<bool>("download");
     QTest::addColumn<UnitFaults>("faults");
+    QTest::addColumn<bool>("secrets"); // the password's bytes in clear (--trace-secrets)
     UnitFaults faults;
     faults.dropEvery = 5;
     faults.corruptEvery = 7;
     faults.refuseEvery = 4;
     faults.splitEvery = 3;
-    QTest::newRow("download") << true << faults;
-    QTest::newRow("upload") << false << faults;
+    QTest::newRow("download") << true << faults << false;
+    QTest::newRow("upload") << false << faults << false;
+    QTest::newRow("download, secrets kept") << true << faults << true;
+    QTest::newRow("upload, secrets kept") << false << faults << true;
 }
 
 void tst_SerialTrace::faultyTransferLeavesEveryEventReadable()
 {
     QFETCH(bool, download);
     QFETCH(UnitFaults, faults);
+    QFETCH(bool, secrets);
     Rig rig(faults);
+    rig.trace.setShowSecrets(secrets);
     QTemporaryDir elsewhere;
     const QString copy = elsewhere.filePath(QStringLiteral("asked-for.trace"));
     QVERIFY(rig.trace.setFile(copy));
@@ -184,16 +228,34 @@ void tst_SerialTrace::faultyTransferLeavesEveryEventReadable()
     QVERIFY(files.first().endsWith(download ? u"-download.trace" : u"-upload.trace"));
     const TraceLines trace(files.first());
 
-    // Every byte, both ways, in order.
-    QCOMPARE(trace.bytes("tx").toHex(), rig.unit.received().toHex());
-    QCOMPARE(trace.bytes("rx").toHex(), rig.unitSent.toHex());
+    // Every byte, both ways, in order; the password's as "**" unless it was asked for, and
+    // then the first line says so.
+    if (secrets) {
+        QCOMPARE(trace.bytes("tx").toHex(), rig.unit.received().toHex());
+        QCOMPARE(trace.bytes("rx").toHex(), rig.unitSent.toHex());
+    } else {
+        verifyMasked(trace.tokens("tx"), rig.unit.received());
+        if (QTest::currentTestFailed())
+            return;
+        verifyMasked(trace.tokens("rx"), rig.unitSent);
+        if (QTest::currentTestFailed())
+            return;
+        // A download sends the password, an upload reads it: each at least once.
+        QVERIFY(trace.tokens(download ? "tx" : "rx").count(QStringLiteral("**")) >= 5);
+        QVERIFY(!trace.details.join(u' ').contains(QLatin1String("38 30 36 32")));
+    }
+    QCOMPARE(trace.comments.first().contains(QLatin1String("PASSWORD IN CLEAR")), secrets);
 
     // Every checksum failure and refusal that came over the line.
     const SentReplies sent(rig.unitSent);
     QVERIFY(sent.badChecksums > 0);
     QCOMPARE(trace.count("checksum"), sent.badChecksums);
     for (const QString &failure : trace.of("checksum"))
-        QVERIFY2(failure.contains(QLatin1String("expected")), qPrintable(failure));
+        QVERIFY2(failure.contains(QLatin1String(
+                     secrets || !failure.contains(QLatin1String("address 0x0000, 128"))
+                         ? "expected"
+                         : "checksum wrong (its values hidden")),
+                 qPrintable(failure));
     QCOMPARE(trace.count("refusal"), sent.refusals);
     if (download)
         QVERIFY(sent.refusals > 0);

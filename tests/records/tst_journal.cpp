@@ -2,6 +2,7 @@
 // two programs append at once or one is killed while appending.
 #include "TestFiles.h"
 #include "records/Journal.h"
+#include "records/JournalChain.h"
 #include "records/SpreadsheetCell.h"
 
 #include <QProcess>
@@ -357,7 +358,10 @@ void tst_Journal::aPartialLastLineIsClosedBeforeTheNextLine()
     QString why;
     QVERIFY(journal.append(entry(QStringLiteral("next")), &why));
     const QByteArray after = readBytes(path);
-    QVERIFY(after.endsWith('\n' + Journal::line(entry(QStringLiteral("next")))));
+    // The next line follows the cut one: its hash is of the bytes the killed program left.
+    QVERIFY(after.endsWith('\n' +
+                           Journal::chainedLine(entry(QStringLiteral("next")), whole.first(50))));
+    QVERIFY(checkJournalChain(path).whole());
     const QList<JournalEntry> entries = journal.read(&skipped);
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[1].detail, QStringLiteral("next"));
@@ -388,6 +392,10 @@ void tst_Journal::twoProgramsAppendingAtOnceMixNoLines()
             QCOMPARE(details.count(QStringLiteral("%1-%2").arg(QLatin1StringView(tag)).arg(i)), 1);
     }
     QCOMPARE(readBytes(path).count(Journal::header()), 1);
+    // Each line follows the one before it in the file, whichever program wrote it.
+    const JournalChain chain = checkJournalChain(path);
+    QVERIFY2(chain.whole(), qPrintable(chain.problem));
+    QCOMPARE(chain.firstChained, 2);
 }
 
 void tst_Journal::aProgramKilledWhileAppendingLeavesEveryLineWhole()
@@ -420,12 +428,15 @@ void tst_Journal::aProgramKilledWhileAppendingLeavesEveryLineWhole()
     qInfo("%d programs killed: %lld whole lines, %d cut lines skipped", kills,
           qlonglong(entries.size()), skipped);
     const QByteArray bytes = readBytes(path);
-    const qsizetype longest = Journal::line(entries.last()).size() + 16;
+    const qsizetype longest = Journal::chainedLine(entries.last(), {}).size() + 16;
     for (const QByteArray &line : bytes.split('\n')) {
         QVERIFY(line.size() <= longest);
         QVERIFY(line.isEmpty() || line.startsWith("20") || line + '\n' == Journal::header());
     }
     QCOMPARE(bytes.count(Journal::header()), 1);
+    // The cut lines break no chain: the next line carries the hash of what was left.
+    const JournalChain chain = checkJournalChain(path);
+    QVERIFY2(chain.whole(), qPrintable(chain.problem));
     // Each program's lines are there in the order it wrote them.
     for (int k = 0; k < kills; ++k) {
         const QString tag = QStringLiteral("k%1-").arg(k);

@@ -9,6 +9,7 @@
 
 #include "TestFiles.h"
 #include "records/Journal.h"
+#include "records/JournalChain.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -97,7 +98,7 @@ void tst_JournalStress::killedAndConcurrentAppendersLeaveEveryLineWhole()
     // A line cut by a kill is skipped as one line of its own: never more than one a kill,
     // and never with the next program's line glued to it.
     QVERIFY2(skipped <= kills + 1, qPrintable(QString::number(skipped)));
-    const qsizetype longest = Journal::line(entries.last()).size() + 16;
+    const qsizetype longest = Journal::chainedLine(entries.last(), {}).size() + 16;
     qsizetype lines = 0;
     for (const QByteArray &line : bytes.split('\n')) {
         if (line.isEmpty())
@@ -108,6 +109,8 @@ void tst_JournalStress::killedAndConcurrentAppendersLeaveEveryLineWhole()
     }
     QCOMPARE(lines, entries.size() + skipped + 1); // the header
     QCOMPARE(bytes.count(Journal::header()), 1);
+    const JournalChain chain = checkJournalChain(path);
+    QVERIFY2(chain.whole(), qPrintable(chain.problem));
 
     const QList<int> steadyLines = numbersOf(entries, QStringLiteral("steady"));
     QVERIFY(steadyLines.size() >= kills); // it wrote all along

@@ -74,7 +74,7 @@ std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineP
     const auto timeout = integerOption(parser, connectTimeout, 0, 24 * 3600);
     if (!timeout)
         return std::nullopt;
-    return Values{parser.value(port), *timeout, parser.value(trace)};
+    return Values{parser.value(port), *timeout, parser.value(trace), parser.isSet(traceSecrets)};
 }
 
 } // namespace talvimo::cli

@@ -14,16 +14,17 @@ namespace talvimo::cli {
 
 enum ExitCode {
     Success = 0,
-    Usage = 1,        // a malformed command line
-    PortError = 2,    // "Com Is Error": the port did not open
-    OverTime = 3,     // "Command Over Time": the unit stopped answering, or kept refusing
-    NoAnswer = 4,     // the unit never answered the connect command
-    ProfileError = 5, // "Profile Not Saved", or a backup not saved before a download
-    Differ = 6,       // the settings differ (diff; the unit after download --verify)
-    BatchFailed = 7,  // batch: a unit was not programmed (the others were tried)
-    FileError = 8,    // a file could not be used: missing, unreadable, neither a profile nor
-                      // an image, or an output not written whole; the unit was not touched
-    NotAsWritten = 9, // --strict: values would not reach the unit as written; nothing sent
+    Usage = 1,          // a malformed command line
+    PortError = 2,      // "Com Is Error": the port did not open
+    OverTime = 3,       // "Command Over Time": the unit stopped answering, or kept refusing
+    NoAnswer = 4,       // the unit never answered the connect command
+    ProfileError = 5,   // "Profile Not Saved", or a backup not saved before a download
+    Differ = 6,         // the settings differ (diff; the unit after download --verify)
+    JournalChanged = 6, // journal verify: a line was edited, removed or inserted
+    BatchFailed = 7,    // batch: a unit was not programmed (the others were tried)
+    FileError = 8,      // a file could not be used: missing, unreadable, neither a profile nor
+                        // an image, or an output not written whole; the unit was not touched
+    NotAsWritten = 9,   // --strict: values would not reach the unit as written; nothing sent
     // A signal stopped the command: 128 + its number, as shells count it (130 for Ctrl+C,
     // 143 for SIGTERM, 129 for SIGHUP). 130 also when a batch stopped for want of Enter.
     Interrupted = 130,
@@ -73,10 +74,15 @@ struct TransferOptions
                        "is sent (exit 8); one that stops taking lines later makes a success "
                        "exit 8."),
         QStringLiteral("file")};
+    QCommandLineOption traceSecrets{
+        QStringLiteral("trace-secrets"),
+        QStringLiteral("For a support case only: write the unit's password into the traces of "
+                       "this run as it went over the line (otherwise its bytes are shown as "
+                       "**). Each such trace says so in its first line.")};
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.addOptions({port, connectTimeout, trace});
+        parser.addOptions({port, connectTimeout, trace, traceSecrets});
     }
     // The port (required) and the timeout, checked; nullopt after saying what is wrong.
     struct Values
@@ -84,6 +90,7 @@ struct TransferOptions
         QString port;
         int connectTimeoutSeconds = 60;
         QString traceFile; // empty: the traces folder only
+        bool traceSecrets = false;
     };
     std::optional<Values> read(const QCommandLineParser &parser, const QString &command) const;
 };

@@ -20,5 +20,6 @@ int runUnitsShow(const QStringList &arguments);   // units show
 int runUnitsExport(const QStringList &arguments); // units export
 int runRegister(const QStringList &arguments);
 int runPrune(const QStringList &arguments);
+int runJournal(const QStringList &arguments);
 
 } // namespace talvimo::cli

@@ -30,9 +30,10 @@ int runRegister(const QStringList &arguments)
         return Usage;
     }
     const QString path = Register::defaultPath();
-    const QString folder = backupsDirectory();
+    QString noFolder;
+    const QString folder = backupsDirectory(&noFolder);
     if (path.isEmpty() || folder.isEmpty()) {
-        say(QStringLiteral("talvimo register import: there is no data folder."));
+        say(QStringLiteral("talvimo register import: there is no data folder: %1.").arg(noFolder));
         return FileError;
     }
     auto reg = std::make_unique<Register>(path);

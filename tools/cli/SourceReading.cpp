@@ -13,7 +13,7 @@ TransferResult readPort(const QString &port, int connectTimeoutSeconds,
                         const TransferRecorder::Options &records)
 {
     HeadlessRun run(records);
-    run.prepare(TransferOptions::Values{port, connectTimeoutSeconds, QString()});
+    run.prepare(TransferOptions::Values{port, connectTimeoutSeconds, QString(), false});
     TransferResult result = run.transfer(SessionReport::Upload);
     result.exitCode = run.finish(result.exitCode);
     return result;

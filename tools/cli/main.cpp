@@ -30,6 +30,8 @@ const Command kCommands[] = {
     {"units", "the units of the register: list, search, show SIM, export --csv", &runUnits},
     {"register", "register import: read the backups and journal into the register", &runRegister},
     {"prune", "remove the backups and traces the retention settings no longer keep", &runPrune},
+    {"journal", "journal verify: check that no journal line was edited, removed or inserted",
+     &runJournal},
 };
 
 QString usage()
@@ -46,13 +48,13 @@ QString usage()
         "\nExit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped\n"
         "answering or kept refusing (\"Command Over Time\"), 4 the unit never answered,\n"
         "5 the profile (or the backup before a download) was not saved, 6 the settings\n"
-        "differ (diff, download --verify), 7 batch: a unit was not programmed, 8 a file\n"
-        "could not be used (missing, unreadable, neither a profile nor a 3,584-byte image,\n"
-        "or an output not written whole: nothing was sent; prune: a file not removed),\n"
-        "9 --strict found values that would not reach the unit as written (nothing was\n"
-        "sent); 128 + the signal's number when one stopped it: 130 Ctrl+C, 143 SIGTERM,\n"
-        "129 SIGHUP (the transfer under way is journalled as stopped, half-written if\n"
-        "writing had begun).\n"
+        "differ (diff, download --verify) or a journal line was changed (journal verify),\n"
+        "7 batch: a unit was not programmed, 8 a file could not be used (missing,\n"
+        "unreadable, neither a profile nor a 3,584-byte image, or an output not written\n"
+        "whole: nothing was sent; prune: a file not removed), 9 --strict found values that\n"
+        "would not reach the unit as written (nothing was sent); 128 + the signal's number\n"
+        "when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way\n"
+        "is journalled as stopped, half-written if writing had begun).\n"
         "\nRecords: every transfer adds a line to journal.csv, and every successful one\n"
         "keeps a backup of the unit's settings (NAME.bin, the 3,584 bytes, and NAME.sf, a\n"
         "profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;\n"
@@ -64,7 +66,12 @@ QString usage()
         "[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)\n"
         "change both; talvimo prune applies them at once.\n"
         "A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo\n"
-        "starts in, whatever the current folder is later.");
+        "starts in, whatever the current folder is later.\n\n"
+        "What is kept is personal data: the data, cache and settings folders are yours\n"
+        "alone (mode 0700, every file in them 0600), a folder that is a symbolic link or\n"
+        "another user's is refused, traces show the unit's password as ** (--trace-secrets\n"
+        "keeps it for a support case), and each journal line carries the SHA-256 of the\n"
+        "line before it (talvimo journal verify).");
     return text;
 }
 
