@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cli.h"
 #include "records/TransferRecorder.h"
 
 #include <QCommandLineOption>
@@ -12,11 +13,11 @@ struct RecordOptions
 {
     QCommandLineOption noBackup{
         QStringLiteral("no-backup"),
-        QStringLiteral("Keep no backup of the unit's settings for this run (backups are kept in "
-                       "the data folder's backups/, the newest 1000).")};
+        Cli::tr("Keep no backup of the unit's settings for this run (backups are kept in "
+                "the data folder's backups/, the newest 1000).")};
     QCommandLineOption noJournal{
         QStringLiteral("no-journal"),
-        QStringLiteral("Add no line to the journal (backups/journal.csv) for this run.")};
+        Cli::tr("Add no line to the journal (backups/journal.csv) for this run.")};
 
     void addTo(QCommandLineParser &parser) const { parser.addOptions({noBackup, noJournal}); }
     TransferRecorder::Options read(const QCommandLineParser &parser) const;
