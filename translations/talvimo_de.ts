@@ -805,7 +805,7 @@ Ein --profile, das nicht gespeichert werden kann, wird vor dem Öffnen des Ports
     </message>
     <message>
         <source>%1 between this window and %2.</source>
-        <translation>%1 zwischen diesem Fenster und %2.</translation>
+        <translation>%1: dieses Fenster und %2.</translation>
     </message>
     <message>
         <source>Field</source>

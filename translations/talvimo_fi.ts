@@ -792,7 +792,7 @@ A --profile that cannot be saved is found before the port opens (exit 5, the uni
     <name>ComparisonDialog</name>
     <message>
         <source>This window and %1 hold exactly the same settings.</source>
-        <translation>Tällä ikkunalla ja kohteella %1 on täsmälleen samat asetukset.</translation>
+        <translation>Samat asetukset: tämä ikkuna ja %1.</translation>
     </message>
     <message>
         <source>1 setting differs</source>
