@@ -1347,6 +1347,37 @@ Ein --profile, das nicht gespeichert werden kann, wird vor dem Öffnen des Ports
     </message>
 </context>
 <context>
+    <name>Register</name>
+    <message>
+        <source>there is no data folder.</source>
+        <translation>es gibt keinen Datenordner.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The register %1 was written by a newer version of Talvimo (its schema %2; this version knows %3): it is read, never changed.</source>
+        <translation>Das Register %1 wurde von einer neueren Version von Talvimo geschrieben (sein Schema %2; diese Version kennt %3): Es wird gelesen, nie geändert.</translation>
+    </message>
+    <message>
+        <source>the register is not open.</source>
+        <translation>das Register ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>no setting is called &quot;%1&quot;.</source>
+        <translation>keine Einstellung heißt &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the register knows no unit %1.</source>
+        <translation>das Register kennt kein Gerät %1.</translation>
+    </message>
+    <message>
+        <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
+        <translation>Das Geräteregister wurde nicht aktualisiert: %1 Die Übertragung, ihre Sicherung und Protokollzeile bleiben erhalten; der nächste Start (oder talvimo register import) bringt das Register auf den neuesten Stand.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSource</name>
     <message>
         <source>An empty SOURCE names nothing.</source>

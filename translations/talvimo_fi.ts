@@ -1346,6 +1346,37 @@ A --profile that cannot be saved is found before the port opens (exit 5, the uni
     </message>
 </context>
 <context>
+    <name>Register</name>
+    <message>
+        <source>there is no data folder.</source>
+        <translation>datakansiota ei ole.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Qt:n SQLite-ajuria ei ole asennettu.</translation>
+    </message>
+    <message>
+        <source>The register %1 was written by a newer version of Talvimo (its schema %2; this version knows %3): it is read, never changed.</source>
+        <translation>Rekisterin %1 on kirjoittanut Talvimon uudempi versio (sen skeema %2; tämä versio tuntee %3): sitä luetaan, mutta ei koskaan muuteta.</translation>
+    </message>
+    <message>
+        <source>the register is not open.</source>
+        <translation>rekisteri ei ole auki.</translation>
+    </message>
+    <message>
+        <source>no setting is called &quot;%1&quot;.</source>
+        <translation>mikään asetus ei ole nimeltään &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the register knows no unit %1.</source>
+        <translation>rekisteri ei tunne laitetta %1.</translation>
+    </message>
+    <message>
+        <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
+        <translation>Laiterekisteriä ei päivitetty: %1 Siirto, sen varmuuskopio ja lokirivi on säilytetty; seuraava käynnistys (tai talvimo register import) päivittää rekisterin.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSource</name>
     <message>
         <source>An empty SOURCE names nothing.</source>

@@ -1344,6 +1344,37 @@ En --profile som inte kan sparas upptäcks innan porten öppnas (slutstatus 5, e
     </message>
 </context>
 <context>
+    <name>Register</name>
+    <message>
+        <source>there is no data folder.</source>
+        <translation>det finns ingen datamapp.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Qt:s SQLite-drivrutin är inte installerad.</translation>
+    </message>
+    <message>
+        <source>The register %1 was written by a newer version of Talvimo (its schema %2; this version knows %3): it is read, never changed.</source>
+        <translation>Registret %1 skrevs av en nyare version av Talvimo (dess schema %2; den här versionen känner %3): det läses men ändras aldrig.</translation>
+    </message>
+    <message>
+        <source>the register is not open.</source>
+        <translation>registret är inte öppet.</translation>
+    </message>
+    <message>
+        <source>no setting is called &quot;%1&quot;.</source>
+        <translation>ingen inställning heter &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the register knows no unit %1.</source>
+        <translation>registret känner ingen enhet %1.</translation>
+    </message>
+    <message>
+        <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
+        <translation>Enhetsregistret uppdaterades inte: %1 Överföringen, dess säkerhetskopia och loggrad finns kvar; nästa start (eller talvimo register import) uppdaterar registret.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsSource</name>
     <message>
         <source>An empty SOURCE names nothing.</source>
