@@ -9,6 +9,7 @@
 #include "transfer/SessionReport.h"
 #include "transfer/TransferGeometry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
@@ -304,7 +305,8 @@ void SerialTrace::keepInFolder()
     const QByteArray held = std::exchange(m_held, {});
     QString why = m_whyNoFolder;
     if (!m_folder.isEmpty() && makeFolder(m_folder, &why)) {
-        why = QStringLiteral("no free name in %1").arg(QDir::toNativeSeparators(m_folder));
+        why = QCoreApplication::translate("SerialTrace", "no free name in %1")
+                  .arg(QDir::toNativeSeparators(m_folder));
         // Another program may take the same name between the look and the open: then the
         // next one. Sessions that start faster than the names of one millisecond allow take
         // the next millisecond's, which still sort as the sessions started.
@@ -332,7 +334,7 @@ void SerialTrace::keepInFolder()
             return;
         }
     }
-    m_problem = QStringLiteral("The trace was not kept: %1").arg(why);
+    m_problem = QCoreApplication::translate("SerialTrace", "The trace was not kept: %1").arg(why);
     if (m_problemReason.isEmpty())
         m_problemReason = why;
 }
@@ -370,7 +372,8 @@ void SerialTrace::noteError(const Sink &sink)
         if (m_fileError.isEmpty())
             m_fileError = what;
     } else if (m_problem.isEmpty()) {
-        m_problem = QStringLiteral("The trace was not kept whole: %1").arg(what);
+        m_problem = QCoreApplication::translate("SerialTrace", "The trace was not kept whole: %1")
+                        .arg(what);
         m_problemReason = sink.file->errorString();
     }
 }

@@ -1195,6 +1195,257 @@ Ein --profile, das nicht gespeichert werden kann, wird vor dem Öffnen des Ports
     </message>
 </context>
 <context>
+    <name>PortDoctor</name>
+    <message>
+        <source>root may open any device</source>
+        <translation>root darf jedes Gerät öffnen</translation>
+    </message>
+    <message>
+        <source>root may not read and write it: the system refuses root itself</source>
+        <translation>root darf es nicht lesen und schreiben: Das System verweigert es root selbst</translation>
+    </message>
+    <message>
+        <source>%1 may read and write it</source>
+        <translation>%1 darf es lesen und schreiben</translation>
+    </message>
+    <message>
+        <source>%1 may not read and write it; member of %2: %3 the group database, %4 this program&apos;s groups</source>
+        <translation>%1 darf es nicht lesen und schreiben; Mitglied von %2: %3 in der Gruppendatenbank, %4 in den Gruppen dieses Programms</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>not in</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>permission denied: %1 is %2 %3:%4,</source>
+        <translation>Zugriff verweigert: %1 ist %2 %3:%4,</translation>
+    </message>
+    <message>
+        <source>yet this program runs as root, which needs neither to be its owner nor a member of a group: the system refuses root itself. A security policy (SELinux, AppArmor), a container without access to the device, or a read-only file system may stand in the way.</source>
+        <translation>obwohl dieses Programm als root läuft, das weder Eigentümer noch Gruppenmitglied sein muss: Das System verweigert es root selbst. Eine Sicherheitsrichtlinie (SELinux, AppArmor), ein Container ohne Zugriff auf das Gerät oder ein schreibgeschütztes Dateisystem kann im Weg stehen.</translation>
+    </message>
+    <message>
+        <source>so only its owner, %1, may read and write it.</source>
+        <translation>daher darf nur sein Eigentümer %1 es lesen und schreiben.</translation>
+    </message>
+    <message>
+        <source>Use it as %1, or have an administrator give a group (such as dialout) access to it.</source>
+        <translation>Verwenden Sie es als %1, oder lassen Sie einen Administrator einer Gruppe (etwa dialout) Zugriff darauf geben.</translation>
+    </message>
+    <message>
+        <source>so only %1 and the members of the group %2 may open it.</source>
+        <translation>daher dürfen nur %1 und die Mitglieder der Gruppe %2 es öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2: neither in the group database nor in this program&apos;s groups.</source>
+        <translation>%1 ist nicht in %2: weder in der Gruppendatenbank noch in den Gruppen dieses Programms.</translation>
+    </message>
+    <message>
+        <source>Fix: join the group (sudo usermod -aG %1 %2), then log out and in again: a new group takes effect only after logging in again.</source>
+        <translation>Abhilfe: der Gruppe beitreten (sudo usermod -aG %1 %2), dann ab- und wieder anmelden: Eine neue Gruppe gilt erst nach erneuter Anmeldung.</translation>
+    </message>
+    <message>
+        <source>%1 is in %2 in the group database, but not in this program&apos;s groups: the group was joined after logging in.</source>
+        <translation>%1 ist laut Gruppendatenbank in %2, aber nicht in den Gruppen dieses Programms: Der Gruppe wurde nach der Anmeldung beigetreten.</translation>
+    </message>
+    <message>
+        <source>Fix: log out and in again (a new group takes effect only after logging in again).</source>
+        <translation>Abhilfe: ab- und wieder anmelden (eine neue Gruppe gilt erst nach erneuter Anmeldung).</translation>
+    </message>
+    <message>
+        <source>%1 is in %2 (in the group database%3), yet the system refuses: a security policy may stand in the way.</source>
+        <translation>%1 ist in %2 (in der Gruppendatenbank%3), dennoch verweigert das System: Eine Sicherheitsrichtlinie kann im Weg stehen.</translation>
+    </message>
+    <message>
+        <source> and in this program&apos;s groups</source>
+        <translation> und in den Gruppen dieses Programms</translation>
+    </message>
+    <message>
+        <source>Without a group change, the Talvimo package&apos;s udev rule (%1, TAG+=&quot;uaccess&quot;) gives the person at the machine access to common USB-serial adapters</source>
+        <translation>Ohne Gruppenänderung gibt die udev-Regel des Talvimo-Pakets (%1, TAG+=&quot;uaccess&quot;) der Person am Rechner Zugriff auf gängige USB-Seriell-Adapter</translation>
+    </message>
+    <message>
+        <source>; it is not installed here.</source>
+        <translation>; sie ist hier nicht installiert.</translation>
+    </message>
+    <message>
+        <source>; it is installed, but %1 is no USB adapter.</source>
+        <translation>; sie ist installiert, aber %1 ist kein USB-Adapter.</translation>
+    </message>
+    <message>
+        <source>; it is installed, and acts for a user logged in at the machine itself (not over the network) once the adapter is plugged in again.</source>
+        <translation>; sie ist installiert und wirkt für einen am Rechner selbst (nicht über das Netz) angemeldeten Benutzer, sobald der Adapter erneut eingesteckt wird.</translation>
+    </message>
+    <message>
+        <source>This machine shows no serial devices: is the adapter plugged in?</source>
+        <translation>Dieser Rechner zeigt keine seriellen Geräte: Ist der Adapter eingesteckt?</translation>
+    </message>
+    <message>
+        <source>The serial devices this machine has: %1.</source>
+        <translation>Die seriellen Geräte dieses Rechners: %1.</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 bezeichnet %2</translation>
+    </message>
+    <message>
+        <source>in use: %1 (%2)</source>
+        <translation>belegt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>. It is open in %1.</source>
+        <translation>. Es ist geöffnet in %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not open: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>no such device: %1</source>
+        <translation>kein solches Gerät: %1</translation>
+    </message>
+    <message>
+        <source> is a link to %1, which does not exist</source>
+        <translation> ist ein Link auf %1, das nicht existiert</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>%1, through the link %2</source>
+        <translation>%1, über den Link %2</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>not a serial device: %1 is %2.</source>
+        <translation>kein serielles Gerät: %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>access</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>locks</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>in use: %1: this program is using it (a transfer is under way).</source>
+        <translation>belegt: %1: Dieses Programm benutzt es (eine Übertragung läuft).</translation>
+    </message>
+    <message>
+        <source>in use: %1: %2 %3. Let it finish, or close it, then try again.</source>
+        <translation>belegt: %1: %2 %3. Lassen Sie es fertig werden oder schließen Sie es, dann erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>no other program</source>
+        <translation>kein anderes Programm</translation>
+    </message>
+    <message>
+        <source> (%1 processes of other users not visible)</source>
+        <translation> (%1 Prozesse anderer Benutzer nicht sichtbar)</translation>
+    </message>
+    <message>
+        <source>open in</source>
+        <translation>geöffnet in</translation>
+    </message>
+    <message>
+        <source>running: it probes a newly plugged adapter with AT commands and holds it for some seconds; wait a little after plugging in, or stop it (sudo systemctl stop ModemManager)</source>
+        <translation>läuft: Er prüft einen frisch eingesteckten Adapter mit AT-Befehlen und hält ihn einige Sekunden; nach dem Einstecken kurz warten oder ihn stoppen (sudo systemctl stop ModemManager)</translation>
+    </message>
+    <message>
+        <source>not running</source>
+        <translation>läuft nicht</translation>
+    </message>
+    <message>
+        <source>
+The port opens.
+</source>
+        <translation>
+Der Port lässt sich öffnen.
+</translation>
+    </message>
+    <message>
+        <source>The port does not open: </source>
+        <translation>Der Port lässt sich nicht öffnen: </translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>nicht versucht</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>nein: %1</translation>
+    </message>
+    <message>
+        <source>this program (pid %1)</source>
+        <translation>dieses Programm (PID %1)</translation>
+    </message>
+    <message>
+        <source>, the far end of the pseudo-terminal</source>
+        <translation>, das andere Ende des Pseudoterminals</translation>
+    </message>
+    <message>
+        <source>pid %1%2</source>
+        <translation>PID %1%2</translation>
+    </message>
+    <message>
+        <source>%1 (pid %2%3)</source>
+        <translation>%1 (PID %2%3)</translation>
+    </message>
+    <message>
+        <source>has it open</source>
+        <translation>hat es geöffnet</translation>
+    </message>
+    <message>
+        <source>is using it</source>
+        <translation>benutzt es</translation>
+    </message>
+    <message>
+        <source>holds its lock file %1</source>
+        <translation>hält seine Sperrdatei %1</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>USB %1</source>
@@ -1375,6 +1626,21 @@ Ein --profile, das nicht gespeichert werden kann, wird vor dem Öffnen des Ports
     <message>
         <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
         <translation>Das Geräteregister wurde nicht aktualisiert: %1 Die Übertragung, ihre Sicherung und Protokollzeile bleiben erhalten; der nächste Start (oder talvimo register import) bringt das Register auf den neuesten Stand.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialTrace</name>
+    <message>
+        <source>no free name in %1</source>
+        <translation>kein freier Name in %1</translation>
+    </message>
+    <message>
+        <source>The trace was not kept: %1</source>
+        <translation>Der Mitschnitt wurde nicht aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>The trace was not kept whole: %1</source>
+        <translation>Der Mitschnitt wurde nicht vollständig aufbewahrt: %1</translation>
     </message>
 </context>
 <context>

@@ -1194,6 +1194,257 @@ A --profile that cannot be saved is found before the port opens (exit 5, the uni
     </message>
 </context>
 <context>
+    <name>PortDoctor</name>
+    <message>
+        <source>root may open any device</source>
+        <translation>root voi avata minkä tahansa laitteen</translation>
+    </message>
+    <message>
+        <source>root may not read and write it: the system refuses root itself</source>
+        <translation>root ei voi lukea eikä kirjoittaa sitä: järjestelmä estää rootin itsensä</translation>
+    </message>
+    <message>
+        <source>%1 may read and write it</source>
+        <translation>%1 voi lukea ja kirjoittaa sitä</translation>
+    </message>
+    <message>
+        <source>%1 may not read and write it; member of %2: %3 the group database, %4 this program&apos;s groups</source>
+        <translation>%1 ei voi lukea eikä kirjoittaa sitä; ryhmän %2 jäsen: ryhmätietokannassa %3, tämän ohjelman ryhmissä %4</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>kyllä</translation>
+    </message>
+    <message>
+        <source>not in</source>
+        <translation>ei</translation>
+    </message>
+    <message>
+        <source>permission denied: %1 is %2 %3:%4,</source>
+        <translation>käyttö estetty: %1 on %2 %3:%4,</translation>
+    </message>
+    <message>
+        <source>yet this program runs as root, which needs neither to be its owner nor a member of a group: the system refuses root itself. A security policy (SELinux, AppArmor), a container without access to the device, or a read-only file system may stand in the way.</source>
+        <translation>vaikka tämä ohjelma toimii rootina, joka ei tarvitse omistajuutta eikä ryhmän jäsenyyttä: järjestelmä estää rootin itsensä. Esteenä voi olla tietoturvakäytäntö (SELinux, AppArmor), säiliö, jolla ei ole pääsyä laitteeseen, tai vain luku -tiedostojärjestelmä.</translation>
+    </message>
+    <message>
+        <source>so only its owner, %1, may read and write it.</source>
+        <translation>joten vain sen omistaja %1 voi lukea ja kirjoittaa sitä.</translation>
+    </message>
+    <message>
+        <source>Use it as %1, or have an administrator give a group (such as dialout) access to it.</source>
+        <translation>Käytä sitä käyttäjänä %1 tai pyydä ylläpitäjää antamaan jollekin ryhmälle (kuten dialout) pääsy siihen.</translation>
+    </message>
+    <message>
+        <source>so only %1 and the members of the group %2 may open it.</source>
+        <translation>joten vain %1 ja ryhmän %2 jäsenet voivat avata sen.</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2: neither in the group database nor in this program&apos;s groups.</source>
+        <translation>%1 ei kuulu ryhmään %2: ei ryhmätietokannassa eikä tämän ohjelman ryhmissä.</translation>
+    </message>
+    <message>
+        <source>Fix: join the group (sudo usermod -aG %1 %2), then log out and in again: a new group takes effect only after logging in again.</source>
+        <translation>Korjaus: liity ryhmään (sudo usermod -aG %1 %2), kirjaudu sitten ulos ja uudelleen sisään: uusi ryhmä tulee voimaan vasta uudelleenkirjautumisen jälkeen.</translation>
+    </message>
+    <message>
+        <source>%1 is in %2 in the group database, but not in this program&apos;s groups: the group was joined after logging in.</source>
+        <translation>%1 kuuluu ryhmään %2 ryhmätietokannassa, mutta ei tämän ohjelman ryhmissä: ryhmään liityttiin sisäänkirjautumisen jälkeen.</translation>
+    </message>
+    <message>
+        <source>Fix: log out and in again (a new group takes effect only after logging in again).</source>
+        <translation>Korjaus: kirjaudu ulos ja uudelleen sisään (uusi ryhmä tulee voimaan vasta uudelleenkirjautumisen jälkeen).</translation>
+    </message>
+    <message>
+        <source>%1 is in %2 (in the group database%3), yet the system refuses: a security policy may stand in the way.</source>
+        <translation>%1 kuuluu ryhmään %2 (ryhmätietokannassa%3), mutta järjestelmä estää silti: esteenä voi olla tietoturvakäytäntö.</translation>
+    </message>
+    <message>
+        <source> and in this program&apos;s groups</source>
+        <translation> ja tämän ohjelman ryhmissä</translation>
+    </message>
+    <message>
+        <source>Without a group change, the Talvimo package&apos;s udev rule (%1, TAG+=&quot;uaccess&quot;) gives the person at the machine access to common USB-serial adapters</source>
+        <translation>Ilman ryhmämuutosta Talvimo-paketin udev-sääntö (%1, TAG+=&quot;uaccess&quot;) antaa koneen ääressä olevalle henkilölle pääsyn yleisiin USB-sarjasovittimiin</translation>
+    </message>
+    <message>
+        <source>; it is not installed here.</source>
+        <translation>; sitä ei ole asennettu tähän koneeseen.</translation>
+    </message>
+    <message>
+        <source>; it is installed, but %1 is no USB adapter.</source>
+        <translation>; se on asennettu, mutta %1 ei ole USB-sovitin.</translation>
+    </message>
+    <message>
+        <source>; it is installed, and acts for a user logged in at the machine itself (not over the network) once the adapter is plugged in again.</source>
+        <translation>; se on asennettu ja toimii koneen ääreen (ei verkon yli) kirjautuneelle käyttäjälle, kun sovitin kytketään uudelleen.</translation>
+    </message>
+    <message>
+        <source>This machine shows no serial devices: is the adapter plugged in?</source>
+        <translation>Koneessa ei näy sarjalaitteita: onko sovitin kytketty?</translation>
+    </message>
+    <message>
+        <source>The serial devices this machine has: %1.</source>
+        <translation>Koneen sarjalaitteet: %1.</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>portti</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 tarkoittaa laitetta %2</translation>
+    </message>
+    <message>
+        <source>in use: %1 (%2)</source>
+        <translation>käytössä: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>. It is open in %1.</source>
+        <translation>. Se on auki ohjelmassa %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not open: %2</source>
+        <translation>%1 ei aukea: %2</translation>
+    </message>
+    <message>
+        <source>no such device: %1</source>
+        <translation>laitetta ei ole: %1</translation>
+    </message>
+    <message>
+        <source> is a link to %1, which does not exist</source>
+        <translation>, joka on linkki kohteeseen %1, jota ei ole</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>laite</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>puuttuu</translation>
+    </message>
+    <message>
+        <source>%1, through the link %2</source>
+        <translation>%1, linkin %2 kautta</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>laji</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>merkkilaite</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>kansio</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>tiedosto</translation>
+    </message>
+    <message>
+        <source>not a serial device: %1 is %2.</source>
+        <translation>ei sarjalaite: %1 on %2.</translation>
+    </message>
+    <message>
+        <source>access</source>
+        <translation>oikeudet</translation>
+    </message>
+    <message>
+        <source>locks</source>
+        <translation>lukot</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ei yhtään</translation>
+    </message>
+    <message>
+        <source>in use: %1: this program is using it (a transfer is under way).</source>
+        <translation>käytössä: %1: tämä ohjelma käyttää sitä (siirto on käynnissä).</translation>
+    </message>
+    <message>
+        <source>in use: %1: %2 %3. Let it finish, or close it, then try again.</source>
+        <translation>käytössä: %1: %2 %3. Anna sen päättyä tai sulje se ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>no other program</source>
+        <translation>ei muuta ohjelmaa</translation>
+    </message>
+    <message>
+        <source> (%1 processes of other users not visible)</source>
+        <translation> (%1 muiden käyttäjien prosessia ei näy)</translation>
+    </message>
+    <message>
+        <source>open in</source>
+        <translation>auki ohjelmassa</translation>
+    </message>
+    <message>
+        <source>running: it probes a newly plugged adapter with AT commands and holds it for some seconds; wait a little after plugging in, or stop it (sudo systemctl stop ModemManager)</source>
+        <translation>käynnissä: se kokeilee juuri kytkettyä sovitinta AT-komennoilla ja pitää sitä muutaman sekunnin; odota hetki kytkemisen jälkeen tai pysäytä se (sudo systemctl stop ModemManager)</translation>
+    </message>
+    <message>
+        <source>not running</source>
+        <translation>ei käynnissä</translation>
+    </message>
+    <message>
+        <source>
+The port opens.
+</source>
+        <translation>
+Portti aukeaa.
+</translation>
+    </message>
+    <message>
+        <source>The port does not open: </source>
+        <translation>Portti ei aukea: </translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>avaus</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>ei kokeiltu</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>kyllä</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>ei: %1</translation>
+    </message>
+    <message>
+        <source>this program (pid %1)</source>
+        <translation>tämä ohjelma (pid %1)</translation>
+    </message>
+    <message>
+        <source>, the far end of the pseudo-terminal</source>
+        <translation>, näennäispäätteen toinen pää</translation>
+    </message>
+    <message>
+        <source>pid %1%2</source>
+        <translation>pid %1%2</translation>
+    </message>
+    <message>
+        <source>%1 (pid %2%3)</source>
+        <translation>%1 (pid %2%3)</translation>
+    </message>
+    <message>
+        <source>has it open</source>
+        <translation>pitää sitä auki</translation>
+    </message>
+    <message>
+        <source>is using it</source>
+        <translation>käyttää sitä</translation>
+    </message>
+    <message>
+        <source>holds its lock file %1</source>
+        <translation>pitää sen lukkotiedostoa %1</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>USB %1</source>
@@ -1374,6 +1625,21 @@ A --profile that cannot be saved is found before the port opens (exit 5, the uni
     <message>
         <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
         <translation>Laiterekisteriä ei päivitetty: %1 Siirto, sen varmuuskopio ja lokirivi on säilytetty; seuraava käynnistys (tai talvimo register import) päivittää rekisterin.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialTrace</name>
+    <message>
+        <source>no free name in %1</source>
+        <translation>kansiossa %1 ei ole vapaata nimeä</translation>
+    </message>
+    <message>
+        <source>The trace was not kept: %1</source>
+        <translation>Jäljitystä ei säilytetty: %1</translation>
+    </message>
+    <message>
+        <source>The trace was not kept whole: %1</source>
+        <translation>Jäljitystä ei säilytetty kokonaan: %1</translation>
     </message>
 </context>
 <context>

@@ -1192,6 +1192,257 @@ En --profile som inte kan sparas upptäcks innan porten öppnas (slutstatus 5, e
     </message>
 </context>
 <context>
+    <name>PortDoctor</name>
+    <message>
+        <source>root may open any device</source>
+        <translation>root får öppna vilken enhet som helst</translation>
+    </message>
+    <message>
+        <source>root may not read and write it: the system refuses root itself</source>
+        <translation>root får inte läsa och skriva den: systemet nekar root själv</translation>
+    </message>
+    <message>
+        <source>%1 may read and write it</source>
+        <translation>%1 får läsa och skriva den</translation>
+    </message>
+    <message>
+        <source>%1 may not read and write it; member of %2: %3 the group database, %4 this program&apos;s groups</source>
+        <translation>%1 får inte läsa och skriva den; medlem i %2: %3 i gruppdatabasen, %4 i programmets grupper</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>not in</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>permission denied: %1 is %2 %3:%4,</source>
+        <translation>åtkomst nekad: %1 är %2 %3:%4,</translation>
+    </message>
+    <message>
+        <source>yet this program runs as root, which needs neither to be its owner nor a member of a group: the system refuses root itself. A security policy (SELinux, AppArmor), a container without access to the device, or a read-only file system may stand in the way.</source>
+        <translation>fast programmet körs som root, som varken behöver äga den eller vara med i en grupp: systemet nekar root själv. En säkerhetspolicy (SELinux, AppArmor), en container utan åtkomst till enheten eller ett skrivskyddat filsystem kan stå i vägen.</translation>
+    </message>
+    <message>
+        <source>so only its owner, %1, may read and write it.</source>
+        <translation>så bara dess ägare, %1, får läsa och skriva den.</translation>
+    </message>
+    <message>
+        <source>Use it as %1, or have an administrator give a group (such as dialout) access to it.</source>
+        <translation>Använd den som %1, eller be en administratör ge en grupp (t.ex. dialout) åtkomst till den.</translation>
+    </message>
+    <message>
+        <source>so only %1 and the members of the group %2 may open it.</source>
+        <translation>så bara %1 och medlemmarna i gruppen %2 får öppna den.</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2: neither in the group database nor in this program&apos;s groups.</source>
+        <translation>%1 är inte med i %2: varken i gruppdatabasen eller i programmets grupper.</translation>
+    </message>
+    <message>
+        <source>Fix: join the group (sudo usermod -aG %1 %2), then log out and in again: a new group takes effect only after logging in again.</source>
+        <translation>Åtgärd: gå med i gruppen (sudo usermod -aG %1 %2), logga sedan ut och in igen: en ny grupp gäller först efter en ny inloggning.</translation>
+    </message>
+    <message>
+        <source>%1 is in %2 in the group database, but not in this program&apos;s groups: the group was joined after logging in.</source>
+        <translation>%1 är med i %2 i gruppdatabasen, men inte i programmets grupper: gruppen lades till efter inloggningen.</translation>
+    </message>
+    <message>
+        <source>Fix: log out and in again (a new group takes effect only after logging in again).</source>
+        <translation>Åtgärd: logga ut och in igen (en ny grupp gäller först efter en ny inloggning).</translation>
+    </message>
+    <message>
+        <source>%1 is in %2 (in the group database%3), yet the system refuses: a security policy may stand in the way.</source>
+        <translation>%1 är med i %2 (i gruppdatabasen%3), ändå nekar systemet: en säkerhetspolicy kan stå i vägen.</translation>
+    </message>
+    <message>
+        <source> and in this program&apos;s groups</source>
+        <translation> och i programmets grupper</translation>
+    </message>
+    <message>
+        <source>Without a group change, the Talvimo package&apos;s udev rule (%1, TAG+=&quot;uaccess&quot;) gives the person at the machine access to common USB-serial adapters</source>
+        <translation>Utan gruppändring ger Talvimo-paketets udev-regel (%1, TAG+=&quot;uaccess&quot;) personen vid datorn åtkomst till vanliga USB-seriella adaptrar</translation>
+    </message>
+    <message>
+        <source>; it is not installed here.</source>
+        <translation>; den är inte installerad här.</translation>
+    </message>
+    <message>
+        <source>; it is installed, but %1 is no USB adapter.</source>
+        <translation>; den är installerad, men %1 är ingen USB-adapter.</translation>
+    </message>
+    <message>
+        <source>; it is installed, and acts for a user logged in at the machine itself (not over the network) once the adapter is plugged in again.</source>
+        <translation>; den är installerad och gäller för en användare som är inloggad vid själva datorn (inte över nätverket) när adaptern kopplas in igen.</translation>
+    </message>
+    <message>
+        <source>This machine shows no serial devices: is the adapter plugged in?</source>
+        <translation>Den här maskinen visar inga seriella enheter: är adaptern ansluten?</translation>
+    </message>
+    <message>
+        <source>The serial devices this machine has: %1.</source>
+        <translation>De seriella enheter maskinen har: %1.</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 betecknar %2</translation>
+    </message>
+    <message>
+        <source>in use: %1 (%2)</source>
+        <translation>upptagen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>. It is open in %1.</source>
+        <translation>. Den är öppen i %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not open: %2</source>
+        <translation>%1 öppnas inte: %2</translation>
+    </message>
+    <message>
+        <source>no such device: %1</source>
+        <translation>ingen sådan enhet: %1</translation>
+    </message>
+    <message>
+        <source> is a link to %1, which does not exist</source>
+        <translation> är en länk till %1, som inte finns</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>enhet</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>saknas</translation>
+    </message>
+    <message>
+        <source>%1, through the link %2</source>
+        <translation>%1, via länken %2</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>typ</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>en teckenenhet</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>en mapp</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>en fil</translation>
+    </message>
+    <message>
+        <source>not a serial device: %1 is %2.</source>
+        <translation>inte en seriell enhet: %1 är %2.</translation>
+    </message>
+    <message>
+        <source>access</source>
+        <translation>åtkomst</translation>
+    </message>
+    <message>
+        <source>locks</source>
+        <translation>lås</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>inga</translation>
+    </message>
+    <message>
+        <source>in use: %1: this program is using it (a transfer is under way).</source>
+        <translation>upptagen: %1: det här programmet använder den (en överföring pågår).</translation>
+    </message>
+    <message>
+        <source>in use: %1: %2 %3. Let it finish, or close it, then try again.</source>
+        <translation>upptagen: %1: %2 %3. Låt det bli klart, eller stäng det, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>no other program</source>
+        <translation>inget annat program</translation>
+    </message>
+    <message>
+        <source> (%1 processes of other users not visible)</source>
+        <translation> (%1 processer för andra användare syns inte)</translation>
+    </message>
+    <message>
+        <source>open in</source>
+        <translation>öppen i</translation>
+    </message>
+    <message>
+        <source>running: it probes a newly plugged adapter with AT commands and holds it for some seconds; wait a little after plugging in, or stop it (sudo systemctl stop ModemManager)</source>
+        <translation>körs: den provar en nyss ansluten adapter med AT-kommandon och håller den några sekunder; vänta en stund efter anslutningen, eller stoppa den (sudo systemctl stop ModemManager)</translation>
+    </message>
+    <message>
+        <source>not running</source>
+        <translation>körs inte</translation>
+    </message>
+    <message>
+        <source>
+The port opens.
+</source>
+        <translation>
+Porten öppnas.
+</translation>
+    </message>
+    <message>
+        <source>The port does not open: </source>
+        <translation>Porten öppnas inte: </translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>öppna</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>inte försökt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>nej: %1</translation>
+    </message>
+    <message>
+        <source>this program (pid %1)</source>
+        <translation>det här programmet (pid %1)</translation>
+    </message>
+    <message>
+        <source>, the far end of the pseudo-terminal</source>
+        <translation>, pseudoterminalens andra ände</translation>
+    </message>
+    <message>
+        <source>pid %1%2</source>
+        <translation>pid %1%2</translation>
+    </message>
+    <message>
+        <source>%1 (pid %2%3)</source>
+        <translation>%1 (pid %2%3)</translation>
+    </message>
+    <message>
+        <source>has it open</source>
+        <translation>har den öppen</translation>
+    </message>
+    <message>
+        <source>is using it</source>
+        <translation>använder den</translation>
+    </message>
+    <message>
+        <source>holds its lock file %1</source>
+        <translation>håller dess låsfil %1</translation>
+    </message>
+</context>
+<context>
     <name>PortSelector</name>
     <message>
         <source>USB %1</source>
@@ -1372,6 +1623,21 @@ En --profile som inte kan sparas upptäcks innan porten öppnas (slutstatus 5, e
     <message>
         <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
         <translation>Enhetsregistret uppdaterades inte: %1 Överföringen, dess säkerhetskopia och loggrad finns kvar; nästa start (eller talvimo register import) uppdaterar registret.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialTrace</name>
+    <message>
+        <source>no free name in %1</source>
+        <translation>inget ledigt namn i %1</translation>
+    </message>
+    <message>
+        <source>The trace was not kept: %1</source>
+        <translation>Spårningen sparades inte: %1</translation>
+    </message>
+    <message>
+        <source>The trace was not kept whole: %1</source>
+        <translation>Spårningen sparades inte hel: %1</translation>
     </message>
 </context>
 <context>

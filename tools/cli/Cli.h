@@ -14,7 +14,7 @@
 namespace talvimo::cli {
 
 // The tool's words in the user's language: Cli::tr("...") for --help and for what goes to
-// standard error. Option names and what a command prints on standard output as its result
+// standard error. Option names and the data a command prints on standard output as its result
 // (settings, tables, CSV, JSON) stay as they are, for the scripts that read them.
 struct Cli
 {
