@@ -10,6 +10,7 @@
 #include "settings/MemoryMap.h"
 #include "settings/Profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,9 @@ QString BackupStore::write(const QByteArray &image, const QDateTime &when, const
                            const QString &port, QString *why)
 {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
-        *why = QStringLiteral("The backups folder %1 cannot be made.").arg(m_folder);
+        *why =
+            QCoreApplication::translate("TransferRecorder", "The backups folder %1 cannot be made.")
+                .arg(m_folder);
         return {};
     }
     QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss.zzz_")) + kind;
@@ -75,7 +78,8 @@ QString BackupStore::write(const QByteArray &image, const QDateTime &when, const
     fields.setPortName(port);
     QString reason;
     if (!SaveProfile(fields, profilePath, &reason))
-        *why = QStringLiteral("its profile %1 was not written: %2").arg(profilePath, reason);
+        *why = QCoreApplication::translate("TransferRecorder", "its profile %1 was not written: %2")
+                   .arg(profilePath, reason);
     m_pruneNote = prune(imagePath);
     return imagePath;
 }

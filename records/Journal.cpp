@@ -3,6 +3,7 @@
 #include "records/Backups.h"
 #include "records/SpreadsheetCell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +193,8 @@ bool Journal::append(const JournalEntry &entry, QString *why) const
     QByteArray bytes = line(entry);
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *why = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+        *why = QCoreApplication::translate("TransferRecorder", "The folder %1 cannot be made.")
+                   .arg(folder);
         return false;
     }
 #ifdef Q_OS_UNIX

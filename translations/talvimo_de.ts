@@ -1837,6 +1837,41 @@ Der Port lässt sich öffnen.
     </message>
 </context>
 <context>
+    <name>TransferRecorder</name>
+    <message>
+        <source>the system names no %1 folder for this user, and %2 is not set</source>
+        <translation>das System nennt für diesen Benutzer keinen %1-Ordner, und %2 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>The backups folder %1 cannot be made.</source>
+        <translation>Der Sicherungsordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>its profile %1 was not written: %2</source>
+        <translation>ihr Profil %1 wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>there is no data folder (%1).</source>
+        <translation>es gibt keinen Datenordner (%1).</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: %1</source>
+        <translation>Die Sicherung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s image was saved, but %1</source>
+        <translation>Das Abbild der Sicherung wurde gespeichert, aber %1</translation>
+    </message>
+    <message>
+        <source>The journal was not written: %1</source>
+        <translation>Das Protokoll wurde nicht geschrieben: %1</translation>
+    </message>
+</context>
+<context>
     <name>UnitText</name>
     <message>
         <source>Com Is Error</source>

@@ -1836,6 +1836,41 @@ Portti aukeaa.
     </message>
 </context>
 <context>
+    <name>TransferRecorder</name>
+    <message>
+        <source>the system names no %1 folder for this user, and %2 is not set</source>
+        <translation>järjestelmä ei nimeä tälle käyttäjälle %1-kansiota, eikä %2 ole asetettu</translation>
+    </message>
+    <message>
+        <source>The backups folder %1 cannot be made.</source>
+        <translation>Varmuuskopiokansiota %1 ei voi tehdä.</translation>
+    </message>
+    <message>
+        <source>its profile %1 was not written: %2</source>
+        <translation>sen profiilia %1 ei kirjoitettu: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Kansiota %1 ei voi tehdä.</translation>
+    </message>
+    <message>
+        <source>there is no data folder (%1).</source>
+        <translation>datakansiota ei ole (%1).</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: %1</source>
+        <translation>Varmuuskopiota ei tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s image was saved, but %1</source>
+        <translation>Varmuuskopion kuva tallennettiin, mutta %1</translation>
+    </message>
+    <message>
+        <source>The journal was not written: %1</source>
+        <translation>Lokia ei kirjoitettu: %1</translation>
+    </message>
+</context>
+<context>
     <name>UnitText</name>
     <message>
         <source>Com Is Error</source>

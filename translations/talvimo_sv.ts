@@ -1834,6 +1834,41 @@ Porten öppnas.
     </message>
 </context>
 <context>
+    <name>TransferRecorder</name>
+    <message>
+        <source>the system names no %1 folder for this user, and %2 is not set</source>
+        <translation>systemet anger ingen %1-mapp för den här användaren, och %2 är inte satt</translation>
+    </message>
+    <message>
+        <source>The backups folder %1 cannot be made.</source>
+        <translation>Mappen för säkerhetskopior %1 kan inte skapas.</translation>
+    </message>
+    <message>
+        <source>its profile %1 was not written: %2</source>
+        <translation>dess profil %1 skrevs inte: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Mappen %1 kan inte skapas.</translation>
+    </message>
+    <message>
+        <source>there is no data folder (%1).</source>
+        <translation>det finns ingen datamapp (%1).</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: %1</source>
+        <translation>Säkerhetskopian sparades inte: %1</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s image was saved, but %1</source>
+        <translation>Säkerhetskopians avbild sparades, men %1</translation>
+    </message>
+    <message>
+        <source>The journal was not written: %1</source>
+        <translation>Loggen skrevs inte: %1</translation>
+    </message>
+</context>
+<context>
     <name>UnitText</name>
     <message>
         <source>Com Is Error</source>
