@@ -1,8 +1,11 @@
 // The languages: which one the program speaks, the catalogs as the programs load them, the
 // window's Language menu, and the window, Qt's own dialogs and the tool in each language.
 #include "LanguageChoice.h"
+#include "PtyUnit.h"
+#include "TestHome.h"
 #include "ToolRun.h"
 #include "ToolsMenu.h"
+#include "records/Journal.h"
 #include "transfer/UnitText.h"
 #include "translations/Language.h"
 #include "umset.h"
@@ -29,7 +32,24 @@ private slots:
     void menuKeepsTheChoice();
     void toolSpeaksTheSystemsLanguage_data();
     void toolSpeaksTheSystemsLanguage();
+    void recordsStayEnglish_data();
+    void recordsStayEnglish();
 };
+
+namespace {
+
+// The tool run under the locale `lcAll`, the rest of the environment as the test's.
+Run runIn(const QByteArray &lcAll, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(lcAll));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    process.setProcessEnvironment(environment);
+    return runProcess(process, QStringLiteral(TALVIMO_CLI), arguments);
+}
+
+} // namespace
 
 void TestLanguage::cleanup()
 {
@@ -198,14 +218,7 @@ void TestLanguage::toolSpeaksTheSystemsLanguage()
     QFETCH(QByteArray, locale);
     QFETCH(QByteArray, commands);
     QFETCH(QByteArray, noArguments);
-    const auto run = [&](const QByteArray &lcAll, const QStringList &arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(lcAll));
-        environment.remove(QStringLiteral("LANGUAGE"));
-        process.setProcessEnvironment(environment);
-        return runProcess(process, QStringLiteral(TALVIMO_CLI), arguments);
-    };
+    const auto run = runIn;
     const Run help = run(locale, {QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
     QVERIFY2(help.out.contains(commands), help.out.constData());
@@ -221,6 +234,48 @@ void TestLanguage::toolSpeaksTheSystemsLanguage()
     QCOMPARE(translated.exitCode, 0);
     QVERIFY(!english.out.isEmpty());
     QCOMPARE(translated.out, english.out);
+}
+
+void TestLanguage::recordsStayEnglish_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("uploadSuccess"); // "UpLoad Success" as the language says it
+    QTest::newRow("fi") << QByteArray("fi_FI.UTF-8") << QByteArray("Luku onnistui");
+    QTest::newRow("sv") << QByteArray("sv_SE.UTF-8") << QByteArray("Läsningen lyckades");
+    QTest::newRow("de") << QByteArray("de_DE.UTF-8") << QByteArray("Lesen erfolgreich");
+}
+
+// A transfer over a real pseudo-terminal in another language: the unit's message is said in
+// it, while the settings printed and the journal's line are the same as in English.
+void TestLanguage::recordsStayEnglish()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, uploadSuccess);
+    TestHome home;
+    talvimo::unitsim::PtyUnit unit;
+    QVERIFY(unit.open());
+    const QStringList upload{QStringLiteral("upload"), QStringLiteral("--port"), unit.devicePath()};
+
+    const Run english = runIn("C.UTF-8", upload);
+    QCOMPARE(english.exitCode, 0);
+    QVERIFY2(english.err.contains("UpLoad Success"), english.err.constData());
+    const Run translated = runIn(locale, upload);
+    QCOMPARE(translated.exitCode, 0);
+    QVERIFY2(translated.err.contains(uploadSuccess), translated.err.constData());
+    QVERIFY(!translated.err.contains("UpLoad Success"));
+    QCOMPARE(translated.out, english.out);
+
+    // The journal reads back whole: an outcome in another language would be no outcome.
+    int skipped = 0;
+    const QList<talvimo::JournalEntry> lines = talvimo::Journal(home.journal()).read(&skipped);
+    QCOMPARE(skipped, 0);
+    QCOMPARE(lines.size(), 2);
+    for (const talvimo::JournalEntry &line : lines) {
+        QCOMPARE(line.direction, QStringLiteral("upload"));
+        QCOMPARE(line.outcome, talvimo::Outcome::Success);
+    }
+    QCOMPARE(lines[1].detail, lines[0].detail);
+    QCOMPARE(lines[1].sha256, lines[0].sha256);
 }
 
 int main(int argc, char *argv[])
