@@ -4,6 +4,8 @@
 #include "records/Journal.h"
 #include "records/JournalChain.h"
 
+#include <QCoreApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -13,7 +15,8 @@ QString journalLine()
     QString why;
     const QString path = talvimo::journalPath(&why);
     if (path.isEmpty())
-        return QStringLiteral("Journal: there is no data folder: %1.").arg(why);
+        return QCoreApplication::translate("AboutBox", "Journal: there is no data folder: %1.")
+            .arg(why);
     return talvimo::checkJournalChain(path).summary();
 }
 
@@ -21,16 +24,19 @@ QString journalLine()
 
 QString aboutText()
 {
-    return QStringLiteral("<p><b>Talvimo Configurator</b> %1</p>"
-                          "<p>Writes the settings of a Talvimo GSM alarm unit over a serial "
-                          "line, reads them back and keeps them as profiles.</p>"
-                          "<p>Built with Qt %2, running on Qt %3.</p>"
-                          "<p>%4</p>")
+    return QCoreApplication::translate(
+               "AboutBox", "<p><b>Talvimo Configurator</b> %1</p>"
+                           "<p>Writes the settings of a Talvimo GSM alarm unit over a serial "
+                           "line, reads them back and keeps them as profiles.</p>"
+                           "<p>Built with Qt %2, running on Qt %3.</p>"
+                           "<p>%4</p>")
         .arg(talvimo::programVersion(), QStringLiteral(QT_VERSION_STR),
              QString::fromLatin1(qVersion()), journalLine().toHtmlEscaped());
 }
 
 void showAbout(QWidget *parent)
 {
-    QMessageBox::about(parent, QStringLiteral("About Talvimo Configurator"), aboutText());
+    QMessageBox::about(
+        parent, QCoreApplication::translate("AboutBox", "About Talvimo Configurator"),
+        aboutText());
 }

@@ -4,14 +4,23 @@
 #include <cstdio>
 #include <cstdlib>
 
-CommandLine::CommandLine()
-    : m_help(m_parser.addHelpOption()), m_version(m_parser.addVersionOption())
+namespace {
+
+// The help's texts come from the catalog installed when it is shown, Qt's own included.
+void describe(QCommandLineParser &parser)
 {
-    m_parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Fills in the settings of a Talvimo GSM alarm unit in one window, writes them into the "
         "unit over a serial line (Save Settings), reads them back out of it (Read Settings) "
         "and keeps them as profile files (.sf)."));
 }
+
+} // namespace
+
+CommandLine::CommandLine()
+    : m_help(m_parser.addHelpOption()), m_version(m_parser.addVersionOption())
+{}
 
 bool CommandLine::asksForInformation(const QStringList &arguments)
 {
@@ -22,8 +31,13 @@ bool CommandLine::asksForInformation(const QStringList &arguments)
 
 void CommandLine::answer(const QCoreApplication &)
 {
-    if (m_parser.isSet(m_help))
-        m_parser.showHelp(EXIT_SUCCESS);
+    if (m_parser.isSet(m_help)) {
+        QCommandLineParser help;
+        describe(help);
+        help.addHelpOption();
+        help.addVersionOption();
+        help.showHelp(EXIT_SUCCESS);
+    }
     m_parser.showVersion();
 }
 

@@ -1,5 +1,7 @@
 #include "ComparisonDialog.h"
 
+#include "records/FieldNames.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,17 +28,16 @@ ComparisonDialog::ComparisonDialog(const QString &title, const QString &other,
     const QString otherLower = other.left(1).toLower() + other.mid(1);
     if (differences.isEmpty()) {
         m_summary->setText(
-            QStringLiteral("This window and %1 hold exactly the same settings.").arg(otherLower));
+            tr("This window and %1 hold exactly the same settings.").arg(otherLower));
     } else {
         const QString count = differences.size() == 1
-                                  ? QStringLiteral("1 setting differs")
-                                  : QStringLiteral("%1 settings differ").arg(differences.size());
-        m_summary->setText(QStringLiteral("%1 between this window and %2.").arg(count, otherLower));
+                                  ? tr("1 setting differs")
+                                  : tr("%1 settings differ").arg(differences.size());
+        m_summary->setText(tr("%1 between this window and %2.").arg(count, otherLower));
     }
 
     m_table->setColumnCount(3);
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Field"), QStringLiteral("This window"), other});
+    m_table->setHorizontalHeaderLabels({tr("Field"), tr("This window"), other});
     m_table->setRowCount(int(differences.size()));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the table, to the Close button; the arrows move within it.
@@ -48,9 +49,9 @@ ComparisonDialog::ComparisonDialog(const QString &title, const QString &other,
     m_table->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < differences.size(); ++row) {
         const talvimo::Difference &d = differences[row];
-        auto *field = new QTableWidgetItem(d.label);
+        auto *field = new QTableWidgetItem(talvimo::shownFieldLabel(d.label));
         if (!d.key.isEmpty())
-            field->setToolTip(QStringLiteral("Profile key: %1").arg(d.key));
+            field->setToolTip(tr("Profile key: %1").arg(d.key));
         m_table->setItem(row, 0, field);
         m_table->setItem(row, 1, new QTableWidgetItem(d.first));
         m_table->setItem(row, 2, new QTableWidgetItem(d.second));

@@ -14,8 +14,8 @@ const QColor kWarning(0xd9, 0x82, 0x2b);
 const QColor kQuiet(0x7a, 0x8c, 0xa3);
 constexpr int kCorner = 7;
 
-const QString kFactoryHint =
-    QStringLiteral("factory password: change it so that only you can reconfigure the unit");
+const char *const kFactoryHint = QT_TRANSLATE_NOOP(
+    "DeliveryMarks", "factory password: change it so that only you can reconfigure the unit");
 
 // The mark drawn over an edit: a frame and a corner for a value that will arrive changed,
 // a smaller corner alone for a hint. It takes no input and leaves the text uncovered.
@@ -134,7 +134,7 @@ StatusNote::Note DeliveryMarks::noteFor(int field) const
     QStringList parts;
     if (isSmsText(field)) {
         const int used = unitLength(m_fields.text(field));
-        parts.append(QStringLiteral("%1 of %2 characters").arg(used).arg(kSmsCharacters));
+        parts.append(tr("%1 of %2 characters").arg(used).arg(kSmsCharacters));
         if (used > kSmsCharacters)
             note.tone = StatusNote::Tone::Warning;
     }
@@ -144,7 +144,7 @@ StatusNote::Note DeliveryMarks::noteFor(int field) const
     if (!found.isEmpty())
         note.tone = StatusNote::Tone::Warning;
     else if (isPassword(field) && hasFactoryPassword())
-        parts.append(kFactoryHint);
+        parts.append(tr(kFactoryHint));
     note.text = parts.join(QStringLiteral(" \u2014 "));
     return note;
 }

@@ -14,7 +14,7 @@ DiagnoseDialog::DiagnoseDialog(const QString &port, QWidget *parent)
     : QDialog(parent), m_port(port), m_verdict(new QLabel(this)), m_report(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("dlg_diagnose"));
-    setWindowTitle(QStringLiteral("Diagnose Port"));
+    setWindowTitle(tr("Diagnose Port"));
     m_verdict->setObjectName(QStringLiteral("lbl_verdict"));
     m_verdict->setWordWrap(true);
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -28,8 +28,7 @@ DiagnoseDialog::DiagnoseDialog(const QString &port, QWidget *parent)
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *again =
-        buttons->addButton(QStringLiteral("Check Again"), QDialogButtonBox::ActionRole);
+    QPushButton *again = buttons->addButton(tr("Check Again"), QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("btn_checkagain"));
     connect(again, &QPushButton::clicked, this, &DiagnoseDialog::check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -53,10 +52,9 @@ void DiagnoseDialog::check()
     const talvimo::PortDiagnosis diagnosis = talvimo::diagnosePort(m_port);
     QGuiApplication::restoreOverrideCursor();
     m_opens = diagnosis.opens;
-    m_verdict->setText(
-        diagnosis.opens
-            ? QStringLiteral("Port \"%1\" opens.").arg(m_port)
-            : QStringLiteral("Port \"%1\" does not open: %2").arg(m_port, diagnosis.reason));
+    m_verdict->setText(diagnosis.opens
+                           ? tr("Port \"%1\" opens.").arg(m_port)
+                           : tr("Port \"%1\" does not open: %2").arg(m_port, diagnosis.reason));
     // Unwrapped: the text box wraps the lines at its own width.
     m_report->setPlainText(diagnosis.reportText(1 << 20));
     // The verdict, first thing a screen reader says about the report.

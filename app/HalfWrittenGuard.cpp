@@ -25,23 +25,22 @@ bool HalfWrittenGuard::mayInterrupt(Action action)
 {
     if (!writing())
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Unit Being Written"),
-                    QStringLiteral("The unit is being written; stopping now leaves it incomplete."),
+    QMessageBox box(QMessageBox::Warning, tr("Unit Being Written"),
+                    tr("The unit is being written; stopping now leaves it incomplete."),
                     QMessageBox::NoButton, &m_window);
     switch (action) {
     case Action::Close:
-        box.setInformativeText(QStringLiteral("Stop writing and close the configurator?"));
+        box.setInformativeText(tr("Stop writing and close the configurator?"));
         break;
     case Action::Download:
-        box.setInformativeText(
-            QStringLiteral("Stop writing and write the unit again from the beginning?"));
+        box.setInformativeText(tr("Stop writing and write the unit again from the beginning?"));
         break;
     case Action::Upload:
-        box.setInformativeText(QStringLiteral("Stop writing and read the unit instead?"));
+        box.setInformativeText(tr("Stop writing and read the unit instead?"));
         break;
     }
-    QPushButton *stop = box.addButton(QStringLiteral("Stop Writing"), QMessageBox::AcceptRole);
-    QPushButton *keep = box.addButton(QStringLiteral("Keep Writing"), QMessageBox::RejectRole);
+    QPushButton *stop = box.addButton(tr("Stop Writing"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(tr("Keep Writing"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();
@@ -60,16 +59,14 @@ void HalfWrittenGuard::ended(const SessionReport &report)
         return;
     StatusNote::Note note;
     note.tone = StatusNote::Tone::Alarm;
-    note.text =
-        report.portLost
-            ? QStringLiteral("Port lost: unit only partly written, press Save Settings again")
-            : QStringLiteral("Unit only partly written: press Save Settings again");
-    note.details =
-        QStringLiteral("The download ended after the unit had taken %1 of %2 bytes%3. It now "
-                       "holds part of the new settings and part of the old: press Save Settings "
-                       "to write it again.")
-            .arg(report.bytesAcknowledged)
-            .arg(talvimo::geometry::kTransferSize)
-            .arg(report.portLost ? QStringLiteral(", and the port was lost") : QString());
+    note.text = report.portLost
+                    ? tr("Port lost: unit only partly written, press Save Settings again")
+                    : tr("Unit only partly written: press Save Settings again");
+    note.details = tr("The download ended after the unit had taken %1 of %2 bytes%3. It now "
+                      "holds part of the new settings and part of the old: press Save Settings "
+                      "to write it again.")
+                       .arg(report.bytesAcknowledged)
+                       .arg(talvimo::geometry::kTransferSize)
+                       .arg(report.portLost ? tr(", and the port was lost") : QString());
     m_note.setStandingNote(note);
 }

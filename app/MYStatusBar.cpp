@@ -9,9 +9,9 @@
 #include <algorithm>
 
 TMYStatusBar::TMYStatusBar(QWidget *parent)
-    : QStatusBar(parent), m_panels{{QStringLiteral("Serial Port Status"), 140}, {QString(), 25},
-                                   {QStringLiteral("Communication"), 98},       {QString(), 25},
-                                   {QStringLiteral("Information"), 85},         {QString(), 50}}
+    : QStatusBar(parent), m_panels{{tr("Serial Port Status"), 140}, {QString(), 25},
+                                   {tr("Communication"), 98},       {QString(), 25},
+                                   {tr("Information"), 85},         {QString(), 50}}
 {
     installStatusAccessibility();
     setSizeGripEnabled(false); // the window has a fixed size

@@ -35,9 +35,10 @@ QString portToolTip(const talvimo::PortEntry &port)
     if (!port.manufacturer.isEmpty())
         lines << port.manufacturer;
     if (!port.usbId().isEmpty())
-        lines << QStringLiteral("USB %1").arg(port.usbId());
+        lines << QCoreApplication::translate("PortSelector", "USB %1").arg(port.usbId());
     if (!port.serialNumber.isEmpty())
-        lines << QStringLiteral("serial number %1").arg(port.serialNumber);
+        lines << QCoreApplication::translate("PortSelector", "serial number %1")
+                     .arg(port.serialNumber);
     return lines.join(u'\n');
 }
 

@@ -16,7 +16,7 @@ QFileDialog &ProfileDialog::dialog()
     m_dialog->setOption(QFileDialog::DontUseNativeDialog);
     m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
     m_dialog->setFileMode(QFileDialog::AnyFile); // the chosen file need not exist
-    m_dialog->setNameFilter(QStringLiteral("Settings file(*.sf)"));
+    m_dialog->setNameFilter(QCoreApplication::translate("ProfileDialog", "Settings file(*.sf)"));
     m_dialog->setDefaultSuffix(QStringLiteral("sf"));
     // No places bar beside the file list.
     m_dialog->setSidebarUrls({});

@@ -57,10 +57,9 @@ SheetActions::SheetActions(QWidget &window, WindowRecords &records,
 
 void SheetActions::addTo(QMenu *menu)
 {
-    menu->addAction(QStringLiteral("Print Settings Sheet\u2026"), this, &SheetActions::printSheet)
+    menu->addAction(tr("Print Settings Sheet…"), this, &SheetActions::printSheet)
         ->setObjectName(QStringLiteral("act_printSheet"));
-    menu->addAction(QStringLiteral("Save Settings Sheet as PDF\u2026"), this,
-                    &SheetActions::saveSheetAsPdf)
+    menu->addAction(tr("Save Settings Sheet as PDF…"), this, &SheetActions::saveSheetAsPdf)
         ->setObjectName(QStringLiteral("act_saveSheet"));
     menu->addSeparator();
 }
@@ -88,7 +87,7 @@ void SheetActions::printSheet()
     QPrinter printer(QPrinter::HighResolution);
     sheetOf(image, source, choices).setUpPrinter(printer, localePaper());
     QPrintPreviewDialog preview(&printer, &m_window);
-    preview.setWindowTitle(QStringLiteral("Print Settings Sheet"));
+    preview.setWindowTitle(tr("Print Settings Sheet"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter *target) { sheetOf(image, source, choices).paint(*target); });
 
@@ -104,9 +103,9 @@ void SheetActions::printSheet()
                 view->updatePreview();
             });
         };
-        choice(QStringLiteral("Changed Values Only"), QStringLiteral("act_sheetChangedOnly"),
+        choice(tr("Changed Values Only"), QStringLiteral("act_sheetChangedOnly"),
                &SheetChoices::changedOnly);
-        choice(QStringLiteral("Show Password"), QStringLiteral("act_sheetShowPassword"),
+        choice(tr("Show Password"), QStringLiteral("act_sheetShowPassword"),
                &SheetChoices::showPassword);
     }
     preview.exec();
@@ -117,11 +116,11 @@ void SheetActions::saveSheetAsPdf()
     const QByteArray image = downloadImage(m_fields);
     const QString source = sourceText();
 
-    QFileDialog dialog(&m_window, QStringLiteral("Save Settings Sheet as PDF"));
+    QFileDialog dialog(&m_window, tr("Save Settings Sheet as PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog); // the choices go below its list
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF document(*.pdf)"));
+    dialog.setNameFilter(tr("PDF document(*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     QString folder = m_lastFolder;
     if (folder.isEmpty() && !m_records.recorder().profileFile().isEmpty())
@@ -136,15 +135,15 @@ void SheetActions::saveSheetAsPdf()
     choices->setObjectName(QStringLiteral("sheetChoices"));
     auto *row = new QHBoxLayout(choices);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *changedOnly = new QCheckBox(QStringLiteral("Changed values only"), choices);
+    auto *changedOnly = new QCheckBox(tr("Changed values only"), choices);
     changedOnly->setObjectName(QStringLiteral("chk_sheetChangedOnly"));
-    auto *showPassword = new QCheckBox(QStringLiteral("Show password"), choices);
+    auto *showPassword = new QCheckBox(tr("Show password"), choices);
     showPassword->setObjectName(QStringLiteral("chk_sheetShowPassword"));
-    auto *paperLabel = new QLabel(QStringLiteral("Paper:"), choices);
+    auto *paperLabel = new QLabel(tr("Paper:"), choices);
     auto *paper = new QComboBox(choices);
     paper->setObjectName(QStringLiteral("cbo_sheetPaper"));
     paper->addItem(QStringLiteral("A4"), int(QPageSize::A4));
-    paper->addItem(QStringLiteral("Letter"), int(QPageSize::Letter));
+    paper->addItem(tr("Letter"), int(QPageSize::Letter));
     paper->setCurrentIndex(localePaper() == QPageSize::Letter ? 1 : 0);
     paperLabel->setBuddy(paper);
     row->addWidget(changedOnly);
@@ -165,8 +164,8 @@ void SheetActions::saveSheetAsPdf()
     if (saveSheet(path, sheet.pdf(QPageSize::PageSizeId(paper->currentData().toInt())), &why))
         return;
     // Not modal to the application: the window's engine goes on meanwhile.
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"),
-                                QStringLiteral("Sheet Not Saved"), QMessageBox::Ok, &m_window);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Information"), tr("Sheet Not Saved"),
+                                QMessageBox::Ok, &m_window);
     box->setInformativeText(QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), why));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

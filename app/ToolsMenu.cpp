@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "DiagnoseDialog.h"
+#include "LanguageChoice.h"
 #include "SheetActions.h"
 #include "UnitsDialog.h"
 #include "WindowRecords.h"
@@ -26,8 +27,8 @@ ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, talvimo::FieldMode
       m_menu(new QMenu(m_button))
 {
     m_button->setObjectName(QStringLiteral("btn_tools"));
-    m_button->setText(QStringLiteral("Tools \u25BE"));
-    m_button->setToolTip(QStringLiteral("More commands (F10)"));
+    m_button->setText(tr("Tools ▾"));
+    m_button->setToolTip(tr("More commands (F10)"));
     m_button->setGeometry(kButtonPlace);
     m_button->setFocusPolicy(Qt::NoFocus); // the window's tab order stays as it is
     m_button->setPopupMode(QToolButton::InstantPopup);
@@ -37,19 +38,19 @@ ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, talvimo::FieldMode
 
     records.addTo(m_menu); // ends with a separator
     (new SheetActions(window, records, fields))->addTo(m_menu);
-    m_menu->addAction(QStringLiteral("Units\u2026"), &window, [this, &fields] {
+    m_menu->addAction(tr("Units…"), &window, [this, &fields] {
         auto *dialog = new UnitsDialog(m_window, fields);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });
-    m_menu->addAction(QStringLiteral("Diagnose Port\u2026"), &window,
+    m_menu->addAction(tr("Diagnose Port…"), &window,
                       [this, &fields] { showDiagnoseDialog(fields.portName(), &m_window); });
-    m_menu->addAction(QStringLiteral("Open Traces Folder"), &window, [] {
+    m_menu->addAction(tr("Open Traces Folder"), &window, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(talvimo::traceDirectory()));
     });
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("About Talvimo Configurator"), &window,
-                      [this] { showAbout(&m_window); });
+    new LanguageMenu(window, m_menu);
+    m_menu->addAction(tr("About Talvimo Configurator"), &window, [this] { showAbout(&m_window); });
 
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_T)})
         connect(new QShortcut(keys, &window), &QShortcut::activated, this, &ToolsMenu::popUp);

@@ -20,8 +20,7 @@ TransferProgress::TransferProgress(TMYStatusBar &bar, talvimo::Engine &engine) :
     hide();
     connect(&engine, &talvimo::Engine::sessionStarted, this,
             [this](const talvimo::SessionReport &report) {
-                m_format = report.isDownload() ? QStringLiteral("Writing %p %")
-                                               : QStringLiteral("Reading %p %");
+                m_format = report.isDownload() ? tr("Writing %p %") : tr("Reading %p %");
             });
     // The engine reports progress while it handles a reply, before it sends the next
     // command, and QProgressBar repaints at once: the bar follows once the command is out.

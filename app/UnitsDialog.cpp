@@ -2,6 +2,7 @@
 
 #include "ComparisonDialog.h"
 #include "records/Backups.h"
+#include "records/FieldNames.h"
 #include "records/ImageBytes.h"
 #include "records/SettingsSource.h"
 #include "register/Import.h"
@@ -9,6 +10,7 @@
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
 #include "transfer/Engine.h"
+#include "transfer/UnitText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -31,7 +33,7 @@ constexpr int kStateRole = Qt::UserRole + 1;
 
 QString outcomeOf(const RegisterEvent &e)
 {
-    return e.verifyFailed ? QStringLiteral("verify failed") : outcomeText(e.outcome);
+    return unitText(e.verifyFailed ? QStringLiteral("verify failed") : outcomeText(e.outcome));
 }
 
 } // namespace
@@ -39,19 +41,18 @@ QString outcomeOf(const RegisterEvent &e)
 UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
     : QDialog(&window), m_fields(fields), m_search(new QLineEdit(this)),
       m_units(new QTableWidget(0, 6, this)), m_history(new QTreeWidget(this)),
-      m_load(new QPushButton(QStringLiteral("Load into Window"), this)),
-      m_compare(new QPushButton(QStringLiteral("Compare with Window"), this))
+      m_load(new QPushButton(tr("Load into Window"), this)),
+      m_compare(new QPushButton(tr("Compare with Window"), this))
 {
     setObjectName(QStringLiteral("dlg_units"));
-    setWindowTitle(QStringLiteral("Units"));
+    setWindowTitle(tr("Units"));
     resize(760, 520);
     m_search->setObjectName(QStringLiteral("edt_unitsearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search any setting, or a telephone number"));
+    m_search->setPlaceholderText(tr("Search any setting, or a telephone number"));
     m_search->setClearButtonEnabled(true);
     m_units->setObjectName(QStringLiteral("tbl_units"));
-    m_units->setHorizontalHeaderLabels(
-        {QStringLiteral("SIM number"), QStringLiteral("Label"), QStringLiteral("Last transfer"),
-         QStringLiteral("Outcome"), QStringLiteral("Operator"), QStringLiteral("Half-written")});
+    m_units->setHorizontalHeaderLabels({tr("SIM number"), tr("Label"), tr("Last transfer"),
+                                        tr("Outcome"), tr("Operator"), tr("Half-written")});
     m_units->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_units->setSelectionMode(QAbstractItemView::SingleSelection);
     m_units->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,8 +61,7 @@ UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
     m_units->horizontalHeader()->setStretchLastSection(true);
     m_history->setObjectName(QStringLiteral("tree_history"));
     m_history->installEventFilter(this); // its columns follow its width
-    m_history->setHeaderLabels(
-        {QStringLiteral("Transfer"), QStringLiteral("Old"), QStringLiteral("New")});
+    m_history->setHeaderLabels({tr("Transfer"), tr("Old"), tr("New")});
     m_load->setObjectName(QStringLiteral("btn_loadunit"));
     m_compare->setObjectName(QStringLiteral("btn_compareunit"));
 
@@ -90,7 +90,7 @@ UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
     QString why;
     if (!m_register->open(&why)) {
         m_search->setEnabled(false);
-        m_search->setPlaceholderText(QStringLiteral("The register cannot be opened: %1").arg(why));
+        m_search->setPlaceholderText(tr("The register cannot be opened: %1").arg(why));
         m_register.reset();
     } else if (!m_register->isReadOnly() && !backupsDirectory().isEmpty()) {
         importRecords(*m_register, backupsDirectory()); // what is not in it yet
@@ -125,9 +125,9 @@ void UnitsDialog::filter(const QString &text)
         const QStringList cells{u.name(),
                                 u.label,
                                 u.last.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                                u.lastOutcomeText(),
+                                unitText(u.lastOutcomeText()),
                                 u.operatorName,
-                                u.halfWritten ? QStringLiteral("yes") : QStringLiteral("no")};
+                                u.halfWritten ? tr("yes") : tr("no")};
         for (int column = 0; column < cells.size(); ++column)
             m_units->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -150,20 +150,21 @@ void UnitsDialog::showHistory()
                                .arg(e.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                     e.direction, outcomeOf(e));
             if (e.halfWritten)
-                text += QStringLiteral(", half-written");
+                text += tr(", half-written");
             if (!e.batchLabel.isEmpty())
-                text += QStringLiteral(", batch: %1").arg(e.batchLabel);
+                text += tr(", batch: %1").arg(e.batchLabel);
             if (!e.operatorName.isEmpty())
-                text += QStringLiteral(", by %1").arg(e.operatorName);
+                text += tr(", by %1").arg(e.operatorName);
             auto *item = new QTreeWidgetItem(m_history, {text});
             item->setFirstColumnSpanned(true); // the line of the transfer reads across
             item->setToolTip(0, text);
             if (h.state)
                 item->setData(0, kStateRole, e.imageSha256);
             if (h.first)
-                new QTreeWidgetItem(item, {QStringLiteral("the first settings known")});
+                new QTreeWidgetItem(item, {tr("the first settings known")});
             for (const Difference &d : h.changes) {
-                auto *change = new QTreeWidgetItem(item, {d.label, d.first, d.second});
+                auto *change =
+                    new QTreeWidgetItem(item, {shownFieldLabel(d.label), d.first, d.second});
                 change->setToolTip(1, d.first);
                 change->setToolTip(2, d.second);
             }
@@ -231,8 +232,8 @@ void UnitsDialog::loadIntoWindow()
     const QString file = dir.filePath(QStringLiteral("unit.sf"));
     QString why;
     if (!dir.isValid() || !SaveProfile(state, file, &why) || !LoadProfile(m_fields, file, &why))
-        QMessageBox::warning(this, QStringLiteral("Not Loaded"),
-                             QStringLiteral("The unit's settings were not loaded: %1").arg(why));
+        QMessageBox::warning(this, tr("Not Loaded"),
+                             tr("The unit's settings were not loaded: %1").arg(why));
 }
 
 void UnitsDialog::compareWithWindow()
@@ -240,9 +241,8 @@ void UnitsDialog::compareWithWindow()
     const QByteArray image = chosenState();
     if (image.isEmpty())
         return;
-    auto *dialog =
-        new ComparisonDialog(QStringLiteral("Compare with Window"), QStringLiteral("The unit"),
-                             compareImages(downloadImage(m_fields), image), this);
+    auto *dialog = new ComparisonDialog(tr("Compare with Window"), tr("The unit"),
+                                        compareImages(downloadImage(m_fields), image), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -42,7 +42,7 @@ WindowRecords::WindowRecords(QWidget &window, Engine &engine)
             return; // the engine has said why, or the user stopped it
         // Once the end of the read has been reported and the port is on its way to close.
         QTimer::singleShot(0, this, [this, differences = result.differences] {
-            showComparison(QStringLiteral("Verify Unit"), QStringLiteral("The unit"), differences);
+            showComparison(tr("Verify Unit"), tr("The unit"), differences);
         });
     });
 
@@ -58,38 +58,36 @@ QFileDialog &WindowRecords::compareDialog()
     // the thread that fills it): made when Compare with Profile first asks for a file.
     if (!m_compareDialog) {
         m_compareDialog = new QFileDialog(&m_window);
-        m_compareDialog->setWindowTitle(QStringLiteral("Compare with Profile"));
+        m_compareDialog->setWindowTitle(tr("Compare with Profile"));
         m_compareDialog->setAcceptMode(QFileDialog::AcceptOpen);
         m_compareDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_compareDialog->setFileMode(QFileDialog::ExistingFile);
-        m_compareDialog->setNameFilters({QStringLiteral("Settings file(*.sf)"),
-                                         QStringLiteral("Settings image(*.bin)"),
-                                         QStringLiteral("All files(*)")});
+        m_compareDialog->setNameFilters(
+            {tr("Settings file(*.sf)"), tr("Settings image(*.bin)"), tr("All files(*)")});
     }
     return *m_compareDialog;
 }
 
 void WindowRecords::addTo(QMenu *menu)
 {
-    menu->addAction(QStringLiteral("Verify Unit"), this, &WindowRecords::verifyUnit)
+    menu->addAction(tr("Verify Unit"), this, &WindowRecords::verifyUnit)
         ->setObjectName(QStringLiteral("act_verify"));
-    menu->addAction(QStringLiteral("Compare with Profile\u2026"), this,
-                    &WindowRecords::compareWithProfile)
+    menu->addAction(tr("Compare with Profile…"), this, &WindowRecords::compareWithProfile)
         ->setObjectName(QStringLiteral("act_compare"));
-    QMenu *recent = menu->addMenu(QStringLiteral("Recent Profiles"));
+    QMenu *recent = menu->addMenu(tr("Recent Profiles"));
     recent->setObjectName(QStringLiteral("menu_recent"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
     fillRecentMenu(recent);
     menu->addSeparator();
-    m_backupOption = menu->addAction(QStringLiteral("Back up the unit before writing"));
+    m_backupOption = menu->addAction(tr("Back up the unit before writing"));
     m_backupOption->setObjectName(QStringLiteral("act_backupFirst"));
     m_backupOption->setCheckable(true);
     m_backupOption->setChecked(UserSettings().value(kBackupOptionKey, false).toBool());
-    m_backupOption->setToolTip(QStringLiteral(
-        "Save Settings first reads the unit into a backup, and writes only once it is kept."));
+    m_backupOption->setToolTip(
+        tr("Save Settings first reads the unit into a backup, and writes only once it is kept."));
     connect(m_backupOption, &QAction::toggled, this,
             [](bool on) { UserSettings().setValue(kBackupOptionKey, on); });
-    menu->addAction(QStringLiteral("Open Backups Folder"), this, &WindowRecords::openBackupsFolder)
+    menu->addAction(tr("Open Backups Folder"), this, &WindowRecords::openBackupsFolder)
         ->setObjectName(QStringLiteral("act_backups"));
     menu->addSeparator();
 }
@@ -126,7 +124,7 @@ bool WindowRecords::refuseWhileBusy()
 {
     if (!m_engine.activeSession() && !m_backupFirst.running())
         return false;
-    inform(QStringLiteral("A transfer is under way. Wait until it ends, or press Stop first."));
+    inform(tr("A transfer is under way. Wait until it ends, or press Stop first."));
     return true;
 }
 
@@ -162,18 +160,18 @@ void WindowRecords::compareWithFile(const QString &fileName)
     QString why;
     const std::optional<LoadedSettings> loaded = loadSettingsFile(fileName, &why);
     if (!loaded) {
-        inform(QStringLiteral("The file cannot be compared."), why);
+        inform(tr("The file cannot be compared."), why);
         return;
     }
-    showComparison(QStringLiteral("Compare with Profile"), QStringLiteral("The file"),
+    showComparison(tr("Compare with Profile"), tr("The file"),
                    compareImages(windowImage(), loaded->image));
 }
 
 void WindowRecords::inform(const QString &text, const QString &detail)
 {
     // Not modal to the application: the window's engine goes on meanwhile.
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
-                                QMessageBox::Ok, &m_window);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok,
+                                &m_window);
     box->setInformativeText(detail);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -197,9 +195,9 @@ void WindowRecords::fillRecentMenu(QMenu *menu)
         action->setData(file);
     }
     if (files.isEmpty())
-        menu->addAction(QStringLiteral("(none)"))->setEnabled(false);
+        menu->addAction(tr("(none)"))->setEnabled(false);
     menu->addSeparator();
-    QAction *clear = menu->addAction(QStringLiteral("Clear Recent Profiles"), this, [this, menu] {
+    QAction *clear = menu->addAction(tr("Clear Recent Profiles"), this, [this, menu] {
         m_recent.clear();
         fillRecentMenu(menu);
     });
@@ -211,8 +209,7 @@ void WindowRecords::loadRecentProfile(const QString &fileName)
     // A recent entry that is gone says so, and leaves the list.
     if (!QFileInfo(fileName).isFile()) {
         m_recent.remove(fileName);
-        inform(QStringLiteral("The profile %1 is no longer there.")
-                   .arg(QDir::toNativeSeparators(fileName)));
+        inform(tr("The profile %1 is no longer there.").arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     emit loadRequested(fileName);
@@ -223,8 +220,8 @@ void WindowRecords::openBackupsFolder()
     const QString folder = backupsDirectory();
     if (!folder.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         return;
-    inform(folder.isEmpty() ? QStringLiteral("There is no backups folder, and none can be made.")
-                            : QStringLiteral("The backups folder %1 could not be opened.")
+    inform(folder.isEmpty() ? tr("There is no backups folder, and none can be made.")
+                            : tr("The backups folder %1 could not be opened.")
                                   .arg(QDir::toNativeSeparators(folder)));
 }
 
@@ -239,7 +236,7 @@ void WindowRecords::backupRefused(const TransferRecord &record)
     // A read that did not complete has said why itself (a box, or the status text).
     if (record.report.outcome != Outcome::Success)
         return;
-    inform(QStringLiteral("The unit's settings could not be backed up, so nothing was written "
-                          "to the unit."),
+    inform(tr("The unit's settings could not be backed up, so nothing was written "
+              "to the unit."),
            record.problem);
 }

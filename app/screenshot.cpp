@@ -11,6 +11,7 @@
 //   talvimo-screenshot --focus edt_m1 --widget MYSbar sms-count.png
 #include "ToolsMenu.h"
 #include "settings/Profile.h"
+#include "translations/Language.h"
 #include "umset.h"
 
 #include <QAction>
@@ -121,7 +122,12 @@ int main(int argc, char *argv[])
         QStringLiteral("Give the keyboard to the box of this object name, e.g. edt_m1, so that "
                        "the status bar shows its note."),
         QStringLiteral("name"));
-    parser.addOptions({profile, port, status, widget, menu, tools, message, focus});
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Render the window in this language (en, fi, sv, de) rather than the "
+                       "system's."),
+        QStringLiteral("code"));
+    parser.addOptions({profile, port, status, widget, menu, tools, message, focus, language});
     parser.addPositionalArgument(QStringLiteral("file.png"), QStringLiteral("Where to write."));
     parser.process(application);
 
@@ -134,6 +140,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    if (parser.isSet(language) &&
+        talvimo::useLanguage(parser.value(language)) != parser.value(language)) {
+        complain(QStringLiteral("no catalog for the language %1").arg(parser.value(language)));
+        return 2;
+    }
     Tfrm_mset window;
     window.show();
     if (parser.isSet(profile))

@@ -14,6 +14,7 @@
 #include "WindowIcon.h"
 #include "WindowRecords.h"
 #include "settings/Profile.h"
+#include "transfer/UnitText.h"
 #include "ui_umset.h"
 
 #include <QCloseEvent>
@@ -135,7 +136,10 @@ void Tfrm_mset::FormCreate()
 
 void Tfrm_mset::ShowStatus(const QString &text)
 {
-    guarded(Q_FUNC_INFO, [&] { ui->MYSbar->setPanelText(TMYStatusBar::kMessagePanel, text); });
+    // The engine's texts are the unit's English ones; the window shows them in its language.
+    guarded(Q_FUNC_INFO, [&] {
+        ui->MYSbar->setPanelText(TMYStatusBar::kMessagePanel, talvimo::unitText(text));
+    });
 }
 
 void Tfrm_mset::setLamp(talvimo::Lamp lamp, talvimo::LampColor color)
@@ -152,13 +156,12 @@ talvimo::LampColor Tfrm_mset::lampColor(talvimo::Lamp lamp) const
 
 void Tfrm_mset::ShowInformation(const QString &text)
 {
-    showInformation(text, QString());
+    showInformation(talvimo::unitText(text), QString());
 }
 
 void Tfrm_mset::showInformation(const QString &text, const QString &why)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, this);
     box.setInformativeText(why);
     box.exec();
 }
@@ -197,7 +200,7 @@ void Tfrm_mset::btn_saveClick()
             return;
         QString why;
         if (!talvimo::SaveProfile(m_engine.fields(), fileName, &why))
-            showInformation(QStringLiteral("Profile Not Saved"),
+            showInformation(tr("Profile Not Saved"),
                             QDir::toNativeSeparators(fileName) + u'\n' + why);
         else
             m_records->profileUsed(fileName);
@@ -218,8 +221,7 @@ bool Tfrm_mset::loadProfile(const QString &fileName)
     QString why;
     if (!talvimo::LoadProfile(m_engine.fields(), fileName, &why)) {
         // A file that is no profile leaves every field as it was, and says why.
-        showInformation(QStringLiteral("Profile Not Loaded"),
-                        QDir::toNativeSeparators(fileName) + u'\n' + why);
+        showInformation(tr("Profile Not Loaded"), QDir::toNativeSeparators(fileName) + u'\n' + why);
         return false;
     }
     m_records->profileUsed(fileName);

@@ -5,6 +5,7 @@
 #include "settings/Profile.h"
 #include "settings/ProfileFile.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace talvimo {
@@ -25,10 +26,13 @@ std::optional<IniFile> judgeTemplate(const QString &fileName, const ProfileDocum
             why.chop(1);
         if (!why.isEmpty())
             why[0] = why[0].toLower();
-        const QString which = fileName.isEmpty() ? QStringLiteral("the template")
-                                                 : QStringLiteral("the template %1").arg(fileName);
-        problems.add({TableProblem::Template, 0, QString(),
-                      QStringLiteral("%1 cannot be used: %2").arg(which, why)});
+        const QString which =
+            fileName.isEmpty()
+                ? QCoreApplication::translate("Batch", "the template")
+                : QCoreApplication::translate("Batch", "the template %1").arg(fileName);
+        problems.add(
+            {TableProblem::Template, 0, QString(),
+             QCoreApplication::translate("Batch", "%1 cannot be used: %2").arg(which, why)});
         return std::nullopt;
     }
     checkTemplate(profile.ini, problems);
@@ -60,7 +64,8 @@ std::optional<QByteArray> readFile(const QString &what, const QString &fileName,
     if (readInputFile(fileName, limit, &bytes, &why))
         return bytes;
     problems.add({TableProblem::File, 0, QString(),
-                  QStringLiteral("The %1 %2 cannot be read: %3.").arg(what, fileName, why)});
+                  QCoreApplication::translate("Batch", "The %1 %2 cannot be read: %3.")
+                      .arg(what, fileName, why)});
     return std::nullopt;
 }
 
@@ -77,8 +82,8 @@ BatchInput readBatchInput(const QString &templateFile, const QString &tableFile)
 {
     TableProblems problems;
     const auto templ = judgeTemplate(templateFile, readProfile(templateFile), problems);
-    const auto table =
-        readFile(QStringLiteral("unit table"), tableFile, kMaxUnitTableFileSize, problems);
+    const auto table = readFile(QCoreApplication::translate("Batch", "unit table"), tableFile,
+                                kMaxUnitTableFileSize, problems);
     return judge(templ, table, problems);
 }
 

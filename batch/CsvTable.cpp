@@ -2,6 +2,7 @@
 
 #include "settings/Charset.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <cctype>
 
@@ -212,13 +213,15 @@ CsvTable readCsvTable(const QByteArray &bytes)
 {
     CsvTable table;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        table.refusal = QStringLiteral("The table is UTF-16 text (a spreadsheet's \"Unicode "
-                                       "text\"); save it as CSV (UTF-8) instead.");
+        table.refusal = QCoreApplication::translate(
+            "Batch", "The table is UTF-16 text (a spreadsheet's \"Unicode "
+                     "text\"); save it as CSV (UTF-8) instead.");
         return table;
     }
     if (bytes.contains('\0')) {
-        table.refusal = QStringLiteral("The table holds NUL bytes, which no CSV text does (is it "
-                                       "UTF-16 text, or no table at all?).");
+        table.refusal = QCoreApplication::translate(
+            "Batch", "The table holds NUL bytes, which no CSV text does (is it "
+                     "UTF-16 text, or no table at all?).");
         return table;
     }
     QByteArrayView text(bytes);
@@ -246,8 +249,9 @@ CsvTable readCsvTable(const QByteArray &bytes)
             if (!valid) {
                 record.issues.append(
                     {int(record.cells.size() - 1),
-                     QStringLiteral("not valid UTF-8, though the file starts with the UTF-8 "
-                                    "byte order mark")});
+                     QCoreApplication::translate(
+                         "Batch", "not valid UTF-8, though the file starts with the UTF-8 "
+                                  "byte order mark")});
             }
         }
         if (!isBlankRecord(record))

@@ -1,5 +1,6 @@
 #include "batch/InputFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,11 +11,11 @@ bool readInputFile(const QString &fileName, qint64 limit, QByteArray *bytes, QSt
     bytes->clear();
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        *why = QStringLiteral("there is no such file");
+        *why = QCoreApplication::translate("Batch", "there is no such file");
         return false;
     }
     if (!info.isFile()) {
-        *why = QStringLiteral("it is not a regular file");
+        *why = QCoreApplication::translate("Batch", "it is not a regular file");
         return false;
     }
     QFile file(fileName);
@@ -28,7 +29,7 @@ bool readInputFile(const QString &fileName, qint64 limit, QByteArray *bytes, QSt
         return false;
     }
     if (read.size() > limit) {
-        *why = QStringLiteral("it is larger than %1 KiB").arg(limit / 1024);
+        *why = QCoreApplication::translate("Batch", "it is larger than %1 KiB").arg(limit / 1024);
         return false;
     }
     *bytes = read;

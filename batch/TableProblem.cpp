@@ -1,5 +1,6 @@
 #include "batch/TableProblem.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 
@@ -30,15 +31,16 @@ QString TableProblem::text() const
     case File:
         break;
     case Template:
-        where = column.isEmpty() ? QStringLiteral("template")
-                                 : QStringLiteral("template, key \"%1\"").arg(column);
+        where = column.isEmpty()
+                    ? QCoreApplication::translate("Batch", "template")
+                    : QCoreApplication::translate("Batch", "template, key \"%1\"").arg(column);
         break;
     case Table:
         if (row > 0)
-            where = QStringLiteral("row %1").arg(row);
+            where = QCoreApplication::translate("Batch", "row %1").arg(row);
         if (!column.isEmpty())
             where += (where.isEmpty() ? QString() : QStringLiteral(", ")) +
-                     QStringLiteral("column \"%1\"").arg(column);
+                     QCoreApplication::translate("Batch", "column \"%1\"").arg(column);
         break;
     }
     return where.isEmpty() ? message : where + QStringLiteral(": ") + message;
@@ -72,7 +74,8 @@ QStringList TableProblems::lines() const
     for (const TableProblem &problem : m_listed)
         lines.append(problem.text());
     if (m_total > m_listed.size())
-        lines.append(QStringLiteral("... and %1 more").arg(m_total - m_listed.size()));
+        lines.append(
+            QCoreApplication::translate("Batch", "... and %1 more").arg(m_total - m_listed.size()));
     return lines;
 }
 

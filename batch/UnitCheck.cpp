@@ -7,6 +7,7 @@
 #include "settings/MemoryMap.h"
 #include "settings/Profile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -51,7 +52,8 @@ QStringList valueProblems(int entryIndex, const QString &value)
     if (descriptor.kind() == FieldKind::Flag) {
         const QString kept = keptByOption(entry, value);
         if (kept.compare(value, Qt::CaseInsensitive) != 0)
-            problems.append(QStringLiteral("%1 is read as %2").arg(quoted(value), quoted(kept)));
+            problems.append(QCoreApplication::translate("Batch", "%1 is read as %2")
+                                .arg(quoted(value), quoted(kept)));
         return problems;
     }
     for (const DeliveryIssue &issue : checkDelivery(field, value))
@@ -99,7 +101,8 @@ void checkUnits(const UnitTable &table, const IniFile &templ, TableProblems &pro
         for (const UnitCell &cell : row.cells) {
             if (cell.text.contains(u'\r') || cell.text.contains(u'\n')) {
                 problems.add({TableProblem::Table, row.row, cell.header,
-                              QStringLiteral("a line break, which no setting can hold")});
+                              QCoreApplication::translate(
+                                  "Batch", "a line break, which no setting can hold")});
                 cellsFit = false;
                 continue;
             }
@@ -107,8 +110,9 @@ void checkUnits(const UnitTable &table, const IniFile &templ, TableProblems &pro
                 // A profile keeps only the start, which could read as another number.
                 problems.add(
                     {TableProblem::Table, row.row, cell.header,
-                     QStringLiteral("%1: longer than %2 characters, which no setting "
-                                    "keeps")
+                     QCoreApplication::translate("Batch",
+                                                 "%1: longer than %2 characters, which no setting "
+                                                 "keeps")
                          .arg(quoted(cell.text), QString::number(IniFile::kMaxValueLength))});
                 continue;
             }
@@ -130,10 +134,11 @@ void checkUnits(const UnitTable &table, const IniFile &templ, TableProblems &pro
             return qstrcmp(entryAt(c.entry).control, "edt_own") == 0;
         });
         const QString message =
-            ownCell
-                ? QStringLiteral("the SIM number %1 again, as in row %2: each unit needs its own")
-                : QStringLiteral("keeps the template's SIM number %1, the same as row %2's: "
-                                 "each unit needs its own");
+            ownCell ? QCoreApplication::translate(
+                          "Batch", "the SIM number %1 again, as in row %2: each unit needs its own")
+                    : QCoreApplication::translate(
+                          "Batch", "keeps the template's SIM number %1, the same as row %2's: "
+                                   "each unit needs its own");
         problems.add({TableProblem::Table, row.row, simHeader,
                       message.arg(quoted(sim), QString::number(*first))});
     }

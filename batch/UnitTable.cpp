@@ -2,6 +2,7 @@
 
 #include "settings/Profile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -59,19 +60,22 @@ QList<int> readHeader(const CsvRecord &header, UnitTable &table, TableProblems &
         } else if (name.compare(u"label", Qt::CaseInsensitive) == 0) {
             kind = kLabelColumn;
         } else if (const int entry = entryWithKey(name); entry < 0) {
-            report(name, QStringLiteral("unknown column: neither a profile key (%1) nor \"label\"")
+            report(name, QCoreApplication::translate(
+                             "Batch", "unknown column: neither a profile key (%1) nor \"label\"")
                              .arg(someKeys()));
         } else if (isPort(profileTable()[std::size_t(entry)])) {
-            report(name, QStringLiteral("the port is no column: a batch writes every unit through "
-                                        "the one port it is given"));
+            report(name, QCoreApplication::translate(
+                             "Batch", "the port is no column: a batch writes every unit through "
+                                      "the one port it is given"));
         } else {
             kind = entry;
         }
         if (kind == kLabelColumn || kind >= 0) {
             if (seen.contains(kind)) {
                 const int first = seen.value(kind);
-                report(name, QStringLiteral("the same as column %1 (\"%2\"): each column can "
-                                            "appear only once")
+                report(name, QCoreApplication::translate(
+                                 "Batch", "the same as column %1 (\"%2\"): each column can "
+                                          "appear only once")
                                  .arg(columnLetters(first), trimmedBlanks(header.cells[first])));
                 kind = kIgnored;
             } else {
@@ -102,8 +106,9 @@ UnitRow readRow(const CsvRecord &record, const QList<int> &kinds, const CsvRecor
         row.readable = false;
     }
     if (record.cells.size() > kinds.size()) {
-        report(QString(), QStringLiteral("%1 cells, but the header row has %2: is there a "
-                                         "separator in a cell that is not quoted?")
+        report(QString(), QCoreApplication::translate(
+                              "Batch", "%1 cells, but the header row has %2: is there a "
+                                       "separator in a cell that is not quoted?")
                               .arg(record.cells.size())
                               .arg(kinds.size()));
         row.readable = false;
@@ -120,8 +125,9 @@ UnitRow readRow(const CsvRecord &record, const QList<int> &kinds, const CsvRecor
         } else if (kind >= 0) {
             row.cells.append({kind, trimmedBlanks(header.cells[position]), cell});
         } else if (kind == kUnnamed) {
-            report(QString(), QStringLiteral("a value in column %1, which has no name in the "
-                                             "header row")
+            report(QString(), QCoreApplication::translate(
+                                  "Batch", "a value in column %1, which has no name in the "
+                                           "header row")
                                   .arg(columnLetters(position)));
         }
     }
@@ -147,17 +153,18 @@ QString windows1252Note(const CsvTable &csv)
             const QString column = position < header.cells.size()
                                        ? trimmedBlanks(header.cells[position])
                                        : columnLetters(position);
-            cells.append(QStringLiteral("row %1, column \"%2\": \"%3\"")
+            cells.append(QCoreApplication::translate("Batch", "row %1, column \"%2\": \"%3\"")
                              .arg(record.row)
                              .arg(column, trimmedBlanks(cell)));
         }
     }
-    QString note = QStringLiteral("The table is not UTF-8 and was read as Windows-1252, as "
-                                  "older spreadsheets write CSV. Check that these cells read as "
-                                  "meant: ") +
+    QString note = QCoreApplication::translate(
+                       "Batch", "The table is not UTF-8 and was read as Windows-1252, as "
+                                "older spreadsheets write CSV. Check that these cells read as "
+                                "meant: ") +
                    cells.join(QStringLiteral("; "));
     if (more > 0)
-        note += QStringLiteral(" (and %1 more)").arg(more);
+        note += QCoreApplication::translate("Batch", " (and %1 more)").arg(more);
     return note;
 }
 
@@ -174,8 +181,9 @@ UnitTable readUnitTable(const QByteArray &bytes, TableProblems &problems)
         return table;
     }
     if (csv.records.isEmpty()) {
-        problems.add({TableProblem::Table, 0, QString(),
-                      QStringLiteral("The table is empty: it has no header row.")});
+        problems.add(
+            {TableProblem::Table, 0, QString(),
+             QCoreApplication::translate("Batch", "The table is empty: it has no header row.")});
         return table;
     }
 
@@ -188,8 +196,9 @@ UnitTable readUnitTable(const QByteArray &bytes, TableProblems &problems)
         table.rows.append(readRow(csv.records[i], kinds, header, problems));
     if (table.rows.isEmpty()) {
         problems.add({TableProblem::Table, 0, QString(),
-                      QStringLiteral("The table holds no units: there is no row below its "
-                                     "header.")});
+                      QCoreApplication::translate(
+                          "Batch", "The table holds no units: there is no row below its "
+                                   "header.")});
     }
     if (csv.encoding == TableEncoding::Windows1252)
         table.notes.append(windows1252Note(csv));

@@ -2,6 +2,7 @@
 
 #include "core/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,8 +26,9 @@ QString directory(const char *variable, QStandardPaths::StandardLocation locatio
         const QString base = QStandardPaths::writableLocation(location);
         if (base.isEmpty()) {
             if (why)
-                *why = QStringLiteral("the system names no %1 folder for this user, and %2 "
-                                      "is not set")
+                *why = QCoreApplication::translate("TransferRecorder",
+                                                   "the system names no %1 folder for this "
+                                                   "user, and %2 is not set")
                            .arg(QLatin1StringView(kind), QLatin1StringView(variable));
             return {};
         }

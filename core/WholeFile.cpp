@@ -1,5 +1,6 @@
 #include "core/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,7 +20,7 @@ constexpr QFileDevice::Permissions kModeBits =
 
 QString cannotWrite(const QString &reason)
 {
-    return QStringLiteral("The file cannot be written: %1").arg(reason);
+    return QCoreApplication::translate("ProfileFile", "The file cannot be written: %1").arg(reason);
 }
 
 // Unbuffered, so that a short or failed write shows in its count rather than in a flush
@@ -30,8 +31,9 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *why)
     if (written == bytes.size())
         return true;
     *why = written < 0 ? cannotWrite(file.errorString())
-                       : cannotWrite(QStringLiteral("only %1 of %2 bytes went out (is the disk "
-                                                    "full?)")
+                       : cannotWrite(QCoreApplication::translate(
+                                         "ProfileFile", "only %1 of %2 bytes went out (is the disk "
+                                                        "full?)")
                                          .arg(written)
                                          .arg(bytes.size()));
     return false;

@@ -1,5 +1,6 @@
 #include "diagnose/DeviceAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <vector>
@@ -153,17 +154,23 @@ bool isUsbSerial(const QString &path)
 QString accessNote(const DeviceAccess &access, const GroupMembership &membership)
 {
     if (access.root) {
-        return access.mayOpen ? QStringLiteral("root may open any device")
-                              : QStringLiteral("root may not read and write it: the system "
-                                               "refuses root itself");
+        return access.mayOpen
+                   ? QCoreApplication::translate("PortDoctor", "root may open any device")
+                   : QCoreApplication::translate("PortDoctor",
+                                                 "root may not read and write it: the system "
+                                                 "refuses root itself");
     }
     if (access.mayOpen)
-        return QStringLiteral("%1 may read and write it").arg(membership.user);
-    return QStringLiteral("%1 may not read and write it; member of %2: %3 the group database, "
-                          "%4 this program's groups")
+        return QCoreApplication::translate("PortDoctor", "%1 may read and write it")
+            .arg(membership.user);
+    return QCoreApplication::translate(
+               "PortDoctor", "%1 may not read and write it; member of %2: %3 the group database, "
+                             "%4 this program's groups")
         .arg(membership.user, access.group,
-             membership.inDatabase ? QStringLiteral("in") : QStringLiteral("not in"),
-             membership.inProcess ? QStringLiteral("in") : QStringLiteral("not in"));
+             membership.inDatabase ? QCoreApplication::translate("PortDoctor", "in")
+                                   : QCoreApplication::translate("PortDoctor", "not in"),
+             membership.inProcess ? QCoreApplication::translate("PortDoctor", "in")
+                                  : QCoreApplication::translate("PortDoctor", "not in"));
 }
 
 QString permissionAdvice(const QString &device, const DeviceAccess &access,
@@ -173,60 +180,76 @@ QString permissionAdvice(const QString &device, const DeviceAccess &access,
     QStringList text;
     const QString user = membership.user;
     const QString group = access.group;
-    text << QStringLiteral("permission denied: %1 is %2 %3:%4,")
+    text << QCoreApplication::translate("PortDoctor", "permission denied: %1 is %2 %3:%4,")
                 .arg(device, access.modeText, access.owner, group);
     if (access.root) {
         // Root needs neither the owner's name nor a group: what refuses it is elsewhere.
-        text << QStringLiteral("yet this program runs as root, which needs neither to be its "
-                               "owner nor a member of a group: the system refuses root itself. "
-                               "A security policy (SELinux, AppArmor), a container without "
-                               "access to the device, or a read-only file system may stand in "
-                               "the way.");
+        text << QCoreApplication::translate(
+            "PortDoctor", "yet this program runs as root, which needs neither to be its "
+                          "owner nor a member of a group: the system refuses root itself. "
+                          "A security policy (SELinux, AppArmor), a container without "
+                          "access to the device, or a read-only file system may stand in "
+                          "the way.");
         return text.join(u' ');
     }
     if (!access.groupMay) {
-        text << QStringLiteral("so only its owner, %1, may read and write it.").arg(access.owner);
-        text << QStringLiteral("Use it as %1, or have an administrator give a group (such as "
-                               "dialout) access to it.")
+        text << QCoreApplication::translate("PortDoctor",
+                                            "so only its owner, %1, may read and write it.")
+                    .arg(access.owner);
+        text << QCoreApplication::translate(
+                    "PortDoctor", "Use it as %1, or have an administrator give a group (such as "
+                                  "dialout) access to it.")
                     .arg(access.owner);
     } else {
-        text << QStringLiteral("so only %1 and the members of the group %2 may open it.")
+        text << QCoreApplication::translate(
+                    "PortDoctor", "so only %1 and the members of the group %2 may open it.")
                     .arg(access.owner, group);
         if (!membership.inDatabase && !membership.inProcess) {
-            text << QStringLiteral("%1 is not in %2: neither in the group database nor in this "
-                                   "program's groups.")
+            text << QCoreApplication::translate(
+                        "PortDoctor", "%1 is not in %2: neither in the group database nor in this "
+                                      "program's groups.")
                         .arg(user, group);
-            text << QStringLiteral("Fix: join the group (sudo usermod -aG %1 %2), then log out "
-                                   "and in again: a new group takes effect only after logging "
-                                   "in again.")
+            text << QCoreApplication::translate(
+                        "PortDoctor", "Fix: join the group (sudo usermod -aG %1 %2), then log out "
+                                      "and in again: a new group takes effect only after logging "
+                                      "in again.")
                         .arg(group, user);
         } else if (membership.inDatabase && !membership.inProcess) {
-            text << QStringLiteral("%1 is in %2 in the group database, but not in this "
-                                   "program's groups: the group was joined after logging in.")
+            text << QCoreApplication::translate(
+                        "PortDoctor", "%1 is in %2 in the group database, but not in this "
+                                      "program's groups: the group was joined after logging in.")
                         .arg(user, group);
-            text << QStringLiteral("Fix: log out and in again (a new group takes effect only "
-                                   "after logging in again).");
+            text << QCoreApplication::translate(
+                "PortDoctor", "Fix: log out and in again (a new group takes effect only "
+                              "after logging in again).");
         } else {
-            text << QStringLiteral("%1 is in %2 (in the group database%3), yet the system "
-                                   "refuses: a security policy may stand in the way.")
+            text << QCoreApplication::translate(
+                        "PortDoctor", "%1 is in %2 (in the group database%3), yet the system "
+                                      "refuses: a security policy may stand in the way.")
                         .arg(user, group,
-                             membership.inProcess ? QStringLiteral(" and in this program's groups")
-                                                  : QString());
+                             membership.inProcess
+                                 ? QCoreApplication::translate("PortDoctor",
+                                                               " and in this program's groups")
+                                 : QString());
         }
     }
     QString rule =
-        QStringLiteral("Without a group change, the Talvimo package's udev rule (%1, "
-                       "TAG+=\"uaccess\") gives the person at the machine access to common "
-                       "USB-serial adapters")
+        QCoreApplication::translate(
+            "PortDoctor", "Without a group change, the Talvimo package's udev rule (%1, "
+                          "TAG+=\"uaccess\") gives the person at the machine access to common "
+                          "USB-serial adapters")
             .arg(udevRule.isEmpty() ? udevRulePath() : udevRule);
     if (udevRule.isEmpty())
-        rule += QStringLiteral("; it is not installed here.");
+        rule += QCoreApplication::translate("PortDoctor", "; it is not installed here.");
     else if (!usbAdapter)
-        rule += QStringLiteral("; it is installed, but %1 is no USB adapter.").arg(device);
+        rule += QCoreApplication::translate("PortDoctor",
+                                            "; it is installed, but %1 is no USB adapter.")
+                    .arg(device);
     else
-        rule += QStringLiteral("; it is installed, and acts for a user logged in at the "
-                               "machine itself (not over the network) once the adapter is "
-                               "plugged in again.");
+        rule += QCoreApplication::translate(
+            "PortDoctor", "; it is installed, and acts for a user logged in at the "
+                          "machine itself (not over the network) once the adapter is "
+                          "plugged in again.");
     text << rule;
     return text.join(u' ');
 }

@@ -8,6 +8,7 @@
 #include "link/PortName.h"
 #include "link/SerialLink.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace talvimo {
@@ -31,8 +32,9 @@ QString machineDevices()
                         : QStringLiteral("%1 (%2)").arg(port.device, port.description));
     }
     if (devices.isEmpty())
-        return QStringLiteral("This machine shows no serial devices: is the adapter plugged in?");
-    return QStringLiteral("The serial devices this machine has: %1.")
+        return QCoreApplication::translate(
+            "PortDoctor", "This machine shows no serial devices: is the adapter plugged in?");
+    return QCoreApplication::translate("PortDoctor", "The serial devices this machine has: %1.")
         .arg(devices.join(QStringLiteral(", ")));
 }
 
@@ -46,7 +48,8 @@ public:
     {
         d.device = portSystemLocation(portDeviceName(d.name));
         if (d.device != d.name.trimmed())
-            note(QStringLiteral("port"), QStringLiteral("%1 names %2").arg(d.name, d.device));
+            note(QCoreApplication::translate("PortDoctor", "port"),
+                 QCoreApplication::translate("PortDoctor", "%1 names %2").arg(d.name, d.device));
         const bool found = device();
         if (found)
             holders();
@@ -71,16 +74,19 @@ public:
             message.contains(QLatin1String("Device or resource busy"))) {
             QString reason = message.startsWith(QLatin1String("in use"))
                                  ? message
-                                 : QStringLiteral("in use: %1 (%2)").arg(d.device, message);
+                                 : QCoreApplication::translate("PortDoctor", "in use: %1 (%2)")
+                                       .arg(d.device, message);
             QStringList others;
             for (const DeviceOpener &opener : otherOpeners())
                 others << opener.text();
             if (!others.isEmpty() && !reason.contains(QLatin1String(" is open in ")))
-                reason += QStringLiteral(". It is open in %1.").arg(others.join(u", "));
+                reason += QCoreApplication::translate("PortDoctor", ". It is open in %1.")
+                              .arg(others.join(u", "));
             blame(PortProblem::InUse, reason);
         } else {
             blame(PortProblem::Other,
-                  QStringLiteral("%1 does not open: %2").arg(d.device, message));
+                  QCoreApplication::translate("PortDoctor", "%1 does not open: %2")
+                      .arg(d.device, message));
         }
     }
 
@@ -91,34 +97,41 @@ private:
         const QString target = info.isSymLink() ? info.symLinkTarget() : QString();
         const DeviceAccess access = deviceAccess(d.device);
         if (!access.exists) {
-            QString reason = QStringLiteral("no such device: %1").arg(d.device);
+            QString reason =
+                QCoreApplication::translate("PortDoctor", "no such device: %1").arg(d.device);
             if (!target.isEmpty())
-                reason += QStringLiteral(" is a link to %1, which does not exist").arg(target);
+                reason += QCoreApplication::translate("PortDoctor",
+                                                      " is a link to %1, which does not exist")
+                              .arg(target);
             reason += QStringLiteral(". ") + machineDevices();
-            note(QStringLiteral("device"), QStringLiteral("missing"));
+            note(QCoreApplication::translate("PortDoctor", "device"),
+                 QCoreApplication::translate("PortDoctor", "missing"));
             blame(PortProblem::Missing, reason);
             return false;
         }
         d.canonical = QFileInfo(d.device).canonicalFilePath();
         if (d.canonical != d.device)
-            note(QStringLiteral("device"),
-                 QStringLiteral("%1, through the link %2").arg(d.canonical, d.device));
+            note(QCoreApplication::translate("PortDoctor", "device"),
+                 QCoreApplication::translate("PortDoctor", "%1, through the link %2")
+                     .arg(d.canonical, d.device));
         else
-            note(QStringLiteral("device"), d.device);
-        note(QStringLiteral("kind"),
+            note(QCoreApplication::translate("PortDoctor", "device"), d.device);
+        note(QCoreApplication::translate("PortDoctor", "kind"),
              QStringLiteral("%1, %2 %3:%4")
-                 .arg(access.characterDevice ? QStringLiteral("a character device")
-                      : access.directory     ? QStringLiteral("a folder")
-                                             : QStringLiteral("a file"),
+                 .arg(access.characterDevice
+                          ? QCoreApplication::translate("PortDoctor", "a character device")
+                      : access.directory ? QCoreApplication::translate("PortDoctor", "a folder")
+                                         : QCoreApplication::translate("PortDoctor", "a file"),
                       access.modeText, access.owner, access.group));
         if (!access.characterDevice) {
             blame(PortProblem::NotSerial,
-                  QStringLiteral("not a serial device: %1 is %2.")
-                      .arg(d.device, access.directory ? QStringLiteral("a folder")
-                                                      : QStringLiteral("a file")));
+                  QCoreApplication::translate("PortDoctor", "not a serial device: %1 is %2.")
+                      .arg(d.device, access.directory
+                                         ? QCoreApplication::translate("PortDoctor", "a folder")
+                                         : QCoreApplication::translate("PortDoctor", "a file")));
         }
         const GroupMembership membership = groupMembership(access.groupId);
-        note(QStringLiteral("access"), accessNote(access, membership));
+        note(QCoreApplication::translate("PortDoctor", "access"), accessNote(access, membership));
         if (!access.mayOpen) {
             blame(PortProblem::Permission,
                   permissionAdvice(d.device, access, membership, isUsbSerial(d.canonical),
@@ -135,28 +148,36 @@ private:
             locks << locker;
         locks << lockFileHolders({d.device, d.canonical});
         if (locks.isEmpty()) {
-            note(QStringLiteral("locks"), QStringLiteral("none"));
+            note(QCoreApplication::translate("PortDoctor", "locks"),
+                 QCoreApplication::translate("PortDoctor", "none"));
         } else {
             QStringList texts;
             for (const PortHolder &holder : std::as_const(locks))
                 texts << QStringLiteral("%1 %2").arg(holder.text(), holder.how);
-            note(QStringLiteral("locks"), texts.join(QStringLiteral("; ")));
+            note(QCoreApplication::translate("PortDoctor", "locks"),
+                 texts.join(QStringLiteral("; ")));
             const PortHolder &first = locks.first();
             blame(PortProblem::InUse,
-                  first.us ? QStringLiteral("in use: %1: this program is using it (a transfer "
-                                            "is under way).")
+                  first.us ? QCoreApplication::translate(
+                                 "PortDoctor", "in use: %1: this program is using it (a transfer "
+                                               "is under way).")
                                  .arg(d.device)
-                           : QStringLiteral("in use: %1: %2 %3. Let it finish, or close it, "
-                                            "then try again.")
+                           : QCoreApplication::translate(
+                                 "PortDoctor", "in use: %1: %2 %3. Let it finish, or close it, "
+                                               "then try again.")
                                  .arg(d.device, first.text(), first.how));
         }
 
         int hidden = 0;
         m_openers = processesWithOpen(d.canonical, &hidden);
-        QString open = m_openers.isEmpty() ? QStringLiteral("no other program") : listOf(m_openers);
+        QString open = m_openers.isEmpty()
+                           ? QCoreApplication::translate("PortDoctor", "no other program")
+                           : listOf(m_openers);
         if (hidden > 0)
-            open += QStringLiteral(" (%1 processes of other users not visible)").arg(hidden);
-        note(QStringLiteral("open in"), open);
+            open += QCoreApplication::translate("PortDoctor",
+                                                " (%1 processes of other users not visible)")
+                        .arg(hidden);
+        note(QCoreApplication::translate("PortDoctor", "open in"), open);
         // A program with the device open and no lock on it reads the unit's replies: a
         // transfer refuses such a port, and so the doctor does not call it one that opens.
         const QList<DeviceOpener> others = otherOpeners();
@@ -179,10 +200,11 @@ private:
 #ifdef Q_OS_LINUX
         note(QStringLiteral("ModemManager"),
              modemManagerRunning()
-                 ? QStringLiteral("running: it probes a newly plugged adapter with AT commands "
-                                  "and holds it for some seconds; wait a little after plugging "
-                                  "in, or stop it (sudo systemctl stop ModemManager)")
-                 : QStringLiteral("not running"));
+                 ? QCoreApplication::translate(
+                       "PortDoctor", "running: it probes a newly plugged adapter with AT commands "
+                                     "and holds it for some seconds; wait a little after plugging "
+                                     "in, or stop it (sudo systemctl stop ModemManager)")
+                 : QCoreApplication::translate("PortDoctor", "not running"));
 #endif
     }
 
@@ -202,10 +224,13 @@ QString PortDiagnosis::reportText(int width) const
                 u'\n';
     }
     if (opens)
-        text += QStringLiteral("\nThe port opens.\n");
+        text += QCoreApplication::translate("PortDoctor", "\nThe port opens.\n");
     else if (!reason.isEmpty())
         text +=
-            u'\n' + wrapText(QStringLiteral("The port does not open: ") + reason, width) + u'\n';
+            u'\n' +
+            wrapText(QCoreApplication::translate("PortDoctor", "The port does not open: ") + reason,
+                     width) +
+            u'\n';
     return text;
 }
 
@@ -245,7 +270,8 @@ PortDiagnosis diagnosePort(const QString &name)
     d.name = name;
     Examination examination(d);
     if (!examination.run()) {
-        examination.note(QStringLiteral("open"), QStringLiteral("not tried"));
+        examination.note(QCoreApplication::translate("PortDoctor", "open"),
+                         QCoreApplication::translate("PortDoctor", "not tried"));
         return d;
     }
     // Exactly as a transfer opens it, device lock included; closed again at once.
@@ -255,11 +281,13 @@ PortDiagnosis diagnosePort(const QString &name)
     d.opens = link.open(portDeviceName(name), &why);
     link.close();
     if (d.opens) {
-        examination.note(QStringLiteral("open"), QStringLiteral("yes"));
+        examination.note(QCoreApplication::translate("PortDoctor", "open"),
+                         QCoreApplication::translate("PortDoctor", "yes"));
         d.problem = PortProblem::None; // whatever the checks feared, the port opens
         d.reason.clear();
     } else {
-        examination.note(QStringLiteral("open"), QStringLiteral("no: %1").arg(why));
+        examination.note(QCoreApplication::translate("PortDoctor", "open"),
+                         QCoreApplication::translate("PortDoctor", "no: %1").arg(why));
         examination.unexplained(why);
     }
     return d;

@@ -43,12 +43,16 @@ PortHolder holder(qint64 pid, const QString &how)
 QString PortHolder::text() const
 {
     if (us)
-        return QStringLiteral("this program (pid %1)").arg(pid);
+        return QCoreApplication::translate("PortDoctor", "this program (pid %1)").arg(pid);
     const QString end =
-        lineEnd ? QStringLiteral(", the far end of the pseudo-terminal") : QString();
+        lineEnd ? QCoreApplication::translate("PortDoctor", ", the far end of the pseudo-terminal")
+                : QString();
     if (program.isEmpty())
-        return QStringLiteral("pid %1%2").arg(pid).arg(end);
-    return QStringLiteral("%1 (pid %2%3)").arg(program).arg(pid).arg(end);
+        return QCoreApplication::translate("PortDoctor", "pid %1%2").arg(pid).arg(end);
+    return QCoreApplication::translate("PortDoctor", "%1 (pid %2%3)")
+        .arg(program)
+        .arg(pid)
+        .arg(end);
 }
 
 QString programOf(qint64 pid)
@@ -61,7 +65,8 @@ QList<PortHolder> processesWithOpen(const QString &device, int *hidden)
     const DeviceOpeners openers = findDeviceOpeners(device);
     QList<PortHolder> found;
     for (const DeviceOpener &opener : openers.all)
-        found << PortHolder{opener.pid, opener.program, opener.us, QStringLiteral("has it open"),
+        found << PortHolder{opener.pid, opener.program, opener.us,
+                            QCoreApplication::translate("PortDoctor", "has it open"),
                             opener.lineEnd};
     if (hidden)
         *hidden = openers.hidden;
@@ -89,7 +94,8 @@ PortHolder deviceLockHolder(const QString &device)
         if (fields.size() < 6 || fields.at(1) != "FLOCK" || fields.at(3) != "WRITE")
             continue;
         if (fields.at(5) == file)
-            return holder(fields.at(4).toLongLong(), QStringLiteral("is using it"));
+            return holder(fields.at(4).toLongLong(),
+                          QCoreApplication::translate("PortDoctor", "is using it"));
     }
 #else
     Q_UNUSED(device);
@@ -118,7 +124,9 @@ QList<PortHolder> lockFileHolders(const QStringList &names)
             // The process number leads the file, in text (the binary form is long gone).
             const qint64 pid = file.readLine().trimmed().toLongLong();
             if (running(pid))
-                found << holder(pid, QStringLiteral("holds its lock file %1").arg(path));
+                found << holder(
+                    pid,
+                    QCoreApplication::translate("PortDoctor", "holds its lock file %1").arg(path));
         }
     }
     return found;

@@ -11,6 +11,7 @@
 #include "transfer/SessionReport.h"
 #include "transfer/TransferGeometry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
@@ -332,7 +333,8 @@ void SerialTrace::keepInFolder()
     QString why = m_whyNoFolder;
     if (!m_folder.isEmpty() &&
         makePrivateFolder(m_folder, QStringLiteral("the traces folder"), &why)) {
-        why = QStringLiteral("no free name in %1").arg(QDir::toNativeSeparators(m_folder));
+        why = QCoreApplication::translate("SerialTrace", "no free name in %1")
+                  .arg(QDir::toNativeSeparators(m_folder));
         // Another program may take the same name between the look and the open: then the
         // next one. Sessions that start faster than the names of one millisecond allow take
         // the next millisecond's, which still sort as the sessions started.
@@ -361,7 +363,7 @@ void SerialTrace::keepInFolder()
             return;
         }
     }
-    m_problem = QStringLiteral("The trace was not kept: %1").arg(why);
+    m_problem = QCoreApplication::translate("SerialTrace", "The trace was not kept: %1").arg(why);
     if (m_problemReason.isEmpty())
         m_problemReason = why;
 }
@@ -399,7 +401,8 @@ void SerialTrace::noteError(const Sink &sink)
         if (m_fileError.isEmpty())
             m_fileError = what;
     } else if (m_problem.isEmpty()) {
-        m_problem = QStringLiteral("The trace was not kept whole: %1").arg(what);
+        m_problem = QCoreApplication::translate("SerialTrace", "The trace was not kept whole: %1")
+                        .arg(what);
         m_problemReason = sink.file->errorString();
     }
 }

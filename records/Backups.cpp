@@ -12,6 +12,7 @@
 #include "settings/MemoryMap.h"
 #include "settings/Profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,10 +69,11 @@ QString BackupStore::write(const QByteArray &image, const QDateTime &when, const
     QString reason;
     if (m_folder.isEmpty() ||
         !makePrivateFolder(m_folder, QStringLiteral("the backups folder"), &reason)) {
-        *why =
-            m_folder.isEmpty()
-                ? QStringLiteral("There is no backups folder.")
-                : QStringLiteral("The backups folder %1 cannot be used: %2").arg(m_folder, reason);
+        *why = m_folder.isEmpty()
+                   ? QCoreApplication::translate("TransferRecorder", "There is no backups folder.")
+                   : QCoreApplication::translate("TransferRecorder",
+                                                 "The backups folder %1 cannot be used: %2")
+                         .arg(m_folder, reason);
         return {};
     }
     QString stem = when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss.zzz_")) + kind;
@@ -94,7 +96,7 @@ QString BackupStore::write(const QByteArray &image, const QDateTime &when, const
     fields.setPortName(port);
     // A profile the user saves keeps the user's umask; a backup's is private.
     if (!SaveProfile(fields, profilePath, &reason) || !keepPathPrivate(profilePath))
-        *why = QStringLiteral("its profile %1 was not written: %2")
+        *why = QCoreApplication::translate("TransferRecorder", "its profile %1 was not written: %2")
                    .arg(profilePath, reason.isEmpty() ? qt_error_string(errno) : reason);
     m_pruneNote = prune(imagePath);
     return imagePath;

@@ -4,6 +4,7 @@
 #include "records/Backups.h"
 #include "records/SpreadsheetCell.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -273,7 +274,8 @@ bool Journal::append(const JournalEntry &entry, QString *why) const
     const QString folder = QFileInfo(m_path).absolutePath();
     QString reason;
     if (!makePrivateFolder(folder, QStringLiteral("the journal's folder"), &reason)) {
-        *why = QStringLiteral("The folder %1 cannot be used: %2").arg(folder, reason);
+        *why = QCoreApplication::translate("TransferRecorder", "The folder %1 cannot be used: %2")
+                   .arg(folder, reason);
         return false;
     }
 #ifdef Q_OS_UNIX

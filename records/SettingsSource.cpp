@@ -8,6 +8,7 @@
 #include "settings/ProfileFile.h"
 #include "transfer/TransferGeometry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -36,13 +37,14 @@ LoadedSettings fromProfile(const IniFile &ini)
 std::optional<SettingsSource> parseSettingsSource(const QString &text, QString *why)
 {
     if (text.isEmpty()) {
-        *why = QStringLiteral("An empty SOURCE names nothing.");
+        *why = QCoreApplication::translate("SettingsSource", "An empty SOURCE names nothing.");
         return std::nullopt;
     }
     if (text.startsWith(QLatin1StringView("port:"))) {
         const QString port = text.mid(5).trimmed();
         if (port.isEmpty()) {
-            *why = QStringLiteral("\"port:\" needs a device, e.g. port:/dev/ttyUSB0 or port:com1.");
+            *why = QCoreApplication::translate(
+                "SettingsSource", "\"port:\" needs a device, e.g. port:/dev/ttyUSB0 or port:com1.");
             return std::nullopt;
         }
         return SettingsSource{SettingsSource::Port, port};
@@ -58,7 +60,7 @@ std::optional<SettingsSource> parseSettingsSource(const QString &text, QString *
     }
     if (text.startsWith(QLatin1StringView("file:"))) {
         if (text.size() == 5) {
-            *why = QStringLiteral("\"file:\" needs a file name.");
+            *why = QCoreApplication::translate("SettingsSource", "\"file:\" needs a file name.");
             return std::nullopt;
         }
         return SettingsSource{SettingsSource::File, text.mid(5)};
@@ -67,8 +69,9 @@ std::optional<SettingsSource> parseSettingsSource(const QString &text, QString *
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     const QRegularExpressionMatch match = scheme.match(text);
     if (match.hasMatch() && !QFileInfo::exists(text)) {
-        *why = QStringLiteral("\"%1\" is no SOURCE: give a profile (.sf), an image file of "
-                              "3,584 bytes, port:DEVICE or unit:SIM.")
+        *why = QCoreApplication::translate(
+                   "SettingsSource", "\"%1\" is no SOURCE: give a profile (.sf), an image file of "
+                                     "3,584 bytes, port:DEVICE or unit:SIM.")
                    .arg(text);
         return std::nullopt;
     }
@@ -94,10 +97,14 @@ std::optional<LoadedSettings> loadSettingsFile(const QString &path, QString *why
     const bool neither =
         profile.problem == ProfileProblem::NoValues || profile.problem == ProfileProblem::NotText;
     if (!namedProfile && neither) {
-        *why = QStringLiteral("%1 is neither a profile (none of a profile's keys is in it) nor "
-                              "an image of the unit's 3,584 bytes (it has %2).")
-                   .arg(path, info.size() == 1 ? QStringLiteral("1 byte")
-                                               : QStringLiteral("%1 bytes").arg(info.size()));
+        *why =
+            QCoreApplication::translate(
+                "SettingsSource", "%1 is neither a profile (none of a profile's keys is in it) nor "
+                                  "an image of the unit's 3,584 bytes (it has %2).")
+                .arg(path, info.size() == 1
+                               ? QCoreApplication::translate("SettingsSource", "1 byte")
+                               : QCoreApplication::translate("SettingsSource", "%1 bytes")
+                                     .arg(info.size()));
     } else {
         *why = QStringLiteral("%1: %2").arg(path, profile.why);
     }

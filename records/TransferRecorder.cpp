@@ -6,6 +6,7 @@
 #include "records/Verifier.h"
 #include "transfer/Engine.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -122,7 +123,9 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
     const SessionReport &report = record.report;
     QString noFolder; // why there is none
     const QString where = folder(&noFolder);
-    const QString none = QStringLiteral("there is no data folder (%1).").arg(noFolder);
+    const QString none =
+        QCoreApplication::translate("TransferRecorder", "there is no data folder (%1).")
+            .arg(noFolder);
     QStringList problems;
     if (m_options.backups && !backupImage.isEmpty()) {
         QString why;
@@ -131,10 +134,13 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
                                         : store.write(backupImage, report.ended, record.direction,
                                                       report.port, &why);
         if (record.backup.isEmpty())
-            problems
-                << QStringLiteral("The backup was not saved: %1").arg(where.isEmpty() ? none : why);
+            problems << QCoreApplication::translate("TransferRecorder",
+                                                    "The backup was not saved: %1")
+                            .arg(where.isEmpty() ? none : why);
         else if (!why.isEmpty())
-            problems << QStringLiteral("The backup's image was saved, but %1").arg(why);
+            problems << QCoreApplication::translate("TransferRecorder",
+                                                    "The backup's image was saved, but %1")
+                            .arg(why);
         if (!store.pruneNote().isEmpty())
             problems << store.pruneNote();
     }
@@ -163,9 +169,13 @@ void TransferRecorder::keep(TransferRecord record, const QByteArray &backupImage
         const JournalEntry &entry = record.entry;
         QString why;
         if (where.isEmpty())
-            problems << QStringLiteral("The journal was not written: %1").arg(none);
+            problems << QCoreApplication::translate("TransferRecorder",
+                                                    "The journal was not written: %1")
+                            .arg(none);
         else if (!Journal(QDir(where).filePath(QStringLiteral("journal.csv"))).append(entry, &why))
-            problems << QStringLiteral("The journal was not written: %1").arg(why);
+            problems << QCoreApplication::translate("TransferRecorder",
+                                                    "The journal was not written: %1")
+                            .arg(why);
     }
     record.problem = problems.join(u' ');
     emit recorded(record);

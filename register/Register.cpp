@@ -9,6 +9,7 @@
 #include "settings/MemoryMap.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,12 +170,14 @@ bool Register::open(QString *why)
     if (m_path.isEmpty()) {
         QString reason;
         dataDirectory(&reason);
-        *why = reason.isEmpty() ? QStringLiteral("there is no data folder.")
-                                : QStringLiteral("there is no data folder: %1.").arg(reason);
+        *why = reason.isEmpty()
+                   ? QCoreApplication::translate("Register", "there is no data folder.")
+                   : QCoreApplication::translate("Register", "there is no data folder: %1.")
+                         .arg(reason);
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        *why = QStringLiteral("Qt's SQLite driver is not installed.");
+        *why = QCoreApplication::translate("Register", "Qt's SQLite driver is not installed.");
         return false;
     }
     // The file is made private before SQLite writes anything into it; its log files take
@@ -218,8 +221,9 @@ bool Register::open(QString *why)
             return false;
         }
         m_readOnlyReason =
-            QStringLiteral("The register %1 was written by a newer version of Talvimo (its "
-                           "schema %2; this version knows %3): it is read, never changed.")
+            QCoreApplication::translate(
+                "Register", "The register %1 was written by a newer version of Talvimo (its "
+                            "schema %2; this version knows %3): it is read, never changed.")
                 .arg(m_path)
                 .arg(version)
                 .arg(kSchemaVersion);
@@ -384,7 +388,7 @@ qint64 Register::unitFor(const RegisterEvent &event, QString *why)
 Register::Added Register::record(const RegisterEvent &event, QString *why)
 {
     if (!m_open) {
-        *why = QStringLiteral("the register is not open.");
+        *why = QCoreApplication::translate("Register", "the register is not open.");
         return Added::Failed;
     }
     if (isReadOnly()) {
@@ -576,7 +580,8 @@ QList<UnitSummary> Register::units(const UnitQuery &q, QString *why) const
     if (!q.fieldKey.isEmpty()) {
         const int field = fieldOfKey(q.fieldKey);
         if (field < 0) {
-            *why = QStringLiteral("no setting is called \"%1\".").arg(q.fieldKey);
+            *why = QCoreApplication::translate("Register", "no setting is called \"%1\".")
+                       .arg(q.fieldKey);
             return {};
         }
         if (memoryMap()[std::size_t(field)].group == FieldGroup::Phone &&
@@ -638,7 +643,7 @@ std::optional<UnitSummary> Register::unit(const QString &simOrId, QString *why) 
     if (!exec(query, why))
         return std::nullopt;
     if (!query.next()) {
-        *why = QStringLiteral("the register knows no unit %1.").arg(text);
+        *why = QCoreApplication::translate("Register", "the register knows no unit %1.").arg(text);
         return std::nullopt;
     }
     return summaryOf(query);

@@ -5,6 +5,8 @@
 #include "register/Import.h"
 #include "register/Register.h"
 
+#include <QCoreApplication>
+
 namespace talvimo {
 
 RegisterKeeper::RegisterKeeper(QObject *parent) : RegisterKeeper(Options{}, parent) {}
@@ -55,9 +57,10 @@ void RegisterKeeper::failed(const QString &why)
     if (m_said)
         return;
     m_said = true;
-    emit notUpdated(QStringLiteral("The unit register was not updated: %1 The transfer, its "
-                                   "backup and journal line are kept; the next start (or "
-                                   "talvimo register import) brings the register up to date.")
+    emit notUpdated(QCoreApplication::translate(
+                        "Register", "The unit register was not updated: %1 The transfer, its "
+                                    "backup and journal line are kept; the next start (or "
+                                    "talvimo register import) brings the register up to date.")
                         .arg(why.endsWith(u'.') ? why : why + u'.'));
 }
 

@@ -5,6 +5,8 @@
 #include "settings/InputRules.h"
 #include "settings/MemoryMap.h"
 
+#include <QCoreApplication>
+
 namespace talvimo {
 
 namespace {
@@ -33,16 +35,19 @@ QList<DeliveryIssue> checkText(int field, const FieldDescriptor &descriptor, con
     QByteArray bytes = charset::encode(value);
     if (descriptor.group != FieldGroup::Password && bytes.size() > descriptor.slotLength) {
         add(DeliveryIssue::NotSent, QString(),
-            QStringLiteral("longer than %1 characters: not sent").arg(descriptor.slotLength));
+            QCoreApplication::translate("DeliveryCheck", "longer than %1 characters: not sent")
+                .arg(descriptor.slotLength));
         return issues;
     }
     if (descriptor.digitsOnly() && !typable(value)) {
         add(DeliveryIssue::NotDigits, value,
-            QStringLiteral("only digits and a leading \"+\" can be entered here"));
+            QCoreApplication::translate("DeliveryCheck",
+                                        "only digits and a leading \"+\" can be entered here"));
     }
     if (descriptor.group == FieldGroup::Message && bytes.size() > kSmsTextCharacters) {
         add(DeliveryIssue::NoEndMark, value,
-            QStringLiteral("longer than %1 characters: the unit finds no end to it")
+            QCoreApplication::translate("DeliveryCheck",
+                                        "longer than %1 characters: the unit finds no end to it")
                 .arg(kSmsTextCharacters));
     }
     // Each character the set lacks is one "?" (a character beyond the 16-bit range too).
@@ -56,13 +61,16 @@ QList<DeliveryIssue> checkText(int field, const FieldDescriptor &descriptor, con
     }
     if (replaced > 0) {
         add(DeliveryIssue::Replaced, roundTrip,
-            replaced == 1 ? QStringLiteral("1 character will be sent as ?")
-                          : QStringLiteral("%1 characters will be sent as ?").arg(replaced));
+            replaced == 1
+                ? QCoreApplication::translate("DeliveryCheck", "1 character will be sent as ?")
+                : QCoreApplication::translate("DeliveryCheck", "%1 characters will be sent as ?")
+                      .arg(replaced));
     }
     if (descriptor.group == FieldGroup::Password && bytes.size() > descriptor.slotLength) {
         bytes.truncate(descriptor.slotLength);
         add(DeliveryIssue::CutShort, charset::decode(bytes),
-            QStringLiteral("longer than %1 characters: only \"%2\" is sent")
+            QCoreApplication::translate("DeliveryCheck",
+                                        "longer than %1 characters: only \"%2\" is sent")
                 .arg(descriptor.slotLength)
                 .arg(charset::decode(bytes)));
     }
@@ -73,7 +81,8 @@ QList<DeliveryIssue> checkText(int field, const FieldDescriptor &descriptor, con
     if (end < bytes.size()) {
         const QString kept = charset::decode(bytes.left(end));
         add(DeliveryIssue::CutShort, kept,
-            QStringLiteral("the unit ends the text at character %1: only \"%2\" is kept")
+            QCoreApplication::translate(
+                "DeliveryCheck", "the unit ends the text at character %1: only \"%2\" is kept")
                 .arg(end + 1)
                 .arg(kept));
     }
@@ -93,11 +102,14 @@ std::optional<DeliveryIssue> checkNumber(int field, const FieldDescriptor &descr
         return std::nullopt;
     QString message;
     if (!written)
-        message = QStringLiteral("not a number: sent as %1").arg(received);
+        message =
+            QCoreApplication::translate("DeliveryCheck", "not a number: sent as %1").arg(received);
     else if (ruled != value && parseDecimal(ruled)->digits != written->digits)
-        message = QStringLiteral("out of range: sent as %1").arg(received);
+        message =
+            QCoreApplication::translate("DeliveryCheck", "out of range: sent as %1").arg(received);
     else
-        message = QStringLiteral("%1 is sent as %2").arg(value, received);
+        message =
+            QCoreApplication::translate("DeliveryCheck", "%1 is sent as %2").arg(value, received);
     return DeliveryIssue{field, DeliveryIssue::NumberChanged, value, received, message};
 }
 

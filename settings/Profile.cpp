@@ -4,6 +4,7 @@
 #include "settings/FieldModel.h"
 #include "settings/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -115,7 +116,7 @@ bool readTarget(const QString &fileName, IniFile *ini, QString *why)
     }
     const QFileInfo info(fileName);
     if (info.exists() && isReadOnly(info)) {
-        *why = QStringLiteral("The file is read-only.");
+        *why = QCoreApplication::translate("ProfileFile", "The file is read-only.");
         return false;
     }
     *ini = std::move(document.ini);
@@ -145,8 +146,9 @@ bool storeProfile(const FieldModel &fields, IniFile &ini, QString *why)
         if (!ini.set(QString::fromLatin1(entry.section), QString::fromLatin1(entry.key), value)) {
             // A line break would end the line and the rest would read as keys of its own.
             if (why) {
-                *why = QStringLiteral("The text of %1 holds a line break or a NUL character, "
-                                      "which a profile cannot keep.")
+                *why = QCoreApplication::translate(
+                           "ProfileFile", "The text of %1 holds a line break or a NUL character, "
+                                          "which a profile cannot keep.")
                            .arg(QLatin1StringView(entry.control));
             }
             return false;
@@ -196,7 +198,8 @@ bool canSaveProfile(const QString &fileName, QString *why)
         QSaveFile probe(fileName);
         fine = probe.open(QIODevice::WriteOnly);
         if (!fine)
-            reason = QStringLiteral("The file cannot be written: %1").arg(probe.errorString());
+            reason = QCoreApplication::translate("ProfileFile", "The file cannot be written: %1")
+                         .arg(probe.errorString());
         probe.cancelWriting();
     }
     if (!fine && why)

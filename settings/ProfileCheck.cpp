@@ -4,6 +4,8 @@
 #include "settings/MemoryMap.h"
 #include "settings/Profile.h"
 
+#include <QCoreApplication>
+
 namespace talvimo {
 
 namespace {
@@ -14,7 +16,8 @@ QList<DeliveryIssue> checkOption(int field, const QString &value)
     if (value == QLatin1StringView(kOptionOn) || value == QLatin1StringView(kOptionOff))
         return {};
     return {{field, DeliveryIssue::NumberChanged, value, QString::fromLatin1(kOptionOff),
-             QStringLiteral("neither 1 (on) nor 0 (off): sent as 0 (off)")}};
+             QCoreApplication::translate("DeliveryCheck",
+                                         "neither 1 (on) nor 0 (off): sent as 0 (off)")}};
 }
 
 } // namespace

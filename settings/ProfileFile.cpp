@@ -2,6 +2,7 @@
 
 #include "settings/Profile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -21,25 +22,31 @@ ProfileDocument readBytes(const QString &fileName, QByteArray *bytes)
 {
     const QFileInfo info(fileName);
     if (fileName.isEmpty())
-        return refused(ProfileProblem::Missing, QStringLiteral("No file name was given."));
+        return refused(ProfileProblem::Missing,
+                       QCoreApplication::translate("ProfileFile", "No file name was given."));
     if (!info.exists()) // a symbolic link to nothing included
-        return refused(ProfileProblem::Missing, QStringLiteral("The file does not exist."));
+        return refused(ProfileProblem::Missing,
+                       QCoreApplication::translate("ProfileFile", "The file does not exist."));
     if (info.isDir())
-        return refused(ProfileProblem::NotAFile, QStringLiteral("The name is a folder."));
+        return refused(ProfileProblem::NotAFile,
+                       QCoreApplication::translate("ProfileFile", "The name is a folder."));
     if (!info.isFile()) {
         return refused(ProfileProblem::NotAFile,
-                       QStringLiteral("The name is no regular file (a pipe or a device)."));
+                       QCoreApplication::translate(
+                           "ProfileFile", "The name is no regular file (a pipe or a device)."));
     }
     QFile file(info.filePath());
     if (file.open(QIODevice::ReadOnly))
         *bytes = file.read(kMaxProfileFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         return refused(ProfileProblem::Unreadable,
-                       QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+                       QCoreApplication::translate("ProfileFile", "The file cannot be read: %1")
+                           .arg(file.errorString()));
     }
     if (bytes->size() > kMaxProfileFileSize) {
         return refused(ProfileProblem::TooLarge,
-                       QStringLiteral("The file is larger than a profile can be (%1 MB).")
+                       QCoreApplication::translate(
+                           "ProfileFile", "The file is larger than a profile can be (%1 MB).")
                            .arg(kMaxProfileFileSize / (1024 * 1024)));
     }
     return {};
@@ -77,13 +84,16 @@ ProfileDocument readText(const QByteArray &bytes)
     ProfileDocument document;
     document.ini = IniFile::parse(bytes);
     if (!document.ini.isSupported()) {
-        return refused(ProfileProblem::BadEncoding,
-                       QStringLiteral("The file starts as UTF-16 text but is no valid UTF-16."));
+        return refused(
+            ProfileProblem::BadEncoding,
+            QCoreApplication::translate("ProfileFile",
+                                        "The file starts as UTF-16 text but is no valid UTF-16."));
     }
     if (looksBinary(bytes, document.ini.encoding())) {
         return refused(ProfileProblem::NotText,
-                       QStringLiteral("The file is no text file: it holds NUL bytes or control "
-                                      "characters (UTF-16 text needs its byte order mark)."));
+                       QCoreApplication::translate(
+                           "ProfileFile", "The file is no text file: it holds NUL bytes or control "
+                                          "characters (UTF-16 text needs its byte order mark)."));
     }
     return document;
 }
@@ -103,8 +113,9 @@ ProfileDocument profileFromBytes(const QByteArray &bytes)
     if (document.usable() && !holdsProfileValues(document.ini)) {
         return refused(ProfileProblem::NoValues,
                        bytes.isEmpty()
-                           ? QStringLiteral("The file is empty.")
-                           : QStringLiteral("The file holds none of a profile's keys."));
+                           ? QCoreApplication::translate("ProfileFile", "The file is empty.")
+                           : QCoreApplication::translate(
+                                 "ProfileFile", "The file holds none of a profile's keys."));
     }
     return document;
 }

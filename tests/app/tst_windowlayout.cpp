@@ -2,6 +2,7 @@
 // typing limit, key filter and change rule, and the tab order through them.
 #include "CaptionFit.h"
 #include "MYStatusBar.h"
+#include "translations/Language.h"
 #include "umset.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -83,6 +85,8 @@ private slots:
     void fixedWindow();
     void fonts();
     void captionsShowWhole();
+    void captionsShowWholeInEachLanguage_data();
+    void captionsShowWholeInEachLanguage();
     void captionSizeIsTheLabelsOwn();
     void shortFieldsShowWhole_data();
     void shortFieldsShowWhole();
@@ -91,6 +95,8 @@ private slots:
     void displayScale();
 
 private:
+    static void captionsFit(Tfrm_mset &window);
+
     std::unique_ptr<Tfrm_mset> m_window;
 };
 
@@ -458,20 +464,48 @@ void TestWindowLayout::captionSizeIsTheLabelsOwn()
 
 void TestWindowLayout::captionsShowWhole()
 {
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    captionsFit(*m_window);
+}
+
+void TestWindowLayout::captionsShowWholeInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : talvimo::shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The captions in every shipped language, fitted the same way: a translation longer than
+// the English must still show whole where the form places it.
+void TestWindowLayout::captionsShowWholeInEachLanguage()
+{
+    QFETCH(QString, language);
+    QCOMPARE(talvimo::useLanguage(language), language);
+    const auto english = qScopeGuard([] { talvimo::useLanguage(QStringLiteral("en")); });
+    Tfrm_mset window;
+    // The window speaks the language: its captions are not the English ones.
+    auto *save = window.findChild<QPushButton *>(QStringLiteral("btn_down"));
+    QVERIFY(save);
+    QVERIFY2(save->text() != u"Save Settings", qPrintable(save->text()));
+    captionsFit(window);
+}
+
+void TestWindowLayout::captionsFit(Tfrm_mset &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto fits = [](const QWidget *widget, const QString &text, const QRect &room) {
         const int needed = widget->fontMetrics().horizontalAdvance(text);
         // Pixels do not leave the window either.
         const QRect inWindow(widget->mapTo(widget->window(), room.topLeft()), room.size());
         return needed <= room.width() && inWindow.right() < widget->window()->width();
     };
-    for (QLabel *label : m_window->findChildren<QLabel *>()) {
-        if (label->isVisible())
-            QVERIFY2(fits(label, label->text(), label->contentsRect()),
-                     qPrintable(label->objectName()));
+    // Every caption that does not fit is named, not just the first.
+    QStringList cut;
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->isVisible() && !fits(label, label->text(), label->contentsRect()))
+            cut << label->objectName() + u' ' + label->text();
     }
-    for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
         if (!button->isVisible() || button->text().isEmpty())
             continue;
         QStyleOptionButton option;
@@ -480,8 +514,10 @@ void TestWindowLayout::captionsShowWhole()
         const bool check = qobject_cast<QCheckBox *>(button);
         const QRect room = button->style()->subElementRect(
             check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
-        QVERIFY2(fits(button, button->text().remove(u'&'), room), qPrintable(button->objectName()));
+        if (!fits(button, button->text().remove(u'&'), room))
+            cut << button->objectName() + u' ' + button->text();
     }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void TestWindowLayout::shortFieldsShowWhole_data()

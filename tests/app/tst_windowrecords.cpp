@@ -155,7 +155,7 @@ void tst_WindowRecords::toolsMenuHoldsTheCommands()
                         QString::fromUtf8("Print Settings Sheet\u2026"),
                         QString::fromUtf8("Save Settings Sheet as PDF\u2026"),
                         QString::fromUtf8("Units\u2026"), QString::fromUtf8("Diagnose Port\u2026"),
-                        "Open Traces Folder", "About Talvimo Configurator"}));
+                        "Open Traces Folder", "Language", "About Talvimo Configurator"}));
     auto *option =
         m_window->toolsMenu().menu()->findChild<QAction *>(QStringLiteral("act_backupFirst"));
     QVERIFY(option);

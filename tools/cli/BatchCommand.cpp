@@ -14,6 +14,7 @@
 #include "register/RegisterKeeper.h"
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
+#include "transfer/UnitText.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ namespace {
 // "Anna Berg, row 2", or "row 2".
 QString unitName(const UnitIdentity &unit)
 {
-    const QString row = QStringLiteral("row %1").arg(unit.row);
+    const QString row = Cli::tr("row %1").arg(unit.row);
     return unit.name().isEmpty() ? row : QStringLiteral("%1, %2").arg(unit.name(), row);
 }
 
@@ -47,11 +48,10 @@ void sayChangedRows(const ResumePlan &plan, bool reprogram)
                                : QStringLiteral("it is not written again.")));
     }
     if (!plan.changed.isEmpty() && !reprogram)
-        say(QStringLiteral("--reprogram-changed writes %1 again, with the values the table "
-                           "has now.")
-                .arg(plan.changed.size() == 1
-                         ? QStringLiteral("it")
-                         : QStringLiteral("these %1").arg(plan.changed.size())));
+        say(Cli::tr("--reprogram-changed writes %1 again, with the values the table "
+                    "has now.")
+                .arg(plan.changed.size() == 1 ? Cli::tr("it")
+                                              : Cli::tr("these %1").arg(plan.changed.size())));
 }
 
 void printSummary(const QList<UnitResult> &results)
@@ -84,7 +84,7 @@ void printSummary(const QList<UnitResult> &results)
 int runBatch(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "Programs many units, one after another, through one port: each receives the "
         "template profile's settings with its own row of the unit table over them (a "
         "non-blank cell replaces the template's value). Both files are checked before "
@@ -103,36 +103,36 @@ int runBatch(const QStringList &arguments)
         "printed; --resume goes on from there."));
     parser.addPositionalArgument(QStringLiteral("batch"), QString());
     const QCommandLineOption templ(QStringLiteral("template"),
-                                   QStringLiteral("Template profile (.sf): what every unit gets."),
+                                   Cli::tr("Template profile (.sf): what every unit gets."),
                                    QStringLiteral("file"));
     const QCommandLineOption units(
         QStringLiteral("units"),
-        QStringLiteral("Unit table (CSV, comma, semicolon or tab separated, a spreadsheet's "
-                       "\"sep=\" first line included): a header row of profile keys and an "
-                       "optional label column, then one row per unit."),
+        Cli::tr("Unit table (CSV, comma, semicolon or tab separated, a spreadsheet's "
+                "\"sep=\" first line included): a header row of profile keys and an "
+                "optional label column, then one row per unit."),
         QStringLiteral("file"));
     const QCommandLineOption verify(
         QStringLiteral("verify"),
-        QStringLiteral("Read each unit back after writing it; a unit that does not hold what "
-                       "was sent has failed."));
+        Cli::tr("Read each unit back after writing it; a unit that does not hold what "
+                "was sent has failed."));
     const QCommandLineOption pause(
         QStringLiteral("pause"),
-        QStringLiteral("Wait for Enter before polling for the next unit, rather than for the "
-                       "unit just programmed to stop answering."));
+        Cli::tr("Wait for Enter before polling for the next unit, rather than for the "
+                "unit just programmed to stop answering."));
     const QCommandLineOption resume(
         QStringLiteral("resume"),
-        QStringLiteral("Skip the units the journal records as programmed before with the "
-                       "values they have now: a row is known by its SIM number, else its "
-                       "label, also after the table was edited. A row programmed before with "
-                       "other values is listed and not written again."));
+        Cli::tr("Skip the units the journal records as programmed before with the "
+                "values they have now: a row is known by its SIM number, else its "
+                "label, also after the table was edited. A row programmed before with "
+                "other values is listed and not written again."));
     const QCommandLineOption reprogramChanged(
         QStringLiteral("reprogram-changed"),
-        QStringLiteral("With --resume: write the rows programmed before with other values "
-                       "again (their unit must be the one connected when it is called)."));
+        Cli::tr("With --resume: write the rows programmed before with other values "
+                "again (their unit must be the one connected when it is called)."));
     const TransferOptions transfer(QCommandLineOption(
         QStringLiteral("connect-timeout"),
-        QStringLiteral("Give a unit up when it has not answered after this many seconds "
-                       "(0, the default: wait for ever)."),
+        Cli::tr("Give a unit up when it has not answered after this many seconds "
+                "(0, the default: wait for ever)."),
         QStringLiteral("seconds"), QStringLiteral("0")));
     parser.addOptions({templ, units});
     transfer.addTo(parser);
@@ -142,12 +142,12 @@ int runBatch(const QStringList &arguments)
     if (!parseArguments(parser, QStringLiteral("batch"), arguments))
         return Usage;
     if (parser.isSet(reprogramChanged) && !parser.isSet(resume)) {
-        say(QStringLiteral("talvimo batch: --reprogram-changed goes with --resume."));
+        say(Cli::tr("talvimo batch: --reprogram-changed goes with --resume."));
         return Usage;
     }
     for (const QCommandLineOption *required : {&templ, &units, &transfer.port}) {
         if (parser.value(*required).trimmed().isEmpty()) {
-            say(QStringLiteral("talvimo batch needs --template, --units and --port."));
+            say(Cli::tr("talvimo batch needs --template, --units and --port."));
             return Usage;
         }
     }
@@ -161,7 +161,7 @@ int runBatch(const QStringList &arguments)
     if (!input.ready()) {
         for (const QString &line : input.problems.lines())
             say(line);
-        say(QStringLiteral("Nothing was sent."));
+        say(Cli::tr("Nothing was sent."));
         return FileError;
     }
 
@@ -188,31 +188,32 @@ int runBatch(const QStringList &arguments)
         run.skipRows(plan.done);
         if (!parser.isSet(reprogramChanged))
             run.leaveChangedRows(plan.changedRows());
-        say(QStringLiteral("Resuming: %1 of %2 units were programmed before.")
+        say(Cli::tr("Resuming: %1 of %2 units were programmed before.")
                 .arg(plan.done.size())
                 .arg(total));
         sayChangedRows(plan, parser.isSet(reprogramChanged));
     } else if (!plan.done.isEmpty() || !plan.changed.isEmpty()) {
-        say(QStringLiteral("The journal records %1 of these %2 units as programmed before; "
-                           "--resume skips them.")
+        say(Cli::tr("The journal records %1 of these %2 units as programmed before; "
+                    "--resume skips them.")
                 .arg(plan.done.size() + plan.changed.size())
                 .arg(total));
     }
 
     QEventLoop loop;
-    QObject::connect(&host, &HeadlessHost::informationOpened, &loop, &say);
+    QObject::connect(&host, &HeadlessHost::informationOpened, &loop,
+                     [](const QString &text) { say(unitText(text)); });
     QObject::connect(&run, &BatchRun::unitPolled, &loop,
                      [](int number, int count, const UnitIdentity &unit) {
-                         say(QStringLiteral("Unit %1 of %2 (%3): switch the unit on")
+                         say(Cli::tr("Unit %1 of %2 (%3): switch the unit on")
                                  .arg(number)
                                  .arg(count)
                                  .arg(unitName(unit)));
                      });
     QObject::connect(&run, &BatchRun::verifying, &loop,
-                     [] { say(QStringLiteral("Reading the unit back to verify it...")); });
+                     [] { say(Cli::tr("Reading the unit back to verify it...")); });
     QObject::connect(&run, &BatchRun::unitEnded, &loop,
                      [&](int number, int count, const UnitResult &result) {
-                         say(QStringLiteral("Unit %1 of %2 (%3): %4")
+                         say(Cli::tr("Unit %1 of %2 (%3): %4")
                                  .arg(number)
                                  .arg(count)
                                  .arg(unitName(result.unit), result.text()));
@@ -220,24 +221,24 @@ int runBatch(const QStringList &arguments)
                              say(explainOpenFailure(options.port, result.detail).reason);
                      });
     QObject::connect(&run, &BatchRun::waitingForDeparture, &loop, [] {
-        say(QStringLiteral("Switch the unit off or unplug it: the next one is polled for once "
-                           "it stops answering."));
+        say(Cli::tr("Switch the unit off or unplug it: the next one is polled for once "
+                    "it stops answering."));
     });
     QObject::connect(&run, &BatchRun::waitingForPort, &loop,
                      [&](const QString &device, const QString &why) {
                          if (why.isEmpty()) {
-                             say(QStringLiteral("The port %1 is gone: waiting for it to come "
-                                                "back.")
+                             say(Cli::tr("The port %1 is gone: waiting for it to come "
+                                         "back.")
                                      .arg(device));
                              return;
                          }
-                         say(QStringLiteral("The port %1 is there but does not open: waiting "
-                                            "for it.")
+                         say(Cli::tr("The port %1 is there but does not open: waiting "
+                                     "for it.")
                                  .arg(device));
                          say(explainOpenFailure(options.port, why).reason);
                      });
     QObject::connect(&run, &BatchRun::portBack, &loop, [](const QString &device) {
-        say(QStringLiteral("The port %1 is back.").arg(device));
+        say(Cli::tr("The port %1 is back.").arg(device));
     });
     QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
 
@@ -248,17 +249,17 @@ int runBatch(const QStringList &arguments)
         enters = std::make_unique<EnterPresses>(STDIN_FILENO, !::isatty(STDIN_FILENO));
         QObject::connect(enters.get(), &EnterPresses::pressed, &run, &BatchRun::proceed);
         QObject::connect(enters.get(), &EnterPresses::exhausted, &loop, [&] {
-            say(QStringLiteral("Standard input is closed: no Enter can come. The batch stops."));
+            say(Cli::tr("Standard input is closed: no Enter can come. The batch stops."));
             run.interrupt();
         });
     }
     QObject::connect(&run, &BatchRun::waitingForProceed, &loop, [&] {
-        say(QStringLiteral("Connect the next unit and press Enter."));
+        say(Cli::tr("Connect the next unit and press Enter."));
         enters->ask();
     });
     // A stop request stops the batch: the unit under way is journalled, the summary printed.
     headless.onStopRequest([&] {
-        say(QStringLiteral("Interrupted: the batch stops."));
+        say(Cli::tr("Interrupted: the batch stops."));
         run.interrupt();
     });
 
@@ -270,7 +271,7 @@ int runBatch(const QStringList &arguments)
         std::count_if(run.results().cbegin(), run.results().cend(), [](const UnitResult &r) {
             return r.state == UnitResult::Done || r.state == UnitResult::Skipped;
         });
-    say(QStringLiteral("%1 of %2 units programmed.").arg(programmed).arg(total));
+    say(Cli::tr("%1 of %2 units programmed.").arg(programmed).arg(total));
     if (run.wasInterrupted())
         return headless.finish(Interrupted);
     return headless.finish(run.allDone() ? Success : BatchFailed);

@@ -29,7 +29,7 @@ bool parseArguments(QCommandLineParser &parser, const QString &command,
         std::fprintf(stdout, "%s", parser.helpText().toLocal8Bit().constData());
         if (std::fflush(stdout) == 0 && !std::ferror(stdout))
             std::exit(Success);
-        say(QStringLiteral("talvimo: standard output could not be written."));
+        say(Cli::tr("talvimo: standard output could not be written."));
         std::exit(FileError);
     }
     return true;
@@ -41,7 +41,7 @@ std::optional<int> integerOption(const QCommandLineParser &parser, const QComman
     const QString text = parser.value(option);
     const auto value = parseWholeNumber(text, max);
     if (!value || *value < min) {
-        say(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+        say(Cli::tr("--%1 takes a whole number from %2 to %3, not \"%4\".")
                 .arg(option.names().constFirst())
                 .arg(min)
                 .arg(max)
@@ -54,8 +54,8 @@ std::optional<int> integerOption(const QCommandLineParser &parser, const QComman
 TransferOptions::TransferOptions()
     : TransferOptions(QCommandLineOption(
           QStringLiteral("connect-timeout"),
-          QStringLiteral("Give up when the unit has not answered the connect command after "
-                         "this many seconds (0: wait for ever; default 60)."),
+          Cli::tr("Give up when the unit has not answered the connect command after "
+                  "this many seconds (0: wait for ever; default 60)."),
           QStringLiteral("seconds"), QStringLiteral("60")))
 {}
 
@@ -67,7 +67,7 @@ std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineP
                                                              const QString &command) const
 {
     if (!parser.isSet(port) || parser.value(port).trimmed().isEmpty()) {
-        say(QStringLiteral("talvimo %1 needs --port and a device.").arg(command));
+        say(Cli::tr("talvimo %1 needs --port and a device.").arg(command));
         return std::nullopt;
     }
     // A day is more than any unit needs to be switched on, and fits a timer.

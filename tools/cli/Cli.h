@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -11,6 +12,14 @@
 // What the commands of the talvimo tool share: exit codes, messages and option checking.
 // A transfer runs in a HeadlessRun (HeadlessRun.h).
 namespace talvimo::cli {
+
+// The tool's words in the user's language: Cli::tr("...") for --help and for what goes to
+// standard error. Option names and the data a command prints on standard output as its result
+// (settings, tables, CSV, JSON) stay as they are, for the scripts that read them.
+struct Cli
+{
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 enum ExitCode {
     Success = 0,
@@ -63,16 +72,16 @@ struct TransferOptions
     explicit TransferOptions(const QCommandLineOption &connectTimeout);
 
     QCommandLineOption port{QStringLiteral("port"),
-                            QStringLiteral("Serial port: com1..com5, or a device path."),
+                            Cli::tr("Serial port: com1..com5, or a device path."),
                             QStringLiteral("device")};
     QCommandLineOption connectTimeout;
     QCommandLineOption trace{
         QStringLiteral("trace"),
-        QStringLiteral("Also write the trace of the serial line to this file, line by line as "
-                       "it goes (every session's trace is kept in the traces folder anyway). "
-                       "A file that cannot be written is found before the port opens: nothing "
-                       "is sent (exit 8); one that stops taking lines later makes a success "
-                       "exit 8."),
+        Cli::tr("Also write the trace of the serial line to this file, line by line as "
+                "it goes (every session's trace is kept in the traces folder anyway). "
+                "A file that cannot be written is found before the port opens: nothing "
+                "is sent (exit 8); one that stops taking lines later makes a success "
+                "exit 8."),
         QStringLiteral("file")};
     QCommandLineOption traceSecrets{
         QStringLiteral("trace-secrets"),

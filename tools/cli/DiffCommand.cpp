@@ -10,7 +10,7 @@ namespace talvimo::cli {
 int runDiff(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "Compares the settings of A and B as a unit holds them (a profile as a download would "
         "send it) and prints each field that differs, one per line: its label, its profile "
         "key, and its value in A -> its value in B. Bytes outside every field are named by "
@@ -22,7 +22,7 @@ int runDiff(const QStringList &arguments)
         return read.exitCode;
     const QList<Difference> differences = compareImages(read.images[0], read.images[1]);
     if (differences.isEmpty()) {
-        say(QStringLiteral("Both hold exactly the same settings."));
+        say(Cli::tr("Both hold exactly the same settings."));
         return Success;
     }
     for (const QString &line : differenceListing(differences))

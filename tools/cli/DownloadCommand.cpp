@@ -15,7 +15,7 @@ namespace talvimo::cli {
 int runDownload(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "Writes settings into the unit: the fresh window's defaults, or a profile's.\n"
         "The profile is read before the port opens: a file that cannot be used as a "
         "profile sends nothing (exit 8). Values that will not reach the unit as written, or "
@@ -27,22 +27,21 @@ int runDownload(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("download"), QString());
     const TransferOptions transfer;
     transfer.addTo(parser);
-    const QCommandLineOption profile(QStringLiteral("profile"),
-                                     QStringLiteral("Profile file (.sf) to send."),
-                                     QStringLiteral("file"));
+    const QCommandLineOption profile(
+        QStringLiteral("profile"), Cli::tr("Profile file (.sf) to send."), QStringLiteral("file"));
     const QCommandLineOption strict(
         QStringLiteral("strict"),
-        QStringLiteral("Send nothing if any value would not reach the unit as written, or "
-                       "would not work there."));
+        Cli::tr("Send nothing if any value would not reach the unit as written, or "
+                "would not work there."));
     parser.addOptions({profile, strict});
     const QCommandLineOption verify(
         QStringLiteral("verify"),
-        QStringLiteral("Read the unit back after writing and compare: exit 6, with the fields "
-                       "that differ, when it does not hold what was sent."));
+        Cli::tr("Read the unit back after writing and compare: exit 6, with the fields "
+                "that differ, when it does not hold what was sent."));
     const QCommandLineOption backupFirst(
         QStringLiteral("backup-first"),
-        QStringLiteral("Read the unit into a backup before writing; write nothing unless "
-                       "the backup is kept."));
+        Cli::tr("Read the unit into a backup before writing; write nothing unless "
+                "the backup is kept."));
     parser.addOptions({verify, backupFirst});
     const RecordOptions records;
     records.addTo(parser);
@@ -52,18 +51,18 @@ int runDownload(const QStringList &arguments)
     if (!options)
         return Usage;
     if (parser.isSet(backupFirst) && parser.isSet(records.noBackup)) {
-        say(QStringLiteral("talvimo download: --backup-first and --no-backup exclude each other."));
+        say(Cli::tr("talvimo download: --backup-first and --no-backup exclude each other."));
         return Usage;
     }
 
     std::optional<IniFile> document;
     if (parser.isSet(profile)) {
         const QString fileName = parser.value(profile);
-        document = readProfileArgument(fileName, QStringLiteral("Nothing was sent."));
+        document = readProfileArgument(fileName, Cli::tr("Nothing was sent."));
         if (!document)
             return FileError;
         if (listDeliveryIssues(fileName, *document) > 0 && parser.isSet(strict)) {
-            say(QStringLiteral("Nothing was sent (--strict)."));
+            say(Cli::tr("Nothing was sent (--strict)."));
             return NotAsWritten;
         }
     }

@@ -11,6 +11,7 @@
 #include "transfer/Engine.h"
 #include "transfer/HeadlessHost.h"
 #include "transfer/TransferGeometry.h"
+#include "transfer/UnitText.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -44,7 +45,7 @@ HeadlessRun::HeadlessRun(const TransferRecorder::Options &records)
     QObject::connect(m_signals.get(), &ConsoleSignals::received, m_signals.get(),
                      [this](int signalNumber) { stopRequested(signalNumber); });
     if (!m_signals->watching())
-        say(QStringLiteral("talvimo: cannot catch Ctrl+C: %1").arg(m_signals->error()));
+        say(Cli::tr("talvimo: cannot catch Ctrl+C: %1").arg(m_signals->error()));
 }
 
 HeadlessRun::~HeadlessRun()
@@ -66,8 +67,8 @@ bool HeadlessRun::prepare(const TransferOptions::Values &options)
     QString why;
     if (options.traceFile.isEmpty() || m_trace->setFile(options.traceFile, &why))
         return true;
-    say(QStringLiteral("Cannot write the trace to %1: %2").arg(options.traceFile, why));
-    say(QStringLiteral("Nothing was sent."));
+    say(Cli::tr("Cannot write the trace to %1: %2").arg(options.traceFile, why));
+    say(Cli::tr("Nothing was sent."));
     return false;
 }
 
@@ -80,8 +81,7 @@ void HeadlessRun::stopRequested(int signalNumber)
         return m_stop();
     if (!m_engine->activeSession())
         return; // a session not yet begun is not begun (session())
-    say(QStringLiteral("Interrupted (%1): the transfer stops.")
-            .arg(ConsoleSignals::name(signalNumber)));
+    say(Cli::tr("Interrupted (%1): the transfer stops.").arg(ConsoleSignals::name(signalNumber)));
     m_engine->abandon(QStringLiteral("interrupted"));
 }
 
@@ -116,10 +116,12 @@ TransferResult HeadlessRun::session(const std::function<void()> &start)
     QString lastStatus;
     QObject::connect(m_host.get(), &HeadlessHost::statusShown, &loop, [&](const QString &text) {
         if (!text.isEmpty() && text != lastStatus) // the poll repeats its text five times a second
-            say(text);
+            say(unitText(text));
         lastStatus = text;
     });
-    QObject::connect(m_host.get(), &HeadlessHost::informationOpened, &loop, &say);
+    // The unit's texts in the user's language, as the window shows them.
+    QObject::connect(m_host.get(), &HeadlessHost::informationOpened, &loop,
+                     [](const QString &text) { say(unitText(text)); });
     QObject::connect(m_engine.get(), &Engine::sessionEnded, &loop,
                      [&](const SessionReport &report) {
                          switch (report.outcome) {
@@ -141,7 +143,7 @@ TransferResult HeadlessRun::session(const std::function<void()> &start)
     noAnswer.setSingleShot(true);
     QObject::connect(&noAnswer, &QTimer::timeout, &loop, [&] {
         if (m_engine->session().polling()) {
-            say(QStringLiteral("The unit did not answer. Is it connected and switched on?"));
+            say(Cli::tr("The unit did not answer. Is it connected and switched on?"));
             m_engine->giveUpConnecting();
         }
     });
@@ -166,14 +168,14 @@ void HeadlessRun::sayWhatIsLeft(const SessionReport &report)
 {
     // As the window says it: what the unit holds now, and whether the port went away.
     if (report.leftUnitHalfWritten()) {
-        say(QStringLiteral("The download ended after the unit had taken %1 of %2 bytes%3. It now "
-                           "holds part of the new settings and part of the old: write it "
-                           "again.")
+        say(Cli::tr("The download ended after the unit had taken %1 of %2 bytes%3. It now "
+                    "holds part of the new settings and part of the old: write it "
+                    "again.")
                 .arg(report.bytesAcknowledged)
                 .arg(geometry::kTransferSize)
-                .arg(report.portLost ? QStringLiteral(", and the port was lost") : QString()));
+                .arg(report.portLost ? Cli::tr(", and the port was lost") : QString()));
     } else if (report.portLost) {
-        say(QStringLiteral("The port was lost: the device went away."));
+        say(Cli::tr("The port was lost: the device went away."));
     }
 }
 
@@ -185,7 +187,7 @@ int HeadlessRun::finish(int exitCode)
     m_signals->deliverPending();
     QString why;
     if (!m_trace->closeFile(&why)) {
-        say(QStringLiteral("The trace was not written: %1").arg(why));
+        say(Cli::tr("The trace was not written: %1").arg(why));
         if (exitCode == Success)
             exitCode = FileError;
     }

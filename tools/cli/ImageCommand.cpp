@@ -15,7 +15,7 @@ namespace talvimo::cli {
 int runImage(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "Prints the 3,584 bytes a download sends, in hex: 16 bytes a line after the address "
         "of the first (0000  38 30 36 32 ...). --output writes the raw bytes to a file "
         "instead, the 3,584 a backup's .bin holds.\n"
@@ -24,10 +24,10 @@ int runImage(const QStringList &arguments)
         "standard error."));
     parser.addPositionalArgument(QStringLiteral("image"), QString());
     const QCommandLineOption profile(QStringLiteral("profile"),
-                                     QStringLiteral("Profile file (.sf) to encode."),
+                                     Cli::tr("Profile file (.sf) to encode."),
                                      QStringLiteral("file"));
     const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("Write the raw bytes to this file."),
+                                    Cli::tr("Write the raw bytes to this file."),
                                     QStringLiteral("file"));
     parser.addOptions({profile, output});
     if (!parseArguments(parser, QStringLiteral("image"), arguments))
@@ -36,7 +36,7 @@ int runImage(const QStringList &arguments)
     FieldModel fields;
     if (parser.isSet(profile)) {
         const QString fileName = parser.value(profile);
-        const auto document = readProfileArgument(fileName, QStringLiteral("Nothing was written."));
+        const auto document = readProfileArgument(fileName, Cli::tr("Nothing was written."));
         if (!document)
             return FileError;
         listDeliveryIssues(fileName, *document);

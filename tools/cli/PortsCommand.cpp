@@ -38,24 +38,24 @@ QString accessText(const PortEntry &port)
 int runPorts(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Lists the serial ports this machine has, one per line: device, description, "
-        "manufacturer, USB vendor:product, serial number, and whether you can open it "
-        "(yes; no: only the group or user that may; in use: the program holding it), "
-        "judged without opening any port. Where one of com1..com5 names the device, "
-        "the name follows it. \"-\" marks what a port does not tell. "
-        "talvimo doctor PORT says more about one port."));
+    parser.setApplicationDescription(
+        Cli::tr("Lists the serial ports this machine has, one per line: device, description, "
+                "manufacturer, USB vendor:product, serial number, and whether you can open it "
+                "(yes; no: only the group or user that may; in use: the program holding it), "
+                "judged without opening any port. Where one of com1..com5 names the device, "
+                "the name follows it. \"-\" marks what a port does not tell. "
+                "talvimo doctor PORT says more about one port."));
     parser.addPositionalArgument(QStringLiteral("ports"), QString());
     if (!parseArguments(parser, QStringLiteral("ports"), arguments))
         return Usage;
     if (!parser.positionalArguments().isEmpty()) {
-        say(QStringLiteral("talvimo ports takes no arguments."));
+        say(Cli::tr("talvimo ports takes no arguments."));
         return Usage;
     }
 
     const QList<PortEntry> machine = machinePorts();
     if (machine.isEmpty()) {
-        say(QStringLiteral("This machine shows no serial ports."));
+        say(Cli::tr("This machine shows no serial ports."));
         return Success;
     }
     QList<QStringList> rows{{QStringLiteral("DEVICE"), QStringLiteral("DESCRIPTION"),

@@ -30,9 +30,9 @@ int listDeliveryIssues(const QString &fileName, const IniFile &profile)
         say(line);
     }
     if (!issues.isEmpty()) {
-        say(issues.size() == 1 ? QStringLiteral("1 value will not reach the unit as written.")
-                               : QStringLiteral("%1 values will not reach the unit as written.")
-                                     .arg(issues.size()));
+        say(issues.size() == 1
+                ? Cli::tr("1 value will not reach the unit as written.")
+                : Cli::tr("%1 values will not reach the unit as written.").arg(issues.size()));
     }
     return int(issues.size());
 }

@@ -1,5 +1,6 @@
 #include "ProgressPrinter.h"
 
+#include "Cli.h"
 #include "transfer/Engine.h"
 
 #include <cstdio>
@@ -14,16 +15,16 @@ constexpr int kBarWidth = 30;
 QString whatOf(const SessionReport &report)
 {
     if (report.isDownload())
-        return QStringLiteral("Writing");
+        return Cli::tr("Writing");
     switch (report.purpose) {
     case Purpose::Verify:
-        return QStringLiteral("Verifying");
+        return Cli::tr("Verifying");
     case Purpose::Backup:
-        return QStringLiteral("Backing up");
+        return Cli::tr("Backing up");
     case Purpose::Settings:
         break;
     }
-    return QStringLiteral("Reading");
+    return Cli::tr("Reading");
 }
 
 void put(const QString &text)

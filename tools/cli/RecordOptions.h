@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cli.h"
 #include "records/TransferRecorder.h"
 
 #include <QCommandLineOption>
@@ -12,12 +13,12 @@ struct RecordOptions
 {
     QCommandLineOption noBackup{
         QStringLiteral("no-backup"),
-        QStringLiteral("Keep no backup of the unit's settings for this run (backups are kept in "
-                       "the data folder's backups/: each unit's first and its newest 10, as "
-                       "[retention] backups= says).")};
+        Cli::tr("Keep no backup of the unit's settings for this run (backups are kept in "
+                "the data folder's backups/: each unit's first and its newest 10, as "
+                "[retention] backups= says).")};
     QCommandLineOption noJournal{
         QStringLiteral("no-journal"),
-        QStringLiteral("Add no line to the journal (backups/journal.csv) for this run.")};
+        Cli::tr("Add no line to the journal (backups/journal.csv) for this run.")};
 
     void addTo(QCommandLineParser &parser) const { parser.addOptions({noBackup, noJournal}); }
     TransferRecorder::Options read(const QCommandLineParser &parser) const;

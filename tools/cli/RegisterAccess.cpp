@@ -11,9 +11,9 @@ std::unique_ptr<Register> openRegister()
     auto reg = std::make_unique<Register>(Register::defaultPath());
     QString why;
     if (!reg->open(&why)) {
-        say(QStringLiteral("talvimo: the unit register cannot be opened: %1").arg(why));
-        say(QStringLiteral("talvimo register import makes it again from the backups and the "
-                           "journal."));
+        say(Cli::tr("talvimo: the unit register cannot be opened: %1").arg(why));
+        say(Cli::tr("talvimo register import makes it again from the backups and the "
+                    "journal."));
         return nullptr;
     }
     if (reg->isReadOnly()) {
@@ -25,11 +25,11 @@ std::unique_ptr<Register> openRegister()
         return reg;
     const ImportResult caught = importRecords(*reg, folder);
     if (!caught.ok)
-        say(QStringLiteral("talvimo: the register was not brought up to date: %1")
+        say(Cli::tr("talvimo: the register was not brought up to date: %1")
                 .arg(caught.problems.join(u' ')));
     else if (!caught.problems.isEmpty())
-        say(QStringLiteral("talvimo: %1 of the backups and journal lines could not be read "
-                           "(talvimo register import lists them).")
+        say(Cli::tr("talvimo: %1 of the backups and journal lines could not be read "
+                    "(talvimo register import lists them).")
                 .arg(caught.problems.size()));
     return reg;
 }
@@ -44,7 +44,7 @@ std::optional<UnitQuery> UnitFilterOptions::read(const QCommandLineParser &parse
         const QString pair = parser.value(field);
         const qsizetype equals = pair.indexOf(u'=');
         if (equals <= 0) {
-            say(QStringLiteral("--field takes KEY=VALUE, not \"%1\".").arg(pair));
+            say(Cli::tr("--field takes KEY=VALUE, not \"%1\".").arg(pair));
             return std::nullopt;
         }
         query.fieldKey = pair.left(equals).trimmed();
@@ -61,8 +61,8 @@ std::optional<UnitQuery> UnitFilterOptions::read(const QCommandLineParser &parse
                 since = day.startOfDay();
         }
         if (!since.isValid()) {
-            say(QStringLiteral("--not-verified-since takes a date such as 2024-05-01, not "
-                               "\"%1\".")
+            say(Cli::tr("--not-verified-since takes a date such as 2024-05-01, not "
+                        "\"%1\".")
                     .arg(date));
             return std::nullopt;
         }

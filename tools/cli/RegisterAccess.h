@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cli.h"
 #include "register/Register.h"
 
 #include <QCommandLineOption>
@@ -20,26 +21,26 @@ std::unique_ptr<Register> openRegister();
 struct UnitFilterOptions
 {
     QCommandLineOption number{QStringLiteral("number"),
-                              QStringLiteral("Units with this number in any telephone field, "
-                                             "compared as a number (+358 40 123 4567, "
-                                             "00358401234567 and 040 123 4567 are one)."),
+                              Cli::tr("Units with this number in any telephone field, "
+                                      "compared as a number (+358 40 123 4567, "
+                                      "00358401234567 and 040 123 4567 are one)."),
                               QStringLiteral("N")};
     QCommandLineOption field{QStringLiteral("field"),
-                             QStringLiteral("Units whose setting KEY (a profile key such as "
-                                            "call1, or a control name) holds VALUE."),
+                             Cli::tr("Units whose setting KEY (a profile key such as "
+                                     "call1, or a control name) holds VALUE."),
                              QStringLiteral("KEY=VALUE")};
     QCommandLineOption factoryPassword{
         QStringLiteral("factory-password"),
-        QStringLiteral("Units that still have the password they left the factory with.")};
+        Cli::tr("Units that still have the password they left the factory with.")};
     QCommandLineOption halfWritten{
         QStringLiteral("half-written"),
-        QStringLiteral("Units a download left half-written and no download has finished since.")};
+        Cli::tr("Units a download left half-written and no download has finished since.")};
     QCommandLineOption notVerifiedSince{
         QStringLiteral("not-verified-since"),
-        QStringLiteral("Units with no verify that passed since DATE (2024-05-01)."),
+        Cli::tr("Units with no verify that passed since DATE (2024-05-01)."),
         QStringLiteral("DATE")};
     QCommandLineOption json{QStringLiteral("json"),
-                            QStringLiteral("Print JSON for programs rather than a table.")};
+                            Cli::tr("Print JSON for programs rather than a table.")};
 
     void addTo(QCommandLineParser &parser) const
     {

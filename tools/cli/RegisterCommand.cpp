@@ -14,26 +14,26 @@ namespace talvimo::cli {
 int runRegister(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "talvimo register import: reads every backup and journal line of the data folder "
         "into the unit register (register.sqlite in the data folder). Importing again adds "
         "nothing; a line or backup that cannot be read is listed with its reason. A register "
         "that cannot be read is moved aside, kept, and made again."));
     parser.addPositionalArgument(QStringLiteral("register"), QString());
     parser.addPositionalArgument(QStringLiteral("import"), QString());
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    const QCommandLineOption json(QStringLiteral("json"), Cli::tr("Print JSON."));
     parser.addOption(json);
     if (!parseArguments(parser, QStringLiteral("register"), arguments))
         return Usage;
     if (parser.positionalArguments() != QStringList{QStringLiteral("import")}) {
-        say(QStringLiteral("talvimo register takes: import."));
+        say(Cli::tr("talvimo register takes: import."));
         return Usage;
     }
     const QString path = Register::defaultPath();
     QString noFolder;
     const QString folder = backupsDirectory(&noFolder);
     if (path.isEmpty() || folder.isEmpty()) {
-        say(QStringLiteral("talvimo register import: there is no data folder: %1.").arg(noFolder));
+        say(Cli::tr("talvimo register import: there is no data folder: %1.").arg(noFolder));
         return FileError;
     }
     auto reg = std::make_unique<Register>(path);
@@ -48,8 +48,8 @@ int runRegister(const QStringList &arguments)
             say(QStringLiteral("talvimo register import: %1").arg(why));
             return FileError;
         }
-        say(QStringLiteral("The register could not be read; it was moved to %1 and is made "
-                           "again.")
+        say(Cli::tr("The register could not be read; it was moved to %1 and is made "
+                    "again.")
                 .arg(aside));
         reg = std::make_unique<Register>(path);
         if (!reg->open(&why)) {

@@ -14,7 +14,7 @@ namespace talvimo::cli {
 int runSheet(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "Writes the settings sheet of a unit as a PDF, to print and keep in the client's file: "
         "every setting as the window groups and labels it, as the unit holds it, values that "
         "differ from the factory settings marked, under a head with the unit's SIM number, "
@@ -25,33 +25,32 @@ int runSheet(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("sheet"), QString());
     SourceArguments sources(parser, {QStringLiteral("SOURCE")});
     const QCommandLineOption output(QStringLiteral("output"),
-                                    QStringLiteral("Write the PDF to this file (required)."),
+                                    Cli::tr("Write the PDF to this file (required)."),
                                     QStringLiteral("file"));
     const QCommandLineOption changedOnly(
         QStringLiteral("changed-only"),
-        QStringLiteral("List only the values that differ from the factory settings."));
+        Cli::tr("List only the values that differ from the factory settings."));
     const QCommandLineOption showPassword(
         QStringLiteral("show-password"),
-        QStringLiteral("Print the password (else it shows as \u2022\u2022\u2022\u2022, and the "
-                       "fingerprint leaves it out). The SHA-256 is then that of the whole "
-                       "settings, as the journal keeps it."));
+        Cli::tr("Print the password (else it shows as ••••, and the "
+                "fingerprint leaves it out). The SHA-256 is then that of the whole "
+                "settings, as the journal keeps it."));
     const QCommandLineOption paper(QStringLiteral("paper"),
-                                   QStringLiteral("a4 or letter (default: the locale's paper, "
-                                                  "A4 unless it is Letter)."),
+                                   Cli::tr("a4 or letter (default: the locale's paper, "
+                                           "A4 unless it is Letter)."),
                                    QStringLiteral("size"));
     parser.addOptions({output, changedOnly, showPassword, paper});
 
     QPageSize::PageSizeId paperSize = localePaper();
     const SourceImages read = sources.read(QStringLiteral("sheet"), arguments, [&] {
         if (parser.value(output).isEmpty()) {
-            say(QStringLiteral("talvimo sheet needs --output and a file name for the PDF."));
+            say(Cli::tr("talvimo sheet needs --output and a file name for the PDF."));
             return false;
         }
         if (parser.isSet(paper)) {
             const QString name = parser.value(paper).toLower();
             if (name != u"a4" && name != u"letter") {
-                say(QStringLiteral("--paper takes a4 or letter, not \"%1\".")
-                        .arg(parser.value(paper)));
+                say(Cli::tr("--paper takes a4 or letter, not \"%1\".").arg(parser.value(paper)));
                 return false;
             }
             paperSize = name == u"a4" ? QPageSize::A4 : QPageSize::Letter;

@@ -10,8 +10,8 @@ int runShow(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Prints every setting, one per line: its label as the window shows it, "
-                       "its profile key and its value as the unit holds it (texts in quotes)."));
+        Cli::tr("Prints every setting, one per line: its label as the window shows it, "
+                "its profile key and its value as the unit holds it (texts in quotes)."));
     parser.addPositionalArgument(QStringLiteral("show"), QString());
     SourceArguments sources(parser, {QStringLiteral("SOURCE")});
     const SourceImages read = sources.read(QStringLiteral("show"), arguments);

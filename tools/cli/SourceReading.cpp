@@ -95,11 +95,11 @@ SourceArguments::SourceArguments(QCommandLineParser &parser, const QStringList &
 {
     for (qsizetype i = 0; i < names.size(); ++i)
         parser.addPositionalArgument(
-            names[i], i == 0 ? QStringLiteral("A profile (.sf), an image file of the unit's "
-                                              "3,584 bytes (a backup's .bin), port:DEVICE "
-                                              "to read a unit, or unit:SIM for the last "
-                                              "settings the unit register knows of a unit.")
-                             : QStringLiteral("The same kinds as %1.").arg(names[0]));
+            names[i], i == 0 ? Cli::tr("A profile (.sf), an image file of the unit's "
+                                       "3,584 bytes (a backup's .bin), port:DEVICE "
+                                       "to read a unit, or unit:SIM for the last "
+                                       "settings the unit register knows of a unit.")
+                             : Cli::tr("The same kinds as %1.").arg(names[0]));
     parser.addOption(m_transfer.connectTimeout);
     m_records.addTo(parser);
 }
@@ -111,9 +111,9 @@ SourceImages SourceArguments::read(const QString &command, const QStringList &ar
         return {Usage, {}};
     const QStringList sources = m_parser.positionalArguments();
     if (sources.size() != m_names.size()) {
-        say(QStringLiteral("talvimo %1 takes %2 (see talvimo %1 --help).")
-                .arg(command, m_names.size() == 1 ? QStringLiteral("one SOURCE")
-                                                  : QStringLiteral("two SOURCEs, A and B")));
+        say(Cli::tr("talvimo %1 takes %2 (see talvimo %1 --help).")
+                .arg(command, m_names.size() == 1 ? Cli::tr("one SOURCE")
+                                                  : Cli::tr("two SOURCEs, A and B")));
         return {Usage, {}};
     }
     const auto timeout = integerOption(m_parser, m_transfer.connectTimeout, 0, 24 * 3600);

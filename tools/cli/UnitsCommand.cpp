@@ -47,7 +47,7 @@ int runUnits(const QStringList &arguments)
         return runUnitsExport(arguments.mid(1));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "Lists the units of the register: every unit a transfer of this program has reached, "
         "by its SIM number, with its last transfer.\n"
         "  talvimo units                      every unit\n"
@@ -66,8 +66,8 @@ int runUnits(const QStringList &arguments)
     QString text;
     if (!words.isEmpty()) {
         if (words.size() != 2 || words[0] != u"search" || words[1].isEmpty()) {
-            say(QStringLiteral("talvimo units takes search TEXT, show SIM or export (see "
-                               "talvimo units --help)."));
+            say(Cli::tr("talvimo units takes search TEXT, show SIM or export (see "
+                        "talvimo units --help)."));
             return Usage;
         }
         text = words[1];
@@ -91,7 +91,7 @@ int runUnits(const QStringList &arguments)
         return Success;
     }
     if (units.isEmpty()) {
-        say(QStringLiteral("No unit of the register matches."));
+        say(Cli::tr("No unit of the register matches."));
         return Success;
     }
     printTable(units);

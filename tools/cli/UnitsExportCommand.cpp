@@ -30,15 +30,15 @@ QString csvCell(const QString &text)
 int runUnitsExport(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the units found (every unit, or those the conditions name) as a unit table "
-        "for talvimo batch: a label column and one column per profile key, holding each "
-        "unit's last known settings. To change many units: export, edit a column, batch."));
+    parser.setApplicationDescription(
+        Cli::tr("Writes the units found (every unit, or those the conditions name) as a unit table "
+                "for talvimo batch: a label column and one column per profile key, holding each "
+                "unit's last known settings. To change many units: export, edit a column, batch."));
     parser.addPositionalArgument(QStringLiteral("export"), QString());
-    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("The table to write."),
+    const QCommandLineOption csv(QStringLiteral("csv"), Cli::tr("The table to write."),
                                  QStringLiteral("FILE"));
     const QCommandLineOption search(QStringLiteral("search"),
-                                    QStringLiteral("Units with TEXT in any setting's value."),
+                                    Cli::tr("Units with TEXT in any setting's value."),
                                     QStringLiteral("TEXT"));
     parser.addOptions({csv, search});
     const UnitFilterOptions filters;
@@ -46,7 +46,7 @@ int runUnitsExport(const QStringList &arguments)
     if (!parseArguments(parser, QStringLiteral("units export"), arguments))
         return Usage;
     if (parser.value(csv).isEmpty() || !parser.positionalArguments().isEmpty()) {
-        say(QStringLiteral("talvimo units export needs --csv FILE."));
+        say(Cli::tr("talvimo units export needs --csv FILE."));
         return Usage;
     }
     const std::optional<UnitQuery> query = filters.read(parser, parser.value(search));
@@ -75,8 +75,7 @@ int runUnitsExport(const QStringList &arguments)
     for (const UnitSummary &unit : units) {
         const QByteArray image = reg->image(unit.stateSha256);
         if (image.isEmpty()) {
-            say(QStringLiteral("%1: no settings of this unit are known; left out.")
-                    .arg(unit.name()));
+            say(Cli::tr("%1: no settings of this unit are known; left out.").arg(unit.name()));
             continue;
         }
         FieldModel fields;
@@ -89,7 +88,7 @@ int runUnitsExport(const QStringList &arguments)
     }
     QString why;
     if (!writeFileAtomically(parser.value(csv), (lines.join(u'\n') + u'\n').toUtf8(), &why)) {
-        say(QStringLiteral("talvimo units export: %1").arg(why));
+        say(Cli::tr("talvimo units export: %1").arg(why));
         return FileError;
     }
     if (parser.isSet(filters.json))
@@ -98,7 +97,7 @@ int runUnitsExport(const QStringList &arguments)
                                                         {QStringLiteral("units"), written}})
                                   .toJson(QJsonDocument::Compact)));
     else
-        say(QStringLiteral("%1 units written to %2.").arg(written).arg(parser.value(csv)));
+        say(Cli::tr("%1 units written to %2.").arg(written).arg(parser.value(csv)));
     return Success;
 }
 

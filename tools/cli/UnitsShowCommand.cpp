@@ -70,19 +70,19 @@ int runUnitsShow(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Prints a unit's last known settings, as talvimo show prints them, then its "
-                       "history, newest first: each transfer, and the settings it changed."));
+        Cli::tr("Prints a unit's last known settings, as talvimo show prints them, then its "
+                "history, newest first: each transfer, and the settings it changed."));
     parser.addPositionalArgument(QStringLiteral("show"), QString());
     parser.addPositionalArgument(QStringLiteral("SIM"),
-                                 QStringLiteral("The unit's SIM number (any way of writing it), "
-                                                "or #ID for a unit without one."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+                                 Cli::tr("The unit's SIM number (any way of writing it), "
+                                         "or #ID for a unit without one."));
+    const QCommandLineOption json(QStringLiteral("json"), Cli::tr("Print JSON."));
     parser.addOption(json);
     if (!parseArguments(parser, QStringLiteral("units show"), arguments))
         return Usage;
     const QStringList words = parser.positionalArguments();
     if (words.size() != 1) {
-        say(QStringLiteral("talvimo units show takes one SIM number."));
+        say(Cli::tr("talvimo units show takes one SIM number."));
         return Usage;
     }
     const std::unique_ptr<Register> reg = openRegister();
@@ -91,7 +91,7 @@ int runUnitsShow(const QStringList &arguments)
     QString why;
     const std::optional<UnitSummary> unit = reg->unit(words[0], &why);
     if (!unit) {
-        say(QStringLiteral("talvimo units show: %1").arg(why));
+        say(Cli::tr("talvimo units show: %1").arg(why));
         return FileError;
     }
     const QList<HistoryEntry> history = reg->history(unit->id, &why);

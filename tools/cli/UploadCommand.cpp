@@ -16,16 +16,16 @@ namespace talvimo::cli {
 int runUpload(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Reads the unit's settings and prints them, or saves them as a profile.\n"
-        "A --profile that cannot be saved is found before the port opens (exit 5, the unit "
-        "is not touched); if the save still fails after the transfer, the values read are "
-        "printed instead, so that nothing read is lost."));
+    parser.setApplicationDescription(
+        Cli::tr("Reads the unit's settings and prints them, or saves them as a profile.\n"
+                "A --profile that cannot be saved is found before the port opens (exit 5, the unit "
+                "is not touched); if the save still fails after the transfer, the values read are "
+                "printed instead, so that nothing read is lost."));
     parser.addPositionalArgument(QStringLiteral("upload"), QString());
     const TransferOptions transfer;
     transfer.addTo(parser);
     const QCommandLineOption profile(QStringLiteral("profile"),
-                                     QStringLiteral("Save what was read into this profile (.sf)."),
+                                     Cli::tr("Save what was read into this profile (.sf)."),
                                      QStringLiteral("file"));
     parser.addOption(profile);
     const RecordOptions records;
@@ -38,8 +38,8 @@ int runUpload(const QStringList &arguments)
 
     QString why;
     if (parser.isSet(profile) && !canSaveProfile(parser.value(profile), &why)) {
-        say(QStringLiteral("Profile Not Saved: %1").arg(why));
-        say(QStringLiteral("Nothing was read from the unit."));
+        say(Cli::tr("Profile Not Saved: %1").arg(why));
+        say(Cli::tr("Nothing was read from the unit."));
         return ProfileError;
     }
 
@@ -57,8 +57,8 @@ int runUpload(const QStringList &arguments)
         return run.finish(Success);
     }
     if (!SaveProfile(run.engine().fields(), parser.value(profile), &why)) {
-        say(QStringLiteral("Profile Not Saved: %1").arg(why));
-        say(QStringLiteral("The values read follow on standard output."));
+        say(Cli::tr("Profile Not Saved: %1").arg(why));
+        say(Cli::tr("The values read follow on standard output."));
         for (const QString &line : settingsListing(result.report.image))
             print(line);
         return run.finish(ProfileError);

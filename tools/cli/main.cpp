@@ -4,6 +4,7 @@
 #include "Cli.h"
 #include "Commands.h"
 #include "core/AppPaths.h"
+#include "translations/Language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,34 +18,63 @@ using namespace talvimo::cli;
 namespace {
 
 const Command kCommands[] = {
-    {"download", "write settings (fresh defaults, or --profile) into a unit", &runDownload},
-    {"upload", "read a unit's settings and print them, or save them with --profile", &runUpload},
-    {"image", "print the 3,584 bytes a download sends, in hex (or write them to --output)",
+    {"download",
+     QT_TRANSLATE_NOOP("Cli", "write settings (fresh defaults, or --profile) into a unit"),
+     &runDownload},
+    {"upload",
+     QT_TRANSLATE_NOOP("Cli", "read a unit's settings and print them, or save them with --profile"),
+     &runUpload},
+    {"image",
+     QT_TRANSLATE_NOOP(
+         "Cli", "print the 3,584 bytes a download sends, in hex (or write them to --output)"),
      &runImage},
-    {"ports", "list this machine's serial ports and whether you can open them", &runPorts},
-    {"doctor", "check why a port does not open (talvimo doctor PORT)", &runDoctor},
-    {"show", "print every setting of a profile, an image file or a unit (port:DEVICE)", &runShow},
-    {"diff", "print the settings in which two profiles, image files or units differ", &runDiff},
-    {"batch", "program many units: a template profile and a table, one row per unit", &runBatch},
-    {"sheet", "write the settings sheet of a profile, an image file or a unit as a PDF", &runSheet},
-    {"units", "the units of the register: list, search, show SIM, export --csv", &runUnits},
-    {"register", "register import: read the backups and journal into the register", &runRegister},
-    {"prune", "remove the backups and traces the retention settings no longer keep", &runPrune},
-    {"journal", "journal verify: check that no journal line was edited, removed or inserted",
+    {"ports",
+     QT_TRANSLATE_NOOP("Cli", "list this machine's serial ports and whether you can open them"),
+     &runPorts},
+    {"doctor", QT_TRANSLATE_NOOP("Cli", "check why a port does not open (talvimo doctor PORT)"),
+     &runDoctor},
+    {"show",
+     QT_TRANSLATE_NOOP("Cli",
+                       "print every setting of a profile, an image file or a unit (port:DEVICE)"),
+     &runShow},
+    {"diff",
+     QT_TRANSLATE_NOOP("Cli",
+                       "print the settings in which two profiles, image files or units differ"),
+     &runDiff},
+    {"batch",
+     QT_TRANSLATE_NOOP("Cli",
+                       "program many units: a template profile and a table, one row per unit"),
+     &runBatch},
+    {"sheet",
+     QT_TRANSLATE_NOOP("Cli",
+                       "write the settings sheet of a profile, an image file or a unit as a PDF"),
+     &runSheet},
+    {"units",
+     QT_TRANSLATE_NOOP("Cli", "the units of the register: list, search, show SIM, export --csv"),
+     &runUnits},
+    {"register",
+     QT_TRANSLATE_NOOP("Cli", "register import: read the backups and journal into the register"),
+     &runRegister},
+    {"prune",
+     QT_TRANSLATE_NOOP("Cli", "remove the backups and traces the retention settings no longer keep"),
+     &runPrune},
+    {"journal",
+     QT_TRANSLATE_NOOP("Cli",
+                       "journal verify: check that no journal line was edited, removed or inserted"),
      &runJournal},
 };
 
 QString usage()
 {
-    QString text = QStringLiteral(
-        "Usage: talvimo COMMAND [options]   (talvimo COMMAND --help for its options)\n\n"
-        "Writes settings into a Talvimo alarm unit, reads them back, and more.\n\n"
-        "Commands:\n");
+    QString text =
+        Cli::tr("Usage: talvimo COMMAND [options]   (talvimo COMMAND --help for its options)\n\n"
+                "Writes settings into a Talvimo alarm unit, reads them back, and more.\n\n"
+                "Commands:\n");
     for (const Command &command : kCommands)
         text += QStringLiteral("  %1  %2\n")
                     .arg(QString::fromLatin1(command.name), -10)
-                    .arg(QString::fromLatin1(command.summary));
-    text += QStringLiteral(
+                    .arg(Cli::tr(command.summary));
+    text += Cli::tr(
         "\nExit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped\n"
         "answering or kept refusing (\"Command Over Time\"), 4 the unit never answered,\n"
         "5 the profile (or the backup before a download) was not saved, 6 the settings\n"
@@ -80,7 +110,7 @@ int checkStandardOutput(int exitCode)
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return exitCode;
-    say(QStringLiteral("talvimo: standard output could not be written."));
+    say(Cli::tr("talvimo: standard output could not be written."));
     return exitCode == Success ? FileError : exitCode;
 }
 
@@ -98,6 +128,9 @@ int main(int argc, char *argv[])
     talvimo::anchorFolderVariables();
     QCoreApplication::setApplicationName(QStringLiteral("talvimo"));
     QCoreApplication::setApplicationVersion(talvimo::programVersion());
+    // Messages and --help in the system's language; what goes to standard output as a
+    // result does not change with it.
+    talvimo::useLanguage(QString());
 
     const QStringList arguments = app.arguments().mid(1);
     const QString name = arguments.value(0);
@@ -113,7 +146,7 @@ int main(int argc, char *argv[])
         std::find_if(std::begin(kCommands), std::end(kCommands),
                      [&](const Command &c) { return name == QLatin1StringView(c.name); });
     if (command == std::end(kCommands)) {
-        say(QStringLiteral("talvimo: unknown command \"%1\".\n").arg(name) + usage());
+        say(Cli::tr("talvimo: unknown command \"%1\".\n").arg(name) + usage());
         return Usage;
     }
     return checkStandardOutput(command->run(arguments));

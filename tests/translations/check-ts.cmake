@@ -1,0 +1,63 @@
+# cmake -DLUPDATE=... -DSOURCE_DIR=... -DWORK_DIR=... -DLANGUAGES="fi;sv;de" -P check-ts.cmake
+#
+# Each shipped catalog holds every text the sources have, translated: lupdate runs over the
+# sources into a copy of translations/talvimo_LANG.ts, and the copy must come out with no
+# message unfinished (a text the catalog lacks, or whose English changed), none empty and
+# none vanished (a text the sources no longer have). scripts/update-translations brings the
+# catalogs up to date for translating.
+include(${CMAKE_CURRENT_LIST_DIR}/../../translations/Sources.cmake)
+set(problems "")
+file(MAKE_DIRECTORY ${WORK_DIR})
+foreach(language ${LANGUAGES})
+    set(shipped ${SOURCE_DIR}/translations/talvimo_${language}.ts)
+    set(copy ${WORK_DIR}/talvimo_${language}.ts)
+    if(NOT EXISTS ${shipped})
+        string(APPEND problems "${language}: translations/talvimo_${language}.ts is missing\n")
+        continue()
+    endif()
+    file(COPY_FILE ${shipped} ${copy})
+    set(folders)
+    foreach(folder ${TALVIMO_TRANSLATED_FOLDERS})
+        list(APPEND folders ${SOURCE_DIR}/${folder})
+    endforeach()
+    execute_process(COMMAND ${LUPDATE} -silent -locations none ${folders} -ts ${copy}
+                    RESULT_VARIABLE failed ERROR_VARIABLE errors)
+    if(failed)
+        string(APPEND problems "${language}: lupdate failed: ${errors}\n")
+        continue()
+    endif()
+    file(READ ${copy} ts)
+    # One list item a message; the characters a CMake list treats specially are put aside.
+    string(REPLACE ";" "&#59;" ts "${ts}")
+    string(REPLACE "[" "&#91;" ts "${ts}")
+    string(REPLACE "]" "&#93;" ts "${ts}")
+    string(REPLACE "</message>" "</message>;" messages "${ts}")
+    set(count 0)
+    foreach(message IN LISTS messages)
+        if(NOT message MATCHES "<message")
+            continue()
+        endif()
+        string(REGEX MATCH "<source>([^<]*)</source>" _ "${message}")
+        set(source "${CMAKE_MATCH_1}")
+        set(what "")
+        if(message MATCHES "type=\"unfinished\"")
+            set(what "not translated")
+        elseif(message MATCHES "type=\"(vanished|obsolete)\"")
+            set(what "no longer in the sources")
+        elseif(message MATCHES "<translation>[ \n]*</translation>"
+               OR message MATCHES "<numerusform></numerusform>")
+            set(what "translated as nothing")
+        endif()
+        if(what)
+            string(APPEND problems "${language}: ${what}: \"${source}\"\n")
+        endif()
+        math(EXPR count "${count} + 1")
+    endforeach()
+    if(count EQUAL 0)
+        string(APPEND problems "${language}: lupdate found no texts at all\n")
+    endif()
+endforeach()
+if(problems)
+    message(FATAL_ERROR "The shipped catalogs do not match the sources "
+                        "(scripts/update-translations, then translate):\n${problems}")
+endif()

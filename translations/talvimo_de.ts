@@ -1,0 +1,2715 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Talvimo Configurator</source>
+        <translation>Über Talvimo Configurator</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Writes the settings of a Talvimo GSM alarm unit over a serial line, reads them back and keeps them as profiles.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Schreibt die Einstellungen eines Talvimo-GSM-Alarmgeräts über eine serielle Leitung, liest sie zurück und bewahrt sie als Profile auf.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2, läuft mit Qt %3.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Batch</name>
+    <message>
+        <source>the template</source>
+        <translation>die Vorlage</translation>
+    </message>
+    <message>
+        <source>the template %1</source>
+        <translation>die Vorlage %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>The %1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>unit table</source>
+        <translation>Die Gerätetabelle</translation>
+    </message>
+    <message>
+        <source>The table is UTF-16 text (a spreadsheet&apos;s &quot;Unicode text&quot;); save it as CSV (UTF-8) instead.</source>
+        <translation>Die Tabelle ist UTF-16-Text (&quot;Unicode-Text&quot; einer Tabellenkalkulation); speichern Sie sie stattdessen als CSV (UTF-8).</translation>
+    </message>
+    <message>
+        <source>The table holds NUL bytes, which no CSV text does (is it UTF-16 text, or no table at all?).</source>
+        <translation>Die Tabelle enthält NUL-Bytes, die kein CSV-Text hat (ist sie UTF-16-Text oder gar keine Tabelle?).</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, though the file starts with the UTF-8 byte order mark</source>
+        <translation>kein gültiges UTF-8, obwohl die Datei mit der UTF-8-Bytereihenfolgemarke beginnt</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es gibt keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>sie ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>template, key &quot;%1&quot;</source>
+        <translation>Vorlage, Schlüssel &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot;</source>
+        <translation>Spalte &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 is read as %2</source>
+        <translation>%1 wird als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>a line break, which no setting can hold</source>
+        <translation>ein Zeilenumbruch, den keine Einstellung aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 characters, which no setting keeps</source>
+        <translation>%1: länger als %2 Zeichen, was keine Einstellung behält</translation>
+    </message>
+    <message>
+        <source>the SIM number %1 again, as in row %2: each unit needs its own</source>
+        <translation>die SIM-Nummer %1 erneut, wie in Zeile %2: Jedes Gerät braucht seine eigene</translation>
+    </message>
+    <message>
+        <source>keeps the template&apos;s SIM number %1, the same as row %2&apos;s: each unit needs its own</source>
+        <translation>behält die SIM-Nummer %1 der Vorlage, dieselbe wie Zeile %2: Jedes Gerät braucht seine eigene</translation>
+    </message>
+    <message>
+        <source>unknown column: neither a profile key (%1) nor &quot;label&quot;</source>
+        <translation>unbekannte Spalte: weder ein Profilschlüssel (%1) noch &quot;label&quot;</translation>
+    </message>
+    <message>
+        <source>the port is no column: a batch writes every unit through the one port it is given</source>
+        <translation>der Port ist keine Spalte: Eine Serie schreibt jedes Gerät über den einen Port, den sie erhält</translation>
+    </message>
+    <message>
+        <source>the same as column %1 (&quot;%2&quot;): each column can appear only once</source>
+        <translation>dasselbe wie Spalte %1 (&quot;%2&quot;): Jede Spalte darf nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>%1 cells, but the header row has %2: is there a separator in a cell that is not quoted?</source>
+        <translation>%1 Zellen, aber die Kopfzeile hat %2: Steht ein Trennzeichen in einer Zelle ohne Anführungszeichen?</translation>
+    </message>
+    <message>
+        <source>a value in column %1, which has no name in the header row</source>
+        <translation>ein Wert in Spalte %1, die in der Kopfzeile keinen Namen hat</translation>
+    </message>
+    <message>
+        <source>row %1, column &quot;%2&quot;: &quot;%3&quot;</source>
+        <translation>Zeile %1, Spalte &quot;%2&quot;: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>The table is not UTF-8 and was read as Windows-1252, as older spreadsheets write CSV. Check that these cells read as meant: </source>
+        <translation>Die Tabelle ist nicht UTF-8 und wurde als Windows-1252 gelesen, wie ältere Tabellenkalkulationen CSV schreiben. Prüfen Sie, ob diese Zellen wie gemeint gelesen werden: </translation>
+    </message>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (und %1 weitere)</translation>
+    </message>
+    <message>
+        <source>The table is empty: it has no header row.</source>
+        <translation>Die Tabelle ist leer: Sie hat keine Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>The table holds no units: there is no row below its header.</source>
+        <translation>Die Tabelle enthält keine Geräte: Unter der Kopfzeile steht keine Zeile.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>--reprogram-changed writes %1 again, with the values the table has now.</source>
+        <translation>--reprogram-changed schreibt %1 erneut, mit den Werten, die die Tabelle jetzt hat.</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>these %1</source>
+        <translation>diese %1</translation>
+    </message>
+    <message>
+        <source>Programs many units, one after another, through one port: each receives the template profile&apos;s settings with its own row of the unit table over them (a non-blank cell replaces the template&apos;s value). Both files are checked before anything is sent; each problem is listed with its row and column, and nothing is sent while there are any (exit 8).
+
+For each row: switch the unit on; the connect poll runs until it answers, its settings are written (and read back with --verify), and the journal records it. Then switch it off or unplug it: the next unit is polled for once it stops answering (with --pause: once Enter is pressed). A unit that fails does not stop the batch. A port that goes away (a USB adapter unplugged with the unit) is waited for until it is back; a unit under way when it goes is reported interrupted. A summary table follows on standard output.
+
+Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems (nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under way is journalled as stopped, half-written if writing began, and the summary printed; --resume goes on from there.</source>
+        <translation>Programmiert viele Geräte nacheinander über einen Port: Jedes erhält die Einstellungen des Vorlagenprofils, überlagert von seiner eigenen Zeile der Gerätetabelle (eine nicht leere Zelle ersetzt den Wert der Vorlage). Beide Dateien werden geprüft, bevor etwas gesendet wird; jedes Problem wird mit Zeile und Spalte aufgeführt, und nichts wird gesendet, solange es welche gibt (Exit-Status 8).
+
+Für jede Zeile: Gerät einschalten; die Verbindungsabfrage läuft, bis es antwortet, seine Einstellungen werden geschrieben (und mit --verify zurückgelesen), und das Protokoll hält es fest. Dann das Gerät ausschalten oder abziehen: Das nächste Gerät wird abgefragt, sobald es nicht mehr antwortet (mit --pause: sobald Enter gedrückt wird). Ein fehlgeschlagenes Gerät hält die Serie nicht an. Auf einen Port, der verschwindet (ein USB-Adapter, der mit dem Gerät abgezogen wird), wird gewartet, bis er zurück ist; ein Gerät, das gerade in Arbeit war, wird als unterbrochen gemeldet. Eine Übersichtstabelle folgt auf der Standardausgabe.
+
+Exit-Status: 0 alle Geräte programmiert, 7 ein Gerät nicht, 8 die Dateien haben Probleme (nichts gesendet), 130 unterbrochen (Strg+C; 143 SIGTERM, 129 SIGHUP): Das laufende Gerät wird als gestoppt protokolliert, als halb geschrieben, wenn das Schreiben begonnen hatte, und die Übersicht ausgegeben; --resume setzt dort fort.</translation>
+    </message>
+    <message>
+        <source>Template profile (.sf): what every unit gets.</source>
+        <translation>Vorlagenprofil (.sf): was jedes Gerät erhält.</translation>
+    </message>
+    <message>
+        <source>Unit table (CSV, comma, semicolon or tab separated, a spreadsheet&apos;s &quot;sep=&quot; first line included): a header row of profile keys and an optional label column, then one row per unit.</source>
+        <translation>Gerätetabelle (CSV, durch Komma, Semikolon oder Tabulator getrennt, auch mit der ersten Zeile &quot;sep=&quot; einer Tabellenkalkulation): eine Kopfzeile aus Profilschlüsseln und eine optionale Bezeichnungsspalte, dann eine Zeile pro Gerät.</translation>
+    </message>
+    <message>
+        <source>Read each unit back after writing it; a unit that does not hold what was sent has failed.</source>
+        <translation>Jedes Gerät nach dem Schreiben zurücklesen; ein Gerät, das nicht enthält, was gesendet wurde, ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Wait for Enter before polling for the next unit, rather than for the unit just programmed to stop answering.</source>
+        <translation>Vor der Abfrage des nächsten Geräts auf Enter warten, statt darauf, dass das gerade programmierte Gerät nicht mehr antwortet.</translation>
+    </message>
+    <message>
+        <source>Skip the units the journal records as programmed before with the values they have now: a row is known by its SIM number, else its label, also after the table was edited. A row programmed before with other values is listed and not written again.</source>
+        <translation>Geräte überspringen, die laut Protokoll schon mit ihren jetzigen Werten programmiert wurden: Eine Zeile wird an ihrer SIM-Nummer erkannt, sonst an ihrer Bezeichnung, auch nachdem die Tabelle bearbeitet wurde. Eine Zeile, die früher mit anderen Werten programmiert wurde, wird aufgeführt und nicht erneut geschrieben.</translation>
+    </message>
+    <message>
+        <source>With --resume: write the rows programmed before with other values again (their unit must be the one connected when it is called).</source>
+        <translation>Mit --resume: die Zeilen, die früher mit anderen Werten programmiert wurden, erneut schreiben (ihr Gerät muss angeschlossen sein, wenn es an der Reihe ist).</translation>
+    </message>
+    <message>
+        <source>Give a unit up when it has not answered after this many seconds (0, the default: wait for ever).</source>
+        <translation>Ein Gerät aufgeben, wenn es nach so vielen Sekunden nicht geantwortet hat (0, Standard: ewig warten).</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --reprogram-changed goes with --resume.</source>
+        <translation>talvimo batch: --reprogram-changed gehört zu --resume.</translation>
+    </message>
+    <message>
+        <source>talvimo batch needs --template, --units and --port.</source>
+        <translation>talvimo batch braucht --template, --units und --port.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Resuming: %1 of %2 units were programmed before.</source>
+        <translation>Fortsetzung: %1 von %2 Geräten wurden bereits programmiert.</translation>
+    </message>
+    <message>
+        <source>The journal records %1 of these %2 units as programmed before; --resume skips them.</source>
+        <translation>Das Protokoll verzeichnet %1 dieser %2 Geräte als bereits programmiert; --resume überspringt sie.</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2 (%3): switch the unit on</source>
+        <translation>Gerät %1 von %2 (%3): Gerät einschalten</translation>
+    </message>
+    <message>
+        <source>Reading the unit back to verify it...</source>
+        <translation>Gerät wird zur Prüfung zurückgelesen...</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2 (%3): %4</source>
+        <translation>Gerät %1 von %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Switch the unit off or unplug it: the next one is polled for once it stops answering.</source>
+        <translation>Gerät ausschalten oder abziehen: Das nächste wird abgefragt, sobald dieses nicht mehr antwortet.</translation>
+    </message>
+    <message>
+        <source>The port %1 is gone: waiting for it to come back.</source>
+        <translation>Der Port %1 ist weg: Es wird gewartet, bis er zurückkommt.</translation>
+    </message>
+    <message>
+        <source>The port %1 is there but does not open: waiting for it.</source>
+        <translation>Der Port %1 ist da, lässt sich aber nicht öffnen: Es wird gewartet.</translation>
+    </message>
+    <message>
+        <source>The port %1 is back.</source>
+        <translation>Der Port %1 ist zurück.</translation>
+    </message>
+    <message>
+        <source>Standard input is closed: no Enter can come. The batch stops.</source>
+        <translation>Die Standardeingabe ist geschlossen: Es kann kein Enter kommen. Die Serie endet.</translation>
+    </message>
+    <message>
+        <source>Connect the next unit and press Enter.</source>
+        <translation>Nächstes Gerät anschließen und Enter drücken.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the batch stops.</source>
+        <translation>Unterbrochen: Die Serie endet.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 units programmed.</source>
+        <translation>%1 von %2 Geräten programmiert.</translation>
+    </message>
+    <message>
+        <source>talvimo: standard output could not be written.</source>
+        <translation>talvimo: Die Standardausgabe konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>--%1 erwartet eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Give up when the unit has not answered the connect command after this many seconds (0: wait for ever; default 60).</source>
+        <translation>Aufgeben, wenn das Gerät nach so vielen Sekunden nicht auf den Verbindungsbefehl geantwortet hat (0: ewig warten; Standard 60).</translation>
+    </message>
+    <message>
+        <source>talvimo %1 needs --port and a device.</source>
+        <translation>talvimo %1 braucht --port und ein Gerät.</translation>
+    </message>
+    <message>
+        <source>Serial port: com1..com5, or a device path.</source>
+        <translation>Serieller Port: com1..com5 oder ein Gerätepfad.</translation>
+    </message>
+    <message>
+        <source>Also write the trace of the serial line to this file, line by line as it goes (every session&apos;s trace is kept in the traces folder anyway). A file that cannot be written is found before the port opens: nothing is sent (exit 8); one that stops taking lines later makes a success exit 8.</source>
+        <translation>Den Mitschnitt der seriellen Leitung zusätzlich Zeile für Zeile in diese Datei schreiben (der Mitschnitt jeder Sitzung wird ohnehin im Mitschnittordner aufbewahrt). Eine Datei, die nicht geschrieben werden kann, wird vor dem Öffnen des Ports erkannt: Es wird nichts gesendet (Exit-Status 8); nimmt sie später keine Zeilen mehr an, endet ein erfolgreicher Lauf mit 8.</translation>
+    </message>
+    <message>
+        <source>Compares the settings of A and B as a unit holds them (a profile as a download would send it) and prints each field that differs, one per line: its label, its profile key, and its value in A -&gt; its value in B. Bytes outside every field are named by address. Exits 0 when A and B hold the same settings, 6 when they differ.</source>
+        <translation>Vergleicht die Einstellungen von A und B so, wie ein Gerät sie hält (ein Profil so, wie ein Schreibvorgang es senden würde), und gibt jedes abweichende Feld in einer Zeile aus: seine Bezeichnung, seinen Profilschlüssel und seinen Wert in A -&gt; seinen Wert in B. Bytes außerhalb aller Felder werden mit ihrer Adresse genannt. Exit-Status 0, wenn A und B dieselben Einstellungen haben, 6, wenn sie abweichen.</translation>
+    </message>
+    <message>
+        <source>Both hold exactly the same settings.</source>
+        <translation>Beide haben genau dieselben Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Checks a serial port: that the device exists (else the serial devices that do), that you may open it (its group, whether you are in it, and how to join), whether another program holds or locks it, whether ModemManager runs, and finally opens it as a transfer would and closes it again (unless another program is using it). Exits 0 when the port opens, 2 when it does not.</source>
+        <translation>Prüft einen seriellen Port: dass das Gerät existiert (sonst die vorhandenen seriellen Geräte), dass Sie es öffnen dürfen (seine Gruppe, ob Sie dazugehören und wie Sie beitreten), ob ein anderes Programm es hält oder sperrt, ob ModemManager läuft, und öffnet es schließlich wie eine Übertragung und schließt es wieder (außer ein anderes Programm benutzt es). Exit-Status 0, wenn der Port sich öffnet, 2, wenn nicht.</translation>
+    </message>
+    <message>
+        <source>com1..com5, or a device path.</source>
+        <translation>com1..com5 oder ein Gerätepfad.</translation>
+    </message>
+    <message>
+        <source>talvimo doctor needs one PORT, e.g. talvimo doctor /dev/ttyUSB0.</source>
+        <translation>talvimo doctor braucht einen PORT, z. B. talvimo doctor /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>Writes settings into the unit: the fresh window&apos;s defaults, or a profile&apos;s.
+The profile is read before the port opens: a file that cannot be used as a profile sends nothing (exit 8). Values that will not reach the unit as written, or will not work there (a text too long for its slot, characters the unit lacks, a password over 4 characters, a number out of its range, a telephone number or password of more than digits and a leading +, an SMS text over 63 characters), are listed on standard error, one line each; with --strict nothing is sent when there are any (exit 9).</source>
+        <translation>Schreibt Einstellungen ins Gerät: die Vorgaben des neuen Fensters oder die eines Profils.
+Das Profil wird vor dem Öffnen des Ports gelesen: Eine Datei, die nicht als Profil taugt, sendet nichts (Exit-Status 8). Werte, die nicht wie geschrieben im Gerät ankommen oder dort nicht funktionieren (ein Text zu lang für sein Feld, Zeichen, die das Gerät nicht kennt, ein Passwort über 4 Zeichen, eine Zahl außerhalb ihres Bereichs, eine Rufnummer oder ein Passwort mit mehr als Ziffern und einem führenden +, ein SMS-Text über 63 Zeichen), werden auf der Standardfehlerausgabe aufgeführt, je eine Zeile; mit --strict wird nichts gesendet, wenn es welche gibt (Exit-Status 9).</translation>
+    </message>
+    <message>
+        <source>Profile file (.sf) to send.</source>
+        <translation>Zu sendende Profildatei (.sf).</translation>
+    </message>
+    <message>
+        <source>Send nothing if any value would not reach the unit as written, or would not work there.</source>
+        <translation>Nichts senden, wenn ein Wert nicht wie geschrieben im Gerät ankäme oder dort nicht funktionieren würde.</translation>
+    </message>
+    <message>
+        <source>Read the unit back after writing and compare: exit 6, with the fields that differ, when it does not hold what was sent.</source>
+        <translation>Das Gerät nach dem Schreiben zurücklesen und vergleichen: Exit-Status 6 mit den abweichenden Feldern, wenn es nicht enthält, was gesendet wurde.</translation>
+    </message>
+    <message>
+        <source>Read the unit into a backup before writing; write nothing unless the backup is kept.</source>
+        <translation>Das Gerät vor dem Schreiben in eine Sicherung lesen; nichts schreiben, wenn die Sicherung nicht aufbewahrt ist.</translation>
+    </message>
+    <message>
+        <source>talvimo download: --backup-first and --no-backup exclude each other.</source>
+        <translation>talvimo download: --backup-first und --no-backup schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent (--strict).</source>
+        <translation>Es wurde nichts gesendet (--strict).</translation>
+    </message>
+    <message>
+        <source>talvimo: cannot catch Ctrl+C: %1</source>
+        <translation>talvimo: Strg+C kann nicht abgefangen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the trace to %1: %2</source>
+        <translation>Der Mitschnitt kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Interrupted (%1): the transfer stops.</source>
+        <translation>Unterbrochen (%1): Die Übertragung endet.</translation>
+    </message>
+    <message>
+        <source>The unit did not answer. Is it connected and switched on?</source>
+        <translation>Das Gerät hat nicht geantwortet. Ist es angeschlossen und eingeschaltet?</translation>
+    </message>
+    <message>
+        <source>The download ended after the unit had taken %1 of %2 bytes%3. It now holds part of the new settings and part of the old: write it again.</source>
+        <translation>Das Schreiben endete, nachdem das Gerät %1 von %2 Bytes angenommen hatte%3. Es enthält jetzt teils die neuen und teils die alten Einstellungen: Schreiben Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>, and the port was lost</source>
+        <translation>, und der Port ging verloren</translation>
+    </message>
+    <message>
+        <source>The port was lost: the device went away.</source>
+        <translation>Der Port ging verloren: Das Gerät ist verschwunden.</translation>
+    </message>
+    <message>
+        <source>The trace was not written: %1</source>
+        <translation>Der Mitschnitt wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Prints the 3,584 bytes a download sends, in hex: 16 bytes a line after the address of the first (0000  38 30 36 32 ...). --output writes the raw bytes to a file instead, the 3,584 a backup&apos;s .bin holds.
+A profile that cannot be used, or an output that cannot be written whole, is an error (exit 8); values that will not reach the unit as written are listed on standard error.</source>
+        <translation>Gibt die 3.584 Bytes, die ein Schreibvorgang sendet, hexadezimal aus: 16 Bytes pro Zeile nach der Adresse des ersten (0000  38 30 36 32 ...). --output schreibt stattdessen die rohen Bytes in eine Datei, die 3.584, die die .bin einer Sicherung enthält.
+Ein Profil, das nicht verwendet werden kann, oder eine Ausgabe, die nicht vollständig geschrieben werden kann, ist ein Fehler (Exit-Status 8); Werte, die nicht wie geschrieben im Gerät ankommen, werden auf der Standardfehlerausgabe aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Profile file (.sf) to encode.</source>
+        <translation>Zu kodierende Profildatei (.sf).</translation>
+    </message>
+    <message>
+        <source>Write the raw bytes to this file.</source>
+        <translation>Die rohen Bytes in diese Datei schreiben.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>write settings (fresh defaults, or --profile) into a unit</source>
+        <translation>Einstellungen (neue Vorgaben oder --profile) in ein Gerät schreiben</translation>
+    </message>
+    <message>
+        <source>read a unit&apos;s settings and print them, or save them with --profile</source>
+        <translation>Einstellungen eines Geräts lesen und ausgeben oder mit --profile speichern</translation>
+    </message>
+    <message>
+        <source>print the 3,584 bytes a download sends, in hex (or write them to --output)</source>
+        <translation>die 3.584 Bytes eines Schreibvorgangs hexadezimal ausgeben (oder nach --output schreiben)</translation>
+    </message>
+    <message>
+        <source>list this machine&apos;s serial ports and whether you can open them</source>
+        <translation>die seriellen Ports dieses Rechners auflisten und ob Sie sie öffnen können</translation>
+    </message>
+    <message>
+        <source>check why a port does not open (talvimo doctor PORT)</source>
+        <translation>prüfen, warum ein Port sich nicht öffnet (talvimo doctor PORT)</translation>
+    </message>
+    <message>
+        <source>print every setting of a profile, an image file or a unit (port:DEVICE)</source>
+        <translation>alle Einstellungen eines Profils, einer Abbilddatei oder eines Geräts (port:GERÄT) ausgeben</translation>
+    </message>
+    <message>
+        <source>print the settings in which two profiles, image files or units differ</source>
+        <translation>die Einstellungen ausgeben, in denen sich zwei Profile, Abbilddateien oder Geräte unterscheiden</translation>
+    </message>
+    <message>
+        <source>program many units: a template profile and a table, one row per unit</source>
+        <translation>viele Geräte programmieren: ein Vorlagenprofil und eine Tabelle, eine Zeile pro Gerät</translation>
+    </message>
+    <message>
+        <source>write the settings sheet of a profile, an image file or a unit as a PDF</source>
+        <translation>das Einstellungsblatt eines Profils, einer Abbilddatei oder eines Geräts als PDF schreiben</translation>
+    </message>
+    <message>
+        <source>the units of the register: list, search, show SIM, export --csv</source>
+        <translation>die Geräte des Registers: Liste, Suche, show SIM, export --csv</translation>
+    </message>
+    <message>
+        <source>register import: read the backups and journal into the register</source>
+        <translation>register import: Sicherungen und Protokoll ins Register einlesen</translation>
+    </message>
+    <message>
+        <source>Usage: talvimo COMMAND [options]   (talvimo COMMAND --help for its options)
+
+Writes settings into a Talvimo alarm unit, reads them back, and more.
+
+Commands:
+</source>
+        <translation>Aufruf: talvimo BEFEHL [Optionen]   (talvimo BEFEHL --help zeigt seine Optionen)
+
+Schreibt Einstellungen in ein Talvimo-Alarmgerät, liest sie zurück und mehr.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify), 7 batch: a unit was not programmed, 8 a file
+could not be used (missing, unreadable, neither a profile nor a 3,584-byte image,
+or an output not written whole: nothing was sent), 9 --strict found values that
+would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). The newest 1000 backups are kept.
+--no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), the newest 20 kept; --trace FILE writes one where you want it.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.</source>
+        <translation>
+Exit-Status: 0 Erfolg, 1 Aufruffehler, 2 der Port öffnete sich nicht, 3 das Gerät
+antwortete nicht mehr oder lehnte wiederholt ab (&quot;Command Over Time&quot;), 4 das Gerät
+antwortete nie, 5 das Profil (oder die Sicherung vor einem Schreibvorgang) wurde
+nicht gespeichert, 6 die Einstellungen weichen ab (diff, download --verify), 7
+batch: ein Gerät wurde nicht programmiert, 8 eine Datei war nicht verwendbar
+(fehlt, unlesbar, weder Profil noch 3.584-Byte-Abbild, oder eine Ausgabe nicht
+vollständig geschrieben: nichts gesendet), 9 --strict fand Werte, die nicht wie
+geschrieben im Gerät ankämen (nichts gesendet); 128 + Nummer des Signals, wenn
+eines ihn beendete: 130 Strg+C, 143 SIGTERM, 129 SIGHUP (die laufende Übertragung
+wird als gestoppt protokolliert, als halb geschrieben, wenn das Schreiben begonnen
+hatte).
+
+Aufzeichnungen: Jede Übertragung fügt journal.csv eine Zeile hinzu, und jede
+erfolgreiche bewahrt eine Sicherung der Geräteeinstellungen auf (NAME.bin, die
+3.584 Bytes, und NAME.sf, ein Profil), im Ordner backups des Datenordners
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR verlegt den Datenordner). Die
+neuesten 1000 Sicherungen bleiben erhalten. --no-backup und --no-journal schalten
+sie für einen Lauf ab.
+
+Jedes Schreiben und Lesen, bei dem das Gerät antwortete, hinterlässt einen
+Mitschnitt der seriellen Leitung im Ordner traces des Caches
+(~/.cache/talvimo/traces; TALVIMO_CACHE_DIR verlegt ihn), die neuesten 20 bleiben;
+--trace DATEI schreibt einen dorthin, wo Sie ihn haben wollen. Ein relativer
+TALVIMO_DATA_DIR oder TALVIMO_CACHE_DIR gilt ab dem Ordner, in dem talvimo
+startet, welcher Ordner auch später der aktuelle ist.</translation>
+    </message>
+    <message>
+        <source>talvimo: unknown command &quot;%1&quot;.
+</source>
+        <translation>talvimo: unbekannter Befehl &quot;%1&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports this machine has, one per line: device, description, manufacturer, USB vendor:product, serial number, and whether you can open it (yes; no: only the group or user that may; in use: the program holding it), judged without opening any port. Where one of com1..com5 names the device, the name follows it. &quot;-&quot; marks what a port does not tell. talvimo doctor PORT says more about one port.</source>
+        <translation>Listet die seriellen Ports dieses Rechners auf, einen pro Zeile: Gerät, Beschreibung, Hersteller, USB-Hersteller:Produkt, Seriennummer und ob Sie ihn öffnen können (yes; no: nur die Gruppe oder der Benutzer, die dürfen; in use: das Programm, das ihn hält), beurteilt, ohne einen Port zu öffnen. Wo einer der Namen com1..com5 das Gerät bezeichnet, folgt der Name. &quot;-&quot; markiert, was ein Port nicht mitteilt. talvimo doctor PORT sagt mehr über einen Port.</translation>
+    </message>
+    <message>
+        <source>talvimo ports takes no arguments.</source>
+        <translation>talvimo ports nimmt keine Argumente.</translation>
+    </message>
+    <message>
+        <source>This machine shows no serial ports.</source>
+        <translation>Dieser Rechner zeigt keine seriellen Ports.</translation>
+    </message>
+    <message>
+        <source>1 value will not reach the unit as written.</source>
+        <translation>1 Wert kommt nicht wie geschrieben im Gerät an.</translation>
+    </message>
+    <message>
+        <source>%1 values will not reach the unit as written.</source>
+        <translation>%1 Werte kommen nicht wie geschrieben im Gerät an.</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Backing up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/, the newest 1000).</source>
+        <translation>Für diesen Lauf keine Sicherung der Geräteeinstellungen aufbewahren (Sicherungen liegen im Ordner backups/ des Datenordners, die neuesten 1000).</translation>
+    </message>
+    <message>
+        <source>Add no line to the journal (backups/journal.csv) for this run.</source>
+        <translation>Für diesen Lauf keine Zeile ins Protokoll (backups/journal.csv) schreiben.</translation>
+    </message>
+    <message>
+        <source>talvimo: the unit register cannot be opened: %1</source>
+        <translation>talvimo: Das Geräteregister kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>talvimo register import makes it again from the backups and the journal.</source>
+        <translation>talvimo register import erstellt es neu aus den Sicherungen und dem Protokoll.</translation>
+    </message>
+    <message>
+        <source>talvimo: the register was not brought up to date: %1</source>
+        <translation>talvimo: Das Register wurde nicht aktualisiert: %1</translation>
+    </message>
+    <message>
+        <source>talvimo: %1 of the backups and journal lines could not be read (talvimo register import lists them).</source>
+        <translation>talvimo: %1 der Sicherungen und Protokollzeilen konnten nicht gelesen werden (talvimo register import listet sie auf).</translation>
+    </message>
+    <message>
+        <source>--field takes KEY=VALUE, not &quot;%1&quot;.</source>
+        <translation>--field erwartet SCHLÜSSEL=WERT, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--not-verified-since takes a date such as 2024-05-01, not &quot;%1&quot;.</source>
+        <translation>--not-verified-since erwartet ein Datum wie 2024-05-01, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Units with this number in any telephone field, compared as a number (+358 40 123 4567, 00358401234567 and 040 123 4567 are one).</source>
+        <translation>Geräte mit dieser Nummer in einem Rufnummernfeld, als Nummer verglichen (+358 40 123 4567, 00358401234567 und 040 123 4567 sind eine).</translation>
+    </message>
+    <message>
+        <source>Units whose setting KEY (a profile key such as call1, or a control name) holds VALUE.</source>
+        <translation>Geräte, deren Einstellung SCHLÜSSEL (ein Profilschlüssel wie call1 oder ein Feldname) WERT enthält.</translation>
+    </message>
+    <message>
+        <source>Units that still have the password they left the factory with.</source>
+        <translation>Geräte, die noch das Passwort haben, mit dem sie das Werk verlassen haben.</translation>
+    </message>
+    <message>
+        <source>Units a download left half-written and no download has finished since.</source>
+        <translation>Geräte, die ein Schreibvorgang halb geschrieben hinterließ und auf die seither kein Schreibvorgang abgeschlossen wurde.</translation>
+    </message>
+    <message>
+        <source>Units with no verify that passed since DATE (2024-05-01).</source>
+        <translation>Geräte ohne bestandene Prüfung seit DATUM (2024-05-01).</translation>
+    </message>
+    <message>
+        <source>Print JSON for programs rather than a table.</source>
+        <translation>JSON für Programme statt einer Tabelle ausgeben.</translation>
+    </message>
+    <message>
+        <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.</source>
+        <translation>talvimo register import: liest jede Sicherung und Protokollzeile des Datenordners in das Geräteregister (register.sqlite im Datenordner). Erneutes Importieren fügt nichts hinzu; eine Zeile oder Sicherung, die nicht gelesen werden kann, wird mit ihrem Grund aufgeführt. Ein Register, das nicht gelesen werden kann, wird beiseitegelegt, aufbewahrt und neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Print JSON.</source>
+        <translation>JSON ausgeben.</translation>
+    </message>
+    <message>
+        <source>talvimo register takes: import.</source>
+        <translation>talvimo register erwartet: import.</translation>
+    </message>
+    <message>
+        <source>talvimo register import: there is no data folder.</source>
+        <translation>talvimo register import: Es gibt keinen Datenordner.</translation>
+    </message>
+    <message>
+        <source>The register could not be read; it was moved to %1 and is made again.</source>
+        <translation>Das Register konnte nicht gelesen werden; es wurde nach %1 verschoben und wird neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Writes the settings sheet of a unit as a PDF, to print and keep in the client&apos;s file: every setting as the window groups and labels it, as the unit holds it, values that differ from the factory settings marked, under a head with the unit&apos;s SIM number, the source, the date, the operator and the SHA-256 fingerprint of the settings.
+With SOURCE_DATE_EPOCH set, the sheet is dated then, in UTC, and the same settings give the same PDF byte for byte.</source>
+        <translation>Schreibt das Einstellungsblatt eines Geräts als PDF, zum Ausdrucken und Ablegen in der Kundenakte: jede Einstellung so gruppiert und bezeichnet wie im Fenster, so wie das Gerät sie hält, von den Werkseinstellungen abweichende Werte markiert, unter einem Kopf mit der SIM-Nummer des Geräts, der Quelle, dem Datum, dem Bearbeiter und dem SHA-256-Fingerabdruck der Einstellungen.
+Mit gesetztem SOURCE_DATE_EPOCH wird das Blatt auf diesen Zeitpunkt in UTC datiert, und dieselben Einstellungen ergeben Byte für Byte dieselbe PDF.</translation>
+    </message>
+    <message>
+        <source>Write the PDF to this file (required).</source>
+        <translation>Die PDF in diese Datei schreiben (erforderlich).</translation>
+    </message>
+    <message>
+        <source>List only the values that differ from the factory settings.</source>
+        <translation>Nur die Werte auflisten, die von den Werkseinstellungen abweichen.</translation>
+    </message>
+    <message>
+        <source>Print the password (else it shows as ••••, and the fingerprint leaves it out). The SHA-256 is then that of the whole settings, as the journal keeps it.</source>
+        <translation>Das Passwort ausgeben (sonst erscheint es als ••••, und der Fingerabdruck lässt es aus). Der SHA-256 ist dann der der gesamten Einstellungen, wie das Protokoll ihn aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>a4 or letter (default: the locale&apos;s paper, A4 unless it is Letter).</source>
+        <translation>a4 oder letter (Standard: das Papier des Gebietsschemas, A4, außer es ist Letter).</translation>
+    </message>
+    <message>
+        <source>talvimo sheet needs --output and a file name for the PDF.</source>
+        <translation>talvimo sheet braucht --output und einen Dateinamen für die PDF.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &quot;%1&quot;.</source>
+        <translation>--paper erwartet a4 oder letter, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Prints every setting, one per line: its label as the window shows it, its profile key and its value as the unit holds it (texts in quotes).</source>
+        <translation>Gibt jede Einstellung in einer Zeile aus: ihre Bezeichnung wie im Fenster, ihren Profilschlüssel und ihren Wert, wie das Gerät ihn hält (Texte in Anführungszeichen).</translation>
+    </message>
+    <message>
+        <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), or port:DEVICE to read a unit.</source>
+        <translation>Ein Profil (.sf), eine Abbilddatei mit den 3.584 Bytes des Geräts (die .bin einer Sicherung) oder port:GERÄT, um ein Gerät zu lesen.</translation>
+    </message>
+    <message>
+        <source>The same kinds as %1.</source>
+        <translation>Dieselben Arten wie %1.</translation>
+    </message>
+    <message>
+        <source>talvimo %1 takes %2 (see talvimo %1 --help).</source>
+        <translation>talvimo %1 erwartet %2 (siehe talvimo %1 --help).</translation>
+    </message>
+    <message>
+        <source>one SOURCE</source>
+        <translation>eine QUELLE</translation>
+    </message>
+    <message>
+        <source>two SOURCEs, A and B</source>
+        <translation>zwei QUELLEN, A und B</translation>
+    </message>
+    <message>
+        <source>Reading the unit into a backup before writing...</source>
+        <translation>Gerät wird vor dem Schreiben in eine Sicherung gelesen...</translation>
+    </message>
+    <message>
+        <source>The unit was not read, so nothing was written to it.</source>
+        <translation>Das Gerät wurde nicht gelesen, daher wurde nichts hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s settings were not backed up, so nothing was written to it.</source>
+        <translation>Die Einstellungen des Geräts wurden nicht gesichert, daher wurde nichts hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>Backup: %1</source>
+        <translation>Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>The unit was written but could not be read back: it is not verified.</source>
+        <translation>Das Gerät wurde geschrieben, konnte aber nicht zurückgelesen werden: Es ist nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Verify failed: the unit does not hold what was sent (%1 %2, sent -&gt; read back).</source>
+        <translation>Prüfung fehlgeschlagen: Das Gerät enthält nicht, was gesendet wurde (%1 %2, gesendet -&gt; zurückgelesen).</translation>
+    </message>
+    <message>
+        <source>Verified: the unit holds exactly what was sent.</source>
+        <translation>Geprüft: Das Gerät enthält genau, was gesendet wurde.</translation>
+    </message>
+    <message>
+        <source>Lists the units of the register: every unit a transfer of this program has reached, by its SIM number, with its last transfer.
+  talvimo units                      every unit
+  talvimo units search TEXT          units with TEXT in any setting&apos;s value
+  talvimo units show SIM             a unit&apos;s settings and history
+  talvimo units export --csv FILE    a unit table that talvimo batch takes
+The conditions below narrow any of these lists; all that are given must hold.</source>
+        <translation>Listet die Geräte des Registers auf: jedes Gerät, das eine Übertragung dieses Programms erreicht hat, nach SIM-Nummer, mit seiner letzten Übertragung.
+  talvimo units                      alle Geräte
+  talvimo units search TEXT          Geräte mit TEXT im Wert einer Einstellung
+  talvimo units show SIM             Einstellungen und Verlauf eines Geräts
+  talvimo units export --csv DATEI   eine Gerätetabelle, die talvimo batch nimmt
+Die Bedingungen unten grenzen jede dieser Listen ein; alle angegebenen müssen zutreffen.</translation>
+    </message>
+    <message>
+        <source>talvimo units takes search TEXT, show SIM or export (see talvimo units --help).</source>
+        <translation>talvimo units erwartet search TEXT, show SIM oder export (siehe talvimo units --help).</translation>
+    </message>
+    <message>
+        <source>No unit of the register matches.</source>
+        <translation>Kein Gerät des Registers passt.</translation>
+    </message>
+    <message>
+        <source>Writes the units found (every unit, or those the conditions name) as a unit table for talvimo batch: a label column and one column per profile key, holding each unit&apos;s last known settings. To change many units: export, edit a column, batch.</source>
+        <translation>Schreibt die gefundenen Geräte (alle oder die, die die Bedingungen nennen) als Gerätetabelle für talvimo batch: eine Bezeichnungsspalte und eine Spalte pro Profilschlüssel mit den zuletzt bekannten Einstellungen jedes Geräts. Um viele Geräte zu ändern: exportieren, eine Spalte bearbeiten, batch.</translation>
+    </message>
+    <message>
+        <source>The table to write.</source>
+        <translation>Die zu schreibende Tabelle.</translation>
+    </message>
+    <message>
+        <source>Units with TEXT in any setting&apos;s value.</source>
+        <translation>Geräte mit TEXT im Wert einer Einstellung.</translation>
+    </message>
+    <message>
+        <source>talvimo units export needs --csv FILE.</source>
+        <translation>talvimo units export braucht --csv DATEI.</translation>
+    </message>
+    <message>
+        <source>%1: no settings of this unit are known; left out.</source>
+        <translation>%1: Von diesem Gerät sind keine Einstellungen bekannt; ausgelassen.</translation>
+    </message>
+    <message>
+        <source>talvimo units export: %1</source>
+        <translation>talvimo units export: %1</translation>
+    </message>
+    <message>
+        <source>%1 units written to %2.</source>
+        <translation>%1 Geräte nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Prints a unit&apos;s last known settings, as talvimo show prints them, then its history, newest first: each transfer, and the settings it changed.</source>
+        <translation>Gibt die zuletzt bekannten Einstellungen eines Geräts aus, wie talvimo show sie ausgibt, dann seinen Verlauf, neueste zuerst: jede Übertragung und die Einstellungen, die sie geändert hat.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s SIM number (any way of writing it), or #ID for a unit without one.</source>
+        <translation>Die SIM-Nummer des Geräts (in beliebiger Schreibweise) oder #ID für ein Gerät ohne.</translation>
+    </message>
+    <message>
+        <source>talvimo units show takes one SIM number.</source>
+        <translation>talvimo units show erwartet eine SIM-Nummer.</translation>
+    </message>
+    <message>
+        <source>talvimo units show: %1</source>
+        <translation>talvimo units show: %1</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s settings and prints them, or saves them as a profile.
+A --profile that cannot be saved is found before the port opens (exit 5, the unit is not touched); if the save still fails after the transfer, the values read are printed instead, so that nothing read is lost.</source>
+        <translation>Liest die Einstellungen des Geräts und gibt sie aus oder speichert sie als Profil.
+Ein --profile, das nicht gespeichert werden kann, wird vor dem Öffnen des Ports erkannt (Exit-Status 5, das Gerät bleibt unberührt); schlägt das Speichern nach der Übertragung dennoch fehl, werden die gelesenen Werte stattdessen ausgegeben, damit nichts Gelesenes verloren geht.</translation>
+    </message>
+    <message>
+        <source>Save what was read into this profile (.sf).</source>
+        <translation>Das Gelesene in diesem Profil (.sf) speichern.</translation>
+    </message>
+    <message>
+        <source>Profile Not Saved: %1</source>
+        <translation>Profil nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the unit.</source>
+        <translation>Aus dem Gerät wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>The values read follow on standard output.</source>
+        <translation>Die gelesenen Werte folgen auf der Standardausgabe.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fills in the settings of a Talvimo GSM alarm unit in one window, writes them into the unit over a serial line (Save Settings), reads them back out of it (Read Settings) and keeps them as profile files (.sf).</source>
+        <translation>Füllt die Einstellungen eines Talvimo-GSM-Alarmgeräts in einem Fenster aus, schreibt sie über eine serielle Leitung ins Gerät (Schreiben), liest sie daraus zurück (Auslesen) und bewahrt sie als Profildateien (.sf) auf.</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonDialog</name>
+    <message>
+        <source>This window and %1 hold exactly the same settings.</source>
+        <translation>Dieses Fenster und %1 haben genau dieselben Einstellungen.</translation>
+    </message>
+    <message>
+        <source>1 setting differs</source>
+        <translation>1 Einstellung weicht ab</translation>
+    </message>
+    <message>
+        <source>%1 settings differ</source>
+        <translation>%1 Einstellungen weichen ab</translation>
+    </message>
+    <message>
+        <source>%1 between this window and %2.</source>
+        <translation>%1: dieses Fenster und %2.</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>This window</source>
+        <translation>Dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Settings that differ</source>
+        <translation>Abweichende Einstellungen</translation>
+    </message>
+    <message>
+        <source>Profile key: %1</source>
+        <translation>Profilschlüssel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryCheck</name>
+    <message>
+        <source>longer than %1 characters: not sent</source>
+        <translation>länger als %1 Zeichen: wird nicht gesendet</translation>
+    </message>
+    <message>
+        <source>only digits and a leading &quot;+&quot; can be entered here</source>
+        <translation>hier können nur Ziffern und ein führendes &quot;+&quot; eingegeben werden</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters: the unit finds no end to it</source>
+        <translation>länger als %1 Zeichen: Das Gerät findet kein Ende</translation>
+    </message>
+    <message>
+        <source>1 character will be sent as ?</source>
+        <translation>1 Zeichen wird als ? gesendet</translation>
+    </message>
+    <message>
+        <source>%1 characters will be sent as ?</source>
+        <translation>%1 Zeichen werden als ? gesendet</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters: only &quot;%2&quot; is sent</source>
+        <translation>länger als %1 Zeichen: Nur &quot;%2&quot; wird gesendet</translation>
+    </message>
+    <message>
+        <source>the unit ends the text at character %1: only &quot;%2&quot; is kept</source>
+        <translation>das Gerät beendet den Text bei Zeichen %1: Nur &quot;%2&quot; bleibt</translation>
+    </message>
+    <message>
+        <source>not a number: sent as %1</source>
+        <translation>keine Zahl: wird als %1 gesendet</translation>
+    </message>
+    <message>
+        <source>out of range: sent as %1</source>
+        <translation>außerhalb des Bereichs: wird als %1 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 is sent as %2</source>
+        <translation>%1 wird als %2 gesendet</translation>
+    </message>
+    <message>
+        <source>neither 1 (on) nor 0 (off): sent as 0 (off)</source>
+        <translation>weder 1 (ein) noch 0 (aus): wird als 0 (aus) gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryMarks</name>
+    <message>
+        <source>factory password: change it so that only you can reconfigure the unit</source>
+        <translation>Werkspasswort: Ändern Sie es, damit nur Sie das Gerät umkonfigurieren können</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 von %2 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnoseDialog</name>
+    <message>
+        <source>Diagnose Port</source>
+        <translation>Port prüfen</translation>
+    </message>
+    <message>
+        <source>Port report</source>
+        <translation>Portbericht</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Port &quot;%1&quot; opens.</source>
+        <translation>Port &quot;%1&quot; lässt sich öffnen.</translation>
+    </message>
+    <message>
+        <source>Port &quot;%1&quot; does not open: %2</source>
+        <translation>Port &quot;%1&quot; lässt sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNames</name>
+    <message>
+        <source>SIMCard No.</source>
+        <translation>SIM-Kartennummer</translation>
+    </message>
+    <message>
+        <source>Familiarity No. 1</source>
+        <translation>Familiennummer 1</translation>
+    </message>
+    <message>
+        <source>Familiarity No. 2</source>
+        <translation>Familiennummer 2</translation>
+    </message>
+    <message>
+        <source>Familiarity No. 3</source>
+        <translation>Familiennummer 3</translation>
+    </message>
+    <message>
+        <source>SMS Alert No.1</source>
+        <translation>SMS-Alarmnummer 1</translation>
+    </message>
+    <message>
+        <source>SMS Alert No.2</source>
+        <translation>SMS-Alarmnummer 2</translation>
+    </message>
+    <message>
+        <source>SMS Alert No.3</source>
+        <translation>SMS-Alarmnummer 3</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.1</source>
+        <translation>Alarmrufnummer 1</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.2</source>
+        <translation>Alarmrufnummer 2</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.3</source>
+        <translation>Alarmrufnummer 3</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.4</source>
+        <translation>Alarmrufnummer 4</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.5</source>
+        <translation>Alarmrufnummer 5</translation>
+    </message>
+    <message>
+        <source>SMS text 1st Watchdog Zone</source>
+        <translation>SMS-Text 1. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>SMS text 2nd Watchdog Zone</source>
+        <translation>SMS-Text 2. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>SMS text 3rd Watchdog Zone</source>
+        <translation>SMS-Text 3. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>SMS text 4th Watchdog Zone</source>
+        <translation>SMS-Text 4. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>SMS text 1st 24Hrs Zone</source>
+        <translation>SMS-Text 1. 24-h-Zone</translation>
+    </message>
+    <message>
+        <source>SMS text 2nd 24Hrs Zone</source>
+        <translation>SMS-Text 2. 24-h-Zone</translation>
+    </message>
+    <message>
+        <source>SMS text 3rd 24Hrs Zone</source>
+        <translation>SMS-Text 3. 24-h-Zone</translation>
+    </message>
+    <message>
+        <source>SMS text 1st Panic Button</source>
+        <translation>SMS-Text 1. Notruftaste</translation>
+    </message>
+    <message>
+        <source>SMS text 2nd Panic Button</source>
+        <translation>SMS-Text 2. Notruftaste</translation>
+    </message>
+    <message>
+        <source>SMS text 3rd Panic Button</source>
+        <translation>SMS-Text 3. Notruftaste</translation>
+    </message>
+    <message>
+        <source>SMS text When AC power Goes off more than 30minutes</source>
+        <translation>SMS-Text Netzstrom über 30 Minuten aus</translation>
+    </message>
+    <message>
+        <source>SMS text When AC Power goes on(Goes off more than 30minutes then goes on)</source>
+        <translation>SMS-Text Netzstrom zurück</translation>
+    </message>
+    <message>
+        <source>SMS text Backup Battery Low Voltage Alert</source>
+        <translation>SMS-Text Reserveakku schwach</translation>
+    </message>
+    <message>
+        <source>SMS text Big Red SOS Button</source>
+        <translation>SMS-Text große rote SOS-Taste</translation>
+    </message>
+    <message>
+        <source>SMS text Self-Checking Report</source>
+        <translation>SMS-Text Selbsttestbericht</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 1, start hour</source>
+        <translation>Überwachungszone 1, Beginn Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 1, start minute</source>
+        <translation>Überwachungszone 1, Beginn Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 2, start hour</source>
+        <translation>Überwachungszone 2, Beginn Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 2, start minute</source>
+        <translation>Überwachungszone 2, Beginn Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 3, start hour</source>
+        <translation>Überwachungszone 3, Beginn Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 3, start minute</source>
+        <translation>Überwachungszone 3, Beginn Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 4, start hour</source>
+        <translation>Überwachungszone 4, Beginn Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 4, start minute</source>
+        <translation>Überwachungszone 4, Beginn Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 1, end hour</source>
+        <translation>Überwachungszone 1, Ende Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 1, end minute</source>
+        <translation>Überwachungszone 1, Ende Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 2, end hour</source>
+        <translation>Überwachungszone 2, Ende Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 2, end minute</source>
+        <translation>Überwachungszone 2, Ende Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 3, end hour</source>
+        <translation>Überwachungszone 3, Ende Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 3, end minute</source>
+        <translation>Überwachungszone 3, Ende Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 4, end hour</source>
+        <translation>Überwachungszone 4, Ende Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 4, end minute</source>
+        <translation>Überwachungszone 4, Ende Minute</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 1, hour</source>
+        <translation>Medikamenten-Timer 1, Stunde</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 1, minute</source>
+        <translation>Medikamenten-Timer 1, Minute</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 2, hour</source>
+        <translation>Medikamenten-Timer 2, Stunde</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 2, minute</source>
+        <translation>Medikamenten-Timer 2, Minute</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 3, hour</source>
+        <translation>Medikamenten-Timer 3, Stunde</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 3, minute</source>
+        <translation>Medikamenten-Timer 3, Minute</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 4, hour</source>
+        <translation>Medikamenten-Timer 4, Stunde</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 4, minute</source>
+        <translation>Medikamenten-Timer 4, Minute</translation>
+    </message>
+    <message>
+        <source>Self-Checking Time Gap, hours</source>
+        <translation>Selbsttest-Abstand, Stunden</translation>
+    </message>
+    <message>
+        <source>Siren on any Watchdog Zone</source>
+        <translation>Sirene bei jeder Überwachungszone</translation>
+    </message>
+    <message>
+        <source>Siren on any 24Hrs Zone</source>
+        <translation>Sirene bei jeder 24-h-Zone</translation>
+    </message>
+    <message>
+        <source>Siren on any Panic Button</source>
+        <translation>Sirene bei jeder Notruftaste</translation>
+    </message>
+</context>
+<context>
+    <name>HalfWrittenGuard</name>
+    <message>
+        <source>Unit Being Written</source>
+        <translation>Gerät wird beschrieben</translation>
+    </message>
+    <message>
+        <source>The unit is being written; stopping now leaves it incomplete.</source>
+        <translation>Das Gerät wird beschrieben; jetzt anzuhalten lässt es unvollständig.</translation>
+    </message>
+    <message>
+        <source>Stop writing and close the configurator?</source>
+        <translation>Schreiben anhalten und das Programm schließen?</translation>
+    </message>
+    <message>
+        <source>Stop writing and write the unit again from the beginning?</source>
+        <translation>Schreiben anhalten und das Gerät von vorn neu schreiben?</translation>
+    </message>
+    <message>
+        <source>Stop writing and read the unit instead?</source>
+        <translation>Schreiben anhalten und stattdessen das Gerät lesen?</translation>
+    </message>
+    <message>
+        <source>Stop Writing</source>
+        <translation>Schreiben anhalten</translation>
+    </message>
+    <message>
+        <source>Keep Writing</source>
+        <translation>Weiter schreiben</translation>
+    </message>
+    <message>
+        <source>Port lost: unit only partly written, press Save Settings again</source>
+        <translation>Port verloren: Gerät nur teilweise geschrieben, erneut Schreiben drücken</translation>
+    </message>
+    <message>
+        <source>Unit only partly written: press Save Settings again</source>
+        <translation>Gerät nur teilweise geschrieben: erneut Schreiben drücken</translation>
+    </message>
+    <message>
+        <source>The download ended after the unit had taken %1 of %2 bytes%3. It now holds part of the new settings and part of the old: press Save Settings to write it again.</source>
+        <translation>Das Schreiben endete, nachdem das Gerät %1 von %2 Bytes angenommen hatte%3. Es enthält jetzt teils die neuen und teils die alten Einstellungen: Drücken Sie erneut Schreiben.</translation>
+    </message>
+    <message>
+        <source>, and the port was lost</source>
+        <translation>, und der Port ging verloren</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Automatic (system)</source>
+        <translation>Automatisch (System)</translation>
+    </message>
+    <message>
+        <source>The language changes when the configurator starts again.</source>
+        <translation>Die Sprache wechselt beim nächsten Start des Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>PortDoctor</name>
+    <message>
+        <source>root may open any device</source>
+        <translation>root darf jedes Gerät öffnen</translation>
+    </message>
+    <message>
+        <source>root may not read and write it: the system refuses root itself</source>
+        <translation>root darf es nicht lesen und schreiben: Das System verweigert es root selbst</translation>
+    </message>
+    <message>
+        <source>%1 may read and write it</source>
+        <translation>%1 darf es lesen und schreiben</translation>
+    </message>
+    <message>
+        <source>%1 may not read and write it; member of %2: %3 the group database, %4 this program&apos;s groups</source>
+        <translation>%1 darf es nicht lesen und schreiben; Mitglied von %2: %3 in der Gruppendatenbank, %4 in den Gruppen dieses Programms</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>not in</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>permission denied: %1 is %2 %3:%4,</source>
+        <translation>Zugriff verweigert: %1 ist %2 %3:%4,</translation>
+    </message>
+    <message>
+        <source>yet this program runs as root, which needs neither to be its owner nor a member of a group: the system refuses root itself. A security policy (SELinux, AppArmor), a container without access to the device, or a read-only file system may stand in the way.</source>
+        <translation>obwohl dieses Programm als root läuft, das weder Eigentümer noch Gruppenmitglied sein muss: Das System verweigert es root selbst. Eine Sicherheitsrichtlinie (SELinux, AppArmor), ein Container ohne Zugriff auf das Gerät oder ein schreibgeschütztes Dateisystem kann im Weg stehen.</translation>
+    </message>
+    <message>
+        <source>so only its owner, %1, may read and write it.</source>
+        <translation>daher darf nur sein Eigentümer %1 es lesen und schreiben.</translation>
+    </message>
+    <message>
+        <source>Use it as %1, or have an administrator give a group (such as dialout) access to it.</source>
+        <translation>Verwenden Sie es als %1, oder lassen Sie einen Administrator einer Gruppe (etwa dialout) Zugriff darauf geben.</translation>
+    </message>
+    <message>
+        <source>so only %1 and the members of the group %2 may open it.</source>
+        <translation>daher dürfen nur %1 und die Mitglieder der Gruppe %2 es öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2: neither in the group database nor in this program&apos;s groups.</source>
+        <translation>%1 ist nicht in %2: weder in der Gruppendatenbank noch in den Gruppen dieses Programms.</translation>
+    </message>
+    <message>
+        <source>Fix: join the group (sudo usermod -aG %1 %2), then log out and in again: a new group takes effect only after logging in again.</source>
+        <translation>Abhilfe: der Gruppe beitreten (sudo usermod -aG %1 %2), dann ab- und wieder anmelden: Eine neue Gruppe gilt erst nach erneuter Anmeldung.</translation>
+    </message>
+    <message>
+        <source>%1 is in %2 in the group database, but not in this program&apos;s groups: the group was joined after logging in.</source>
+        <translation>%1 ist laut Gruppendatenbank in %2, aber nicht in den Gruppen dieses Programms: Der Gruppe wurde nach der Anmeldung beigetreten.</translation>
+    </message>
+    <message>
+        <source>Fix: log out and in again (a new group takes effect only after logging in again).</source>
+        <translation>Abhilfe: ab- und wieder anmelden (eine neue Gruppe gilt erst nach erneuter Anmeldung).</translation>
+    </message>
+    <message>
+        <source>%1 is in %2 (in the group database%3), yet the system refuses: a security policy may stand in the way.</source>
+        <translation>%1 ist in %2 (in der Gruppendatenbank%3), dennoch verweigert das System: Eine Sicherheitsrichtlinie kann im Weg stehen.</translation>
+    </message>
+    <message>
+        <source> and in this program&apos;s groups</source>
+        <translation> und in den Gruppen dieses Programms</translation>
+    </message>
+    <message>
+        <source>Without a group change, the Talvimo package&apos;s udev rule (%1, TAG+=&quot;uaccess&quot;) gives the person at the machine access to common USB-serial adapters</source>
+        <translation>Ohne Gruppenänderung gibt die udev-Regel des Talvimo-Pakets (%1, TAG+=&quot;uaccess&quot;) der Person am Rechner Zugriff auf gängige USB-Seriell-Adapter</translation>
+    </message>
+    <message>
+        <source>; it is not installed here.</source>
+        <translation>; sie ist hier nicht installiert.</translation>
+    </message>
+    <message>
+        <source>; it is installed, but %1 is no USB adapter.</source>
+        <translation>; sie ist installiert, aber %1 ist kein USB-Adapter.</translation>
+    </message>
+    <message>
+        <source>; it is installed, and acts for a user logged in at the machine itself (not over the network) once the adapter is plugged in again.</source>
+        <translation>; sie ist installiert und wirkt für einen am Rechner selbst (nicht über das Netz) angemeldeten Benutzer, sobald der Adapter erneut eingesteckt wird.</translation>
+    </message>
+    <message>
+        <source>This machine shows no serial devices: is the adapter plugged in?</source>
+        <translation>Dieser Rechner zeigt keine seriellen Geräte: Ist der Adapter eingesteckt?</translation>
+    </message>
+    <message>
+        <source>The serial devices this machine has: %1.</source>
+        <translation>Die seriellen Geräte dieses Rechners: %1.</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 bezeichnet %2</translation>
+    </message>
+    <message>
+        <source>in use: %1 (%2)</source>
+        <translation>belegt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>. It is open in %1.</source>
+        <translation>. Es ist geöffnet in %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not open: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>no such device: %1</source>
+        <translation>kein solches Gerät: %1</translation>
+    </message>
+    <message>
+        <source> is a link to %1, which does not exist</source>
+        <translation> ist ein Link auf %1, das nicht existiert</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>%1, through the link %2</source>
+        <translation>%1, über den Link %2</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>not a serial device: %1 is %2.</source>
+        <translation>kein serielles Gerät: %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>access</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>locks</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>in use: %1: this program is using it (a transfer is under way).</source>
+        <translation>belegt: %1: Dieses Programm benutzt es (eine Übertragung läuft).</translation>
+    </message>
+    <message>
+        <source>in use: %1: %2 %3. Let it finish, or close it, then try again.</source>
+        <translation>belegt: %1: %2 %3. Lassen Sie es fertig werden oder schließen Sie es, dann erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>no other program</source>
+        <translation>kein anderes Programm</translation>
+    </message>
+    <message>
+        <source> (%1 processes of other users not visible)</source>
+        <translation> (%1 Prozesse anderer Benutzer nicht sichtbar)</translation>
+    </message>
+    <message>
+        <source>open in</source>
+        <translation>geöffnet in</translation>
+    </message>
+    <message>
+        <source>running: it probes a newly plugged adapter with AT commands and holds it for some seconds; wait a little after plugging in, or stop it (sudo systemctl stop ModemManager)</source>
+        <translation>läuft: Er prüft einen frisch eingesteckten Adapter mit AT-Befehlen und hält ihn einige Sekunden; nach dem Einstecken kurz warten oder ihn stoppen (sudo systemctl stop ModemManager)</translation>
+    </message>
+    <message>
+        <source>not running</source>
+        <translation>läuft nicht</translation>
+    </message>
+    <message>
+        <source>
+The port opens.
+</source>
+        <translation>
+Der Port lässt sich öffnen.
+</translation>
+    </message>
+    <message>
+        <source>The port does not open: </source>
+        <translation>Der Port lässt sich nicht öffnen: </translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>nicht versucht</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no: %1</source>
+        <translation>nein: %1</translation>
+    </message>
+    <message>
+        <source>this program (pid %1)</source>
+        <translation>dieses Programm (PID %1)</translation>
+    </message>
+    <message>
+        <source>, the far end of the pseudo-terminal</source>
+        <translation>, das andere Ende des Pseudoterminals</translation>
+    </message>
+    <message>
+        <source>pid %1%2</source>
+        <translation>PID %1%2</translation>
+    </message>
+    <message>
+        <source>%1 (pid %2%3)</source>
+        <translation>%1 (PID %2%3)</translation>
+    </message>
+    <message>
+        <source>has it open</source>
+        <translation>hat es geöffnet</translation>
+    </message>
+    <message>
+        <source>is using it</source>
+        <translation>benutzt es</translation>
+    </message>
+    <message>
+        <source>holds its lock file %1</source>
+        <translation>hält seine Sperrdatei %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortSelector</name>
+    <message>
+        <source>USB %1</source>
+        <translation>USB %1</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Settings file(*.sf)</source>
+        <translation>Einstellungsdatei(*.sf)</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>The file cannot be written: %1</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes went out (is the disk full?)</source>
+        <translation>nur %1 von %2 Bytes wurden geschrieben (ist der Datenträger voll?)</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The text of %1 holds a line break or a NUL character, which a profile cannot keep.</source>
+        <translation>Der Text von %1 enthält einen Zeilenumbruch oder ein NUL-Zeichen, das ein Profil nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The name is a folder.</source>
+        <translation>Der Name ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The name is no regular file (a pipe or a device).</source>
+        <translation>Der Name ist keine reguläre Datei (eine Pipe oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than a profile can be (%1 MB).</source>
+        <translation>Die Datei ist größer, als ein Profil sein kann (%1 MB).</translation>
+    </message>
+    <message>
+        <source>The file starts as UTF-16 text but is no valid UTF-16.</source>
+        <translation>Die Datei beginnt als UTF-16-Text, ist aber kein gültiges UTF-16.</translation>
+    </message>
+    <message>
+        <source>The file is no text file: it holds NUL bytes or control characters (UTF-16 text needs its byte order mark).</source>
+        <translation>Die Datei ist keine Textdatei: Sie enthält NUL-Bytes oder Steuerzeichen (UTF-16-Text braucht seine Bytereihenfolgemarke).</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds none of a profile&apos;s keys.</source>
+        <translation>Die Datei enthält keinen der Schlüssel eines Profils.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja, &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ein, keine</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>Register</name>
+    <message>
+        <source>there is no data folder.</source>
+        <translation>es gibt keinen Datenordner.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The register %1 was written by a newer version of Talvimo (its schema %2; this version knows %3): it is read, never changed.</source>
+        <translation>Das Register %1 wurde von einer neueren Version von Talvimo geschrieben (sein Schema %2; diese Version kennt %3): Es wird gelesen, nie geändert.</translation>
+    </message>
+    <message>
+        <source>the register is not open.</source>
+        <translation>das Register ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>no setting is called &quot;%1&quot;.</source>
+        <translation>keine Einstellung heißt &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the register knows no unit %1.</source>
+        <translation>das Register kennt kein Gerät %1.</translation>
+    </message>
+    <message>
+        <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
+        <translation>Das Geräteregister wurde nicht aktualisiert: %1 Die Übertragung, ihre Sicherung und Protokollzeile bleiben erhalten; der nächste Start (oder talvimo register import) bringt das Register auf den neuesten Stand.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialTrace</name>
+    <message>
+        <source>no free name in %1</source>
+        <translation>kein freier Name in %1</translation>
+    </message>
+    <message>
+        <source>The trace was not kept: %1</source>
+        <translation>Der Mitschnitt wurde nicht aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>The trace was not kept whole: %1</source>
+        <translation>Der Mitschnitt wurde nicht vollständig aufbewahrt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSource</name>
+    <message>
+        <source>An empty SOURCE names nothing.</source>
+        <translation>Eine leere QUELLE benennt nichts.</translation>
+    </message>
+    <message>
+        <source>&quot;port:&quot; needs a device, e.g. port:/dev/ttyUSB0 or port:com1.</source>
+        <translation>&quot;port:&quot; braucht ein Gerät, z. B. port:/dev/ttyUSB0 oder port:com1.</translation>
+    </message>
+    <message>
+        <source>&quot;file:&quot; needs a file name.</source>
+        <translation>&quot;file:&quot; braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no SOURCE: give a profile (.sf), an image file of 3,584 bytes, or port:DEVICE.</source>
+        <translation>&quot;%1&quot; ist keine QUELLE: Geben Sie ein Profil (.sf), eine Abbilddatei mit 3.584 Bytes oder port:GERÄT an.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a profile (none of a profile&apos;s keys is in it) nor an image of the unit&apos;s 3,584 bytes (it has %2).</source>
+        <translation>%1 ist weder ein Profil (keiner der Schlüssel eines Profils steht darin) noch ein Abbild der 3.584 Bytes des Geräts (sie hat %2).</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>SheetActions</name>
+    <message>
+        <source>Print Settings Sheet…</source>
+        <translation>Einstellungsblatt drucken…</translation>
+    </message>
+    <message>
+        <source>Save Settings Sheet as PDF…</source>
+        <translation>Einstellungsblatt als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Print Settings Sheet</source>
+        <translation>Einstellungsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Changed Values Only</source>
+        <translation>Nur geänderte Werte</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Passwort zeigen</translation>
+    </message>
+    <message>
+        <source>Save Settings Sheet as PDF</source>
+        <translation>Einstellungsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF document(*.pdf)</source>
+        <translation>PDF-Dokument(*.pdf)</translation>
+    </message>
+    <message>
+        <source>Changed values only</source>
+        <translation>Nur geänderte Werte</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort zeigen</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Sheet Not Saved</source>
+        <translation>Blatt nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>TLamp</name>
+    <message>
+        <source>Line active</source>
+        <translation>Leitung aktiv</translation>
+    </message>
+    <message>
+        <source>Line quiet</source>
+        <translation>Leitung still</translation>
+    </message>
+    <message>
+        <source>Port open</source>
+        <translation>Port offen</translation>
+    </message>
+    <message>
+        <source>Port closed</source>
+        <translation>Port geschlossen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMYStatusBar</name>
+    <message>
+        <source>Serial Port Status</source>
+        <translation>Status serieller Port</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Kommunikation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_mset</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Profile Not Saved</source>
+        <translation>Profil nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Profile Not Loaded</source>
+        <translation>Profil nicht geladen</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>More commands. F10 or Alt+T opens them.</source>
+        <translation>Weitere Befehle. F10 oder Alt+T öffnet sie.</translation>
+    </message>
+    <message>
+        <source>Tools ▾</source>
+        <translation>Extras ▾</translation>
+    </message>
+    <message>
+        <source>More commands (F10)</source>
+        <translation>Weitere Befehle (F10)</translation>
+    </message>
+    <message>
+        <source>Units…</source>
+        <translation>Geräte…</translation>
+    </message>
+    <message>
+        <source>Diagnose Port…</source>
+        <translation>Port prüfen…</translation>
+    </message>
+    <message>
+        <source>Open Traces Folder</source>
+        <translation>Mitschnittordner öffnen</translation>
+    </message>
+    <message>
+        <source>About Talvimo Configurator</source>
+        <translation>Über Talvimo Configurator</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgress</name>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Übertragungsfortschritt</translation>
+    </message>
+    <message>
+        <source>Writing %p %</source>
+        <translation>Schreiben %p %</translation>
+    </message>
+    <message>
+        <source>Reading %p %</source>
+        <translation>Lesen %p %</translation>
+    </message>
+</context>
+<context>
+    <name>TransferRecorder</name>
+    <message>
+        <source>the system names no %1 folder for this user, and %2 is not set</source>
+        <translation>das System nennt für diesen Benutzer keinen %1-Ordner, und %2 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>The backups folder %1 cannot be made.</source>
+        <translation>Der Sicherungsordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>its profile %1 was not written: %2</source>
+        <translation>ihr Profil %1 wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>there is no data folder (%1).</source>
+        <translation>es gibt keinen Datenordner (%1).</translation>
+    </message>
+    <message>
+        <source>The backup was not saved: %1</source>
+        <translation>Die Sicherung wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s image was saved, but %1</source>
+        <translation>Das Abbild der Sicherung wurde gespeichert, aber %1</translation>
+    </message>
+    <message>
+        <source>The journal was not written: %1</source>
+        <translation>Das Protokoll wurde nicht geschrieben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitText</name>
+    <message>
+        <source>Com Is Error</source>
+        <translation>Portfehler</translation>
+    </message>
+    <message>
+        <source>Com Is Close</source>
+        <translation>Port geschlossen</translation>
+    </message>
+    <message>
+        <source>Connecting device....</source>
+        <translation>Verbinde Gerät....</translation>
+    </message>
+    <message>
+        <source>UpLoading....</source>
+        <translation>Lese....</translation>
+    </message>
+    <message>
+        <source>DownLoad Success</source>
+        <translation>Schreiben erfolgreich</translation>
+    </message>
+    <message>
+        <source>UpLoad Success</source>
+        <translation>Lesen erfolgreich</translation>
+    </message>
+    <message>
+        <source>Command Over Time</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>port error</source>
+        <translation>Portfehler</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestoppt</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>verify failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>UnitsDialog</name>
+    <message>
+        <source>Load into Window</source>
+        <translation>Ins Fenster laden</translation>
+    </message>
+    <message>
+        <source>Compare with Window</source>
+        <translation>Mit Fenster vergleichen</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Search any setting, or a telephone number</source>
+        <translation>Beliebige Einstellung oder Rufnummer suchen</translation>
+    </message>
+    <message>
+        <source>SIM number</source>
+        <translation>SIM-Nummer</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Letzte Übertragung</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Half-written</source>
+        <translation>Halb geschrieben</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Übertragung</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>The register cannot be opened: %1</source>
+        <translation>Das Register kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>, half-written</source>
+        <translation>, halb geschrieben</translation>
+    </message>
+    <message>
+        <source>, batch: %1</source>
+        <translation>, Serie: %1</translation>
+    </message>
+    <message>
+        <source>, by %1</source>
+        <translation>, von %1</translation>
+    </message>
+    <message>
+        <source>the first settings known</source>
+        <translation>die ersten bekannten Einstellungen</translation>
+    </message>
+    <message>
+        <source>Not Loaded</source>
+        <translation>Nicht geladen</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s settings were not loaded: %1</source>
+        <translation>Die Einstellungen des Geräts wurden nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>The unit</source>
+        <translation>Das Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>WindowRecords</name>
+    <message>
+        <source>Verify Unit</source>
+        <translation>Gerät prüfen</translation>
+    </message>
+    <message>
+        <source>The unit</source>
+        <translation>Das Gerät</translation>
+    </message>
+    <message>
+        <source>Compare with Profile</source>
+        <translation>Mit Profil vergleichen</translation>
+    </message>
+    <message>
+        <source>Settings file(*.sf)</source>
+        <translation>Einstellungsdatei(*.sf)</translation>
+    </message>
+    <message>
+        <source>Settings image(*.bin)</source>
+        <translation>Einstellungsabbild(*.bin)</translation>
+    </message>
+    <message>
+        <source>All files(*)</source>
+        <translation>Alle Dateien(*)</translation>
+    </message>
+    <message>
+        <source>Compare with Profile…</source>
+        <translation>Mit Profil vergleichen…</translation>
+    </message>
+    <message>
+        <source>Recent Profiles</source>
+        <translation>Zuletzt verwendete Profile</translation>
+    </message>
+    <message>
+        <source>Back up the unit before writing</source>
+        <translation>Gerät vor dem Schreiben sichern</translation>
+    </message>
+    <message>
+        <source>Save Settings first reads the unit into a backup, and writes only once it is kept.</source>
+        <translation>Schreiben liest das Gerät zuerst in eine Sicherung und schreibt erst, wenn diese aufbewahrt ist.</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Sicherungsordner öffnen</translation>
+    </message>
+    <message>
+        <source>A transfer is under way. Wait until it ends, or press Stop first.</source>
+        <translation>Eine Übertragung läuft. Warten Sie, bis sie endet, oder drücken Sie zuerst Stopp.</translation>
+    </message>
+    <message>
+        <source>The file cannot be compared.</source>
+        <translation>Die Datei kann nicht verglichen werden.</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>Die Datei</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Clear Recent Profiles</source>
+        <translation>Liste der Profile leeren</translation>
+    </message>
+    <message>
+        <source>The profile %1 is no longer there.</source>
+        <translation>Das Profil %1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>There is no backups folder, and none can be made.</source>
+        <translation>Es gibt keinen Sicherungsordner, und es kann keiner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The backups folder %1 could not be opened.</source>
+        <translation>Der Sicherungsordner %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s settings could not be backed up, so nothing was written to the unit.</source>
+        <translation>Die Einstellungen des Geräts konnten nicht gesichert werden, daher wurde nichts ins Gerät geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>frm_mset</name>
+    <message>
+        <source>Talvimo Configurator Ver1.00</source>
+        <translation>Talvimo Configurator Ver1.00</translation>
+    </message>
+    <message>
+        <source>Tips: 1. The SMS Contents Max. 63 Characters, when the event activated, will send the SMS to all SMS Alert Numbers and dial the  Alarm Dial Numbers one by one for 3  times if nobody </source>
+        <translation>Hinweise: 1. SMS-Text max. 63 Zeichen. Bei einem Ereignis geht die SMS an alle SMS-Alarmnummern, und die Alarmrufnummern werden nacheinander 3-mal angerufen, falls niemand</translation>
+    </message>
+    <message>
+        <source>answer the  calling. if any Alarm Dial Number answered it, the unit will create two way voice communication and not call the others  any more.</source>
+        <translation>abhebt. Nimmt eine Alarmrufnummer ab, stellt das Gerät eine Sprechverbindung her und ruft die übrigen nicht mehr an.</translation>
+    </message>
+    <message>
+        <source>2. The Self-Checking Report SMS and External power status condition  SMS will only send to the SMS Alert No.1,  will not dial any numbers.</source>
+        <translation>2. Die SMS des Selbsttestberichts und zum externen Strom gehen nur an SMS-Alarmnummer 1; es wird keine Nummer angerufen.</translation>
+    </message>
+    <message>
+        <source>Wireless Siren(Optional Function) : Please ensure your product can support this function  before you setup it.</source>
+        <translation>Funksirene (optional): Prüfen Sie vor dem Einrichten, ob Ihr Gerät diese Funktion unterstützt.</translation>
+    </message>
+    <message>
+        <source>Attention: Please switch on the unit after you press&quot;Save Settings&quot; button!</source>
+        <translation>Achtung: Schalten Sie das Gerät ein, nachdem Sie &quot;Schreiben&quot; gedrückt haben!</translation>
+    </message>
+    <message>
+        <source>COM Settings</source>
+        <translation>COM-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Com Port</source>
+        <translation>COM-Port</translation>
+    </message>
+    <message>
+        <source>Com port</source>
+        <translation>COM-Port</translation>
+    </message>
+    <message>
+        <source>The serial port the unit is connected to: com1 to com5, or a device such as /dev/ttyUSB0.</source>
+        <translation>Der serielle Port, an dem das Gerät hängt: com1 bis com5 oder ein Gerät wie /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Writes the settings in this window into the unit. Switch the unit on after pressing it.</source>
+        <translation>Schreibt die Einstellungen dieses Fensters ins Gerät. Danach das Gerät einschalten.</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Saves the settings in this window to a profile file.</source>
+        <translation>Speichert die Einstellungen dieses Fensters in eine Profildatei.</translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <translation>Profil laden</translation>
+    </message>
+    <message>
+        <source>Loads a profile file into this window.</source>
+        <translation>Lädt eine Profildatei in dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Read Settings</source>
+        <translation>Auslesen</translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s settings into this window.</source>
+        <translation>Liest die Einstellungen des Geräts in dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stops the transfer and closes the port.</source>
+        <translation>Hält die Übertragung an und schließt den Port.</translation>
+    </message>
+    <message>
+        <source>Telephone Number Settings</source>
+        <translation>Rufnummern</translation>
+    </message>
+    <message>
+        <source>SIMCard No.</source>
+        <translation>SIM-Nr.</translation>
+    </message>
+    <message>
+        <source>Familiarity No. 1</source>
+        <translation>Familien-Nr. 1</translation>
+    </message>
+    <message>
+        <source>Familiarity No. 2</source>
+        <translation>Familien-Nr. 2</translation>
+    </message>
+    <message>
+        <source>Familiarity No. 3</source>
+        <translation>Familien-Nr. 3</translation>
+    </message>
+    <message>
+        <source>SMS Alert No.1</source>
+        <translation>SMS-Alarm 1</translation>
+    </message>
+    <message>
+        <source>SMS Alert No.2</source>
+        <translation>SMS-Alarm 2</translation>
+    </message>
+    <message>
+        <source>SMS Alert No.3</source>
+        <translation>SMS-Alarm 3</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.1</source>
+        <translation>Alarmruf Nr. 1</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.2</source>
+        <translation>Alarmruf Nr. 2</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.3</source>
+        <translation>Alarmruf Nr. 3</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.4</source>
+        <translation>Alarmruf Nr. 4</translation>
+    </message>
+    <message>
+        <source>Alarm Dial No.5</source>
+        <translation>Alarmruf Nr. 5</translation>
+    </message>
+    <message>
+        <source>Tips: Please add the country code if can not receive SMS.</source>
+        <translation>Hinweis: Ländervorwahl ergänzen, wenn keine SMS ankommt.</translation>
+    </message>
+    <message>
+        <source>Unit&apos;s SIM card number</source>
+        <translation>SIM-Kartennummer des Geräts</translation>
+    </message>
+    <message>
+        <source>Telephone number, up to 20 digits; add the country code if SMS does not arrive.</source>
+        <translation>Rufnummer, bis zu 20 Ziffern; Ländervorwahl ergänzen, wenn keine SMS ankommt.</translation>
+    </message>
+    <message>
+        <source>Familiarity number 1</source>
+        <translation>Familiennummer 1</translation>
+    </message>
+    <message>
+        <source>Familiarity number 2</source>
+        <translation>Familiennummer 2</translation>
+    </message>
+    <message>
+        <source>Familiarity number 3</source>
+        <translation>Familiennummer 3</translation>
+    </message>
+    <message>
+        <source>SMS alert number 1</source>
+        <translation>SMS-Alarmnummer 1</translation>
+    </message>
+    <message>
+        <source>Telephone number, up to 20 digits; add the country code if SMS does not arrive. Self-checking and power reports go to number 1 only.</source>
+        <translation>Rufnummer, bis zu 20 Ziffern; Ländervorwahl ergänzen, wenn keine SMS ankommt. Selbsttest- und Stromberichte gehen nur an Nummer 1.</translation>
+    </message>
+    <message>
+        <source>SMS alert number 2</source>
+        <translation>SMS-Alarmnummer 2</translation>
+    </message>
+    <message>
+        <source>SMS alert number 3</source>
+        <translation>SMS-Alarmnummer 3</translation>
+    </message>
+    <message>
+        <source>Alarm dial number 1</source>
+        <translation>Alarmrufnummer 1</translation>
+    </message>
+    <message>
+        <source>Alarm dial number 2</source>
+        <translation>Alarmrufnummer 2</translation>
+    </message>
+    <message>
+        <source>Alarm dial number 3</source>
+        <translation>Alarmrufnummer 3</translation>
+    </message>
+    <message>
+        <source>Alarm dial number 4</source>
+        <translation>Alarmrufnummer 4</translation>
+    </message>
+    <message>
+        <source>Alarm dial number 5</source>
+        <translation>Alarmrufnummer 5</translation>
+    </message>
+    <message>
+        <source>Watchdog Zone SMS Alert Message Contents: For monitoring activites of Daily Living. when the  detector in this  zone hasn&apos;t activated  will  alarm. </source>
+        <translation>SMS-Alarmtext der Überwachungszonen: zur Beobachtung der täglichen Aktivitäten. Alarmiert, wenn der Melder der Zone nicht ausgelöst hat.</translation>
+    </message>
+    <message>
+        <source>1st Watchdog Zone</source>
+        <translation>1. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>2nd Watchdog Zone</source>
+        <translation>2. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>3rd Watchdog Zone</source>
+        <translation>3. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>4th Watchdog Zone</source>
+        <translation>4. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>SMS text for the 1st watchdog zone</source>
+        <translation>SMS-Text der 1. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>Up to 63 characters.</source>
+        <translation>Bis zu 63 Zeichen.</translation>
+    </message>
+    <message>
+        <source>SMS text for the 2nd watchdog zone</source>
+        <translation>SMS-Text der 2. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>SMS text for the 3rd watchdog zone</source>
+        <translation>SMS-Text der 3. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>SMS text for the 4th watchdog zone</source>
+        <translation>SMS-Text der 4. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>24Hrs Zones SMS Alert Message Contents: For monitoring Living Environment, like gas leakage, water leakage, smoke&amp;&amp; fire events.</source>
+        <translation>SMS-Alarmtext der 24-h-Zonen: zur Überwachung des Wohnumfelds, z. B. Gas- und Wasserlecks, Rauch &amp;&amp; Feuer.</translation>
+    </message>
+    <message>
+        <source>1st 24Hrs Zone</source>
+        <translation>1. 24-h-Zone</translation>
+    </message>
+    <message>
+        <source>2nd 24Hrs Zone</source>
+        <translation>2. 24-h-Zone</translation>
+    </message>
+    <message>
+        <source>3rd 24Hrs Zone</source>
+        <translation>3. 24-h-Zone</translation>
+    </message>
+    <message>
+        <source>SMS text for the 1st 24-hour zone</source>
+        <translation>SMS-Text der 1. 24-Stunden-Zone</translation>
+    </message>
+    <message>
+        <source>SMS text for the 2nd 24-hour zone</source>
+        <translation>SMS-Text der 2. 24-Stunden-Zone</translation>
+    </message>
+    <message>
+        <source>SMS text for the 3rd 24-hour zone</source>
+        <translation>SMS-Text der 3. 24-Stunden-Zone</translation>
+    </message>
+    <message>
+        <source>Panic Button SMS Alert Message Contents: For portable panic buttons to ask for help in emergency condtions.</source>
+        <translation>SMS-Alarmtext der Notruftasten: tragbare Notruftasten, um im Notfall Hilfe zu rufen.</translation>
+    </message>
+    <message>
+        <source>1st Panic Button</source>
+        <translation>1. Notruftaste</translation>
+    </message>
+    <message>
+        <source>2nd Panic Button</source>
+        <translation>2. Notruftaste</translation>
+    </message>
+    <message>
+        <source>3rd Panic Button</source>
+        <translation>3. Notruftaste</translation>
+    </message>
+    <message>
+        <source>SMS text for the 1st panic button</source>
+        <translation>SMS-Text der 1. Notruftaste</translation>
+    </message>
+    <message>
+        <source>SMS text for the 2nd panic button</source>
+        <translation>SMS-Text der 2. Notruftaste</translation>
+    </message>
+    <message>
+        <source>SMS text for the 3rd panic button</source>
+        <translation>SMS-Text der 3. Notruftaste</translation>
+    </message>
+    <message>
+        <source>Extenal Power Status SMS Alert Message Contents</source>
+        <translation>SMS-Alarmtext zum externen Strom</translation>
+    </message>
+    <message>
+        <source>When AC power Goes off more than 30minutes</source>
+        <translation>Wenn der Netzstrom über 30 Minuten ausfällt</translation>
+    </message>
+    <message>
+        <source>When AC Power goes on(Goes off more than 30minutes then goes on)</source>
+        <translation>Wenn der Netzstrom zurückkehrt (nach über 30 Minuten Ausfall)</translation>
+    </message>
+    <message>
+        <source>Backup Battery Low Voltage Alert</source>
+        <translation>Reserveakku schwach</translation>
+    </message>
+    <message>
+        <source>SMS text when AC power goes off for 30 minutes</source>
+        <translation>SMS-Text, wenn der Netzstrom 30 Minuten ausfällt</translation>
+    </message>
+    <message>
+        <source>SMS text when AC power comes back on</source>
+        <translation>SMS-Text, wenn der Netzstrom zurückkehrt</translation>
+    </message>
+    <message>
+        <source>SMS text when the backup battery is low</source>
+        <translation>SMS-Text, wenn der Reserveakku schwach ist</translation>
+    </message>
+    <message>
+        <source>Big Red SOS Button &amp;&amp; Self-Checking Report SMS Alert Message Contents</source>
+        <translation>SMS-Alarmtext der großen roten SOS-Taste &amp;&amp; des Selbsttestberichts</translation>
+    </message>
+    <message>
+        <source>Big Red SOS Button</source>
+        <translation>Große rote SOS-Taste</translation>
+    </message>
+    <message>
+        <source>Self-Checking Report</source>
+        <translation>Selbsttestbericht</translation>
+    </message>
+    <message>
+        <source>SMS text for the big red SOS button</source>
+        <translation>SMS-Text der großen roten SOS-Taste</translation>
+    </message>
+    <message>
+        <source>SMS text for the self-checking report</source>
+        <translation>SMS-Text des Selbsttestberichts</translation>
+    </message>
+    <message>
+        <source>Basic Settings</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Self-Checking Time Gap</source>
+        <translation>Selbsttest-Abstand</translation>
+    </message>
+    <message>
+        <source>Hours(0-240Hours)</source>
+        <translation>Stunden (0-240 Stunden)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>(4 digits)</source>
+        <translation>(4 Ziffern)</translation>
+    </message>
+    <message>
+        <source>Medicine Alert Timers:</source>
+        <translation>Medikamenten-Timer:</translation>
+    </message>
+    <message>
+        <source>Hour Minute</source>
+        <translation>Std.  Min.</translation>
+    </message>
+    <message>
+        <source>Timer 1</source>
+        <translation>Timer 1</translation>
+    </message>
+    <message>
+        <source>Timer 2</source>
+        <translation>Timer 2</translation>
+    </message>
+    <message>
+        <source>Timer 3</source>
+        <translation>Timer 3</translation>
+    </message>
+    <message>
+        <source>Timer  4</source>
+        <translation>Timer 4</translation>
+    </message>
+    <message>
+        <source>Watchdog Zone Time Preset:</source>
+        <translation>Zeiten der Überwachungszonen:</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Hour   Minute</source>
+        <translation>Std.   Min.</translation>
+    </message>
+    <message>
+        <source>1st  Watchdog ZoneTime</source>
+        <translation>1. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>2nd Watchdog Zone Time</source>
+        <translation>2. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>3rd Watchdog Zone Time</source>
+        <translation>3. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>4th Watchdog Zone Time</source>
+        <translation>4. Überwachungszone</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s password, 4 digits.</source>
+        <translation>Das Passwort des Geräts, 4 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 1, start hour</source>
+        <translation>Überwachungszone 1, Beginn Stunde</translation>
+    </message>
+    <message>
+        <source>Hour, 0 to 24.</source>
+        <translation>Stunde, 0 bis 24.</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 1, start minute</source>
+        <translation>Überwachungszone 1, Beginn Minute</translation>
+    </message>
+    <message>
+        <source>Minute, 0 to 59.</source>
+        <translation>Minute, 0 bis 59.</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 1, end hour</source>
+        <translation>Überwachungszone 1, Ende Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 1, end minute</source>
+        <translation>Überwachungszone 1, Ende Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 2, start hour</source>
+        <translation>Überwachungszone 2, Beginn Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 2, start minute</source>
+        <translation>Überwachungszone 2, Beginn Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 2, end hour</source>
+        <translation>Überwachungszone 2, Ende Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 2, end minute</source>
+        <translation>Überwachungszone 2, Ende Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 3, start hour</source>
+        <translation>Überwachungszone 3, Beginn Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 3, start minute</source>
+        <translation>Überwachungszone 3, Beginn Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 3, end hour</source>
+        <translation>Überwachungszone 3, Ende Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 3, end minute</source>
+        <translation>Überwachungszone 3, Ende Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 4, start hour</source>
+        <translation>Überwachungszone 4, Beginn Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 4, start minute</source>
+        <translation>Überwachungszone 4, Beginn Minute</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 4, end hour</source>
+        <translation>Überwachungszone 4, Ende Stunde</translation>
+    </message>
+    <message>
+        <source>Watchdog zone 4, end minute</source>
+        <translation>Überwachungszone 4, Ende Minute</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 1, hour</source>
+        <translation>Medikamenten-Timer 1, Stunde</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 1, minute</source>
+        <translation>Medikamenten-Timer 1, Minute</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 2, hour</source>
+        <translation>Medikamenten-Timer 2, Stunde</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 2, minute</source>
+        <translation>Medikamenten-Timer 2, Minute</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 3, hour</source>
+        <translation>Medikamenten-Timer 3, Stunde</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 3, minute</source>
+        <translation>Medikamenten-Timer 3, Minute</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 4, hour</source>
+        <translation>Medikamenten-Timer 4, Stunde</translation>
+    </message>
+    <message>
+        <source>Medicine alert timer 4, minute</source>
+        <translation>Medikamenten-Timer 4, Minute</translation>
+    </message>
+    <message>
+        <source>Self-checking time gap, hours</source>
+        <translation>Selbsttest-Abstand, Stunden</translation>
+    </message>
+    <message>
+        <source>Hours between two self-checking reports, 0 to 240.</source>
+        <translation>Stunden zwischen zwei Selbsttestberichten, 0 bis 240.</translation>
+    </message>
+    <message>
+        <source>Siren on any watchdog zone</source>
+        <translation>Sirene bei jeder Überwachungszone</translation>
+    </message>
+    <message>
+        <source>Sounds the wireless strobe siren for 4 minutes when any watchdog zone alarms. Optional: make sure the unit supports it.</source>
+        <translation>Lässt die Funk-Blitzsirene 4 Minuten ertönen, wenn eine Überwachungszone alarmiert. Optional: Prüfen Sie, ob das Gerät es unterstützt.</translation>
+    </message>
+    <message>
+        <source>   Click it to enable the wireless strobe siren sounds 4minutes when any Watchdog Zone activated.</source>
+        <translation>   Ankreuzen: Die Funk-Blitzsirene ertönt 4 Minuten, wenn eine Überwachungszone auslöst.</translation>
+    </message>
+    <message>
+        <source>Siren on any 24-hour zone</source>
+        <translation>Sirene bei jeder 24-Stunden-Zone</translation>
+    </message>
+    <message>
+        <source>Sounds the wireless strobe siren for 4 minutes when any 24-hour zone alarms. Optional: make sure the unit supports it.</source>
+        <translation>Lässt die Funk-Blitzsirene 4 Minuten ertönen, wenn eine 24-Stunden-Zone alarmiert. Optional: Prüfen Sie, ob das Gerät es unterstützt.</translation>
+    </message>
+    <message>
+        <source>   Click it to enable the wireless strobe siren sounds 4minutes when any 24Hrs Zone activated.</source>
+        <translation>   Ankreuzen: Die Funk-Blitzsirene ertönt 4 Minuten, wenn eine 24-h-Zone auslöst.</translation>
+    </message>
+    <message>
+        <source>Siren on any panic button</source>
+        <translation>Sirene bei jeder Notruftaste</translation>
+    </message>
+    <message>
+        <source>Sounds the wireless strobe siren for 4 minutes when any panic button alarms, not the big red SOS button. Optional: make sure the unit supports it.</source>
+        <translation>Lässt die Funk-Blitzsirene 4 Minuten ertönen, wenn eine Notruftaste alarmiert, nicht die große rote SOS-Taste. Optional: Prüfen Sie, ob das Gerät es unterstützt.</translation>
+    </message>
+    <message>
+        <source>   Click it to enable the wireless strobe siren sounds 4minutes when any Panic Button activated.(Excludes the Big Red SOS Button on the panel.)</source>
+        <translation>   Ankreuzen: Die Funk-Blitzsirene ertönt 4 Minuten, wenn eine Notruftaste auslöst. (Nicht die große rote SOS-Taste am Gerät.)</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Serial port status</source>
+        <translation>Status serieller Port</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Kommunikation</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <comment>accessible name</comment>
+        <translation>Einstellungen ins Gerät schreiben</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <comment>accessible name</comment>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <comment>accessible name</comment>
+        <translation>Profil laden</translation>
+    </message>
+    <message>
+        <source>Read Settings</source>
+        <comment>accessible name</comment>
+        <translation>Einstellungen aus dem Gerät lesen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>accessible name</comment>
+        <translation>Stopp</translation>
+    </message>
+</context>
+</TS>
