@@ -5,7 +5,6 @@
 #include "records/JournalChain.h"
 
 #include <QCoreApplication>
-#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -37,6 +36,5 @@ QString aboutText()
 void showAbout(QWidget *parent)
 {
     QMessageBox::about(
-        parent, QCoreApplication::translate("AboutBox", "About Talvimo Configurator"),
-        aboutText());
+        parent, QCoreApplication::translate("AboutBox", "About Talvimo Configurator"), aboutText());
 }

@@ -8,8 +8,12 @@
         <translation>Über Talvimo Configurator</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Writes the settings of a Talvimo GSM alarm unit over a serial line, reads them back and keeps them as profiles.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Schreibt die Einstellungen eines Talvimo-GSM-Alarmgeräts über eine serielle Leitung, liest sie zurück und bewahrt sie als Profile auf.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2, läuft mit Qt %3.&lt;/p&gt;</translation>
+        <source>Journal: there is no data folder: %1.</source>
+        <translation>Protokoll: Es gibt keinen Datenordner: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Writes the settings of a Talvimo GSM alarm unit over a serial line, reads them back and keeps them as profiles.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Schreibt die Einstellungen eines Talvimo-GSM-Alarmgeräts über eine serielle Leitung, liest sie zurück und bewahrt sie als Profile auf.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2, läuft mit Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -444,56 +448,6 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify), 7 batch: a unit was not programmed, 8 a file
-could not be used (missing, unreadable, neither a profile nor a 3,584-byte image,
-or an output not written whole: nothing was sent), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). The newest 1000 backups are kept.
---no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), the newest 20 kept; --trace FILE writes one where you want it.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.</source>
-        <translation>
-Exit-Status: 0 Erfolg, 1 Aufruffehler, 2 der Port öffnete sich nicht, 3 das Gerät
-antwortete nicht mehr oder lehnte wiederholt ab (&quot;Command Over Time&quot;), 4 das Gerät
-antwortete nie, 5 das Profil (oder die Sicherung vor einem Schreibvorgang) wurde
-nicht gespeichert, 6 die Einstellungen weichen ab (diff, download --verify), 7
-batch: ein Gerät wurde nicht programmiert, 8 eine Datei war nicht verwendbar
-(fehlt, unlesbar, weder Profil noch 3.584-Byte-Abbild, oder eine Ausgabe nicht
-vollständig geschrieben: nichts gesendet), 9 --strict fand Werte, die nicht wie
-geschrieben im Gerät ankämen (nichts gesendet); 128 + Nummer des Signals, wenn
-eines ihn beendete: 130 Strg+C, 143 SIGTERM, 129 SIGHUP (die laufende Übertragung
-wird als gestoppt protokolliert, als halb geschrieben, wenn das Schreiben begonnen
-hatte).
-
-Aufzeichnungen: Jede Übertragung fügt journal.csv eine Zeile hinzu, und jede
-erfolgreiche bewahrt eine Sicherung der Geräteeinstellungen auf (NAME.bin, die
-3.584 Bytes, und NAME.sf, ein Profil), im Ordner backups des Datenordners
-(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR verlegt den Datenordner). Die
-neuesten 1000 Sicherungen bleiben erhalten. --no-backup und --no-journal schalten
-sie für einen Lauf ab.
-
-Jedes Schreiben und Lesen, bei dem das Gerät antwortete, hinterlässt einen
-Mitschnitt der seriellen Leitung im Ordner traces des Caches
-(~/.cache/talvimo/traces; TALVIMO_CACHE_DIR verlegt ihn), die neuesten 20 bleiben;
---trace DATEI schreibt einen dorthin, wo Sie ihn haben wollen. Ein relativer
-TALVIMO_DATA_DIR oder TALVIMO_CACHE_DIR gilt ab dem Ordner, in dem talvimo
-startet, welcher Ordner auch später der aktuelle ist.</translation>
-    </message>
-    <message>
         <source>talvimo: unknown command &quot;%1&quot;.
 </source>
         <translation>talvimo: unbekannter Befehl &quot;%1&quot;.
@@ -534,10 +488,6 @@ startet, welcher Ordner auch später der aktuelle ist.</translation>
     <message>
         <source>Reading</source>
         <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/, the newest 1000).</source>
-        <translation>Für diesen Lauf keine Sicherung der Geräteeinstellungen aufbewahren (Sicherungen liegen im Ordner backups/ des Datenordners, die neuesten 1000).</translation>
     </message>
     <message>
         <source>Add no line to the journal (backups/journal.csv) for this run.</source>
@@ -604,18 +554,8 @@ startet, welcher Ordner auch später der aktuelle ist.</translation>
         <translation>talvimo register erwartet: import.</translation>
     </message>
     <message>
-        <source>talvimo register import: there is no data folder.</source>
-        <translation>talvimo register import: Es gibt keinen Datenordner.</translation>
-    </message>
-    <message>
         <source>The register could not be read; it was moved to %1 and is made again.</source>
         <translation>Das Register konnte nicht gelesen werden; es wurde nach %1 verschoben und wird neu erstellt.</translation>
-    </message>
-    <message>
-        <source>Writes the settings sheet of a unit as a PDF, to print and keep in the client&apos;s file: every setting as the window groups and labels it, as the unit holds it, values that differ from the factory settings marked, under a head with the unit&apos;s SIM number, the source, the date, the operator and the SHA-256 fingerprint of the settings.
-With SOURCE_DATE_EPOCH set, the sheet is dated then, in UTC, and the same settings give the same PDF byte for byte.</source>
-        <translation>Schreibt das Einstellungsblatt eines Geräts als PDF, zum Ausdrucken und Ablegen in der Kundenakte: jede Einstellung so gruppiert und bezeichnet wie im Fenster, so wie das Gerät sie hält, von den Werkseinstellungen abweichende Werte markiert, unter einem Kopf mit der SIM-Nummer des Geräts, der Quelle, dem Datum, dem Bearbeiter und dem SHA-256-Fingerabdruck der Einstellungen.
-Mit gesetztem SOURCE_DATE_EPOCH wird das Blatt auf diesen Zeitpunkt in UTC datiert, und dieselben Einstellungen ergeben Byte für Byte dieselbe PDF.</translation>
     </message>
     <message>
         <source>Write the PDF to this file (required).</source>
@@ -644,10 +584,6 @@ Mit gesetztem SOURCE_DATE_EPOCH wird das Blatt auf diesen Zeitpunkt in UTC datie
     <message>
         <source>Prints every setting, one per line: its label as the window shows it, its profile key and its value as the unit holds it (texts in quotes).</source>
         <translation>Gibt jede Einstellung in einer Zeile aus: ihre Bezeichnung wie im Fenster, ihren Profilschlüssel und ihren Wert, wie das Gerät ihn hält (Texte in Anführungszeichen).</translation>
-    </message>
-    <message>
-        <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), or port:DEVICE to read a unit.</source>
-        <translation>Ein Profil (.sf), eine Abbilddatei mit den 3.584 Bytes des Geräts (die .bin einer Sicherung) oder port:GERÄT, um ein Gerät zu lesen.</translation>
     </message>
     <message>
         <source>The same kinds as %1.</source>
@@ -780,6 +716,101 @@ Ein --profile, das nicht gespeichert werden kann, wird vor dem Öffnen des Ports
     <message>
         <source>The values read follow on standard output.</source>
         <translation>Die gelesenen Werte folgen auf der Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>remove the backups and traces the retention settings no longer keep</source>
+        <translation>Sicherungen und Mitschnitte entfernen, welche die Aufbewahrungseinstellungen nicht mehr vorsehen</translation>
+    </message>
+    <message>
+        <source>journal verify: check that no journal line was edited, removed or inserted</source>
+        <translation>journal verify: prüfen, dass keine Protokollzeile bearbeitet, entfernt oder eingefügt wurde</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify).</source>
+        <translation>
+Exit-Status: 0 Erfolg, 1 Aufruffehler, 2 der Port öffnete sich nicht, 3 das
+Gerät antwortete nicht mehr oder lehnte wiederholt ab (&quot;Command Over Time&quot;),
+4 das Gerät antwortete nie, 5 das Profil (oder die Sicherung vor einem
+Schreibvorgang) wurde nicht gespeichert, 6 die Einstellungen weichen ab (diff,
+download --verify) oder eine Protokollzeile wurde geändert (journal verify),
+7 batch: ein Gerät wurde nicht programmiert, 8 eine Datei war nicht verwendbar
+(fehlt, unlesbar, weder Profil noch 3.584-Byte-Abbild, oder eine Ausgabe nicht
+vollständig geschrieben: nichts gesendet; prune: eine Datei nicht entfernt),
+9 --strict fand Werte, die nicht wie geschrieben im Gerät ankämen (nichts
+gesendet); 128 + Nummer des Signals, wenn eines ihn beendete: 130 Strg+C,
+143 SIGTERM, 129 SIGHUP (die laufende Übertragung wird als gestoppt
+protokolliert, als halb geschrieben, wenn das Schreiben begonnen hatte).
+
+Aufzeichnungen: Jede Übertragung fügt journal.csv eine Zeile hinzu, und jede
+erfolgreiche bewahrt eine Sicherung der Geräteeinstellungen auf (NAME.bin, die
+3.584 Bytes, und NAME.sf, ein Profil), im Ordner backups des Datenordners
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR verlegt den Datenordner). Von
+jedem Gerät bleiben die erste Sicherung und die neuesten 10 erhalten.
+--no-backup und --no-journal schalten sie für einen Lauf ab.
+
+Jedes Schreiben und Lesen, bei dem das Gerät antwortete, hinterlässt einen
+Mitschnitt der seriellen Leitung im Ordner traces des Caches
+(~/.cache/talvimo/traces; TALVIMO_CACHE_DIR verlegt ihn), wo er 30 Tage lang
+bleibt; --trace DATEI schreibt einen dorthin, wo Sie ihn haben wollen. Die
+Einstellungen unter [retention] in ~/.config/talvimo/configurator.conf
+(backups=, traceDays=) steuern beides; talvimo prune wendet sie sofort an.
+Ein relativer TALVIMO_DATA_DIR oder TALVIMO_CACHE_DIR gilt ab dem Ordner, in
+dem talvimo startet, gleich welcher Ordner später der aktuelle ist.
+
+Was aufbewahrt wird, sind personenbezogene Daten: Daten-, Cache- und
+Einstellungsordner gehören allein Ihnen (Modus 0700, jede Datei darin 0600),
+ein Ordner, der ein symbolischer Link ist oder einem anderen Benutzer gehört,
+wird abgelehnt, Mitschnitte zeigen das Passwort des Geräts als **
+(--trace-secrets behält es für einen Supportfall), und jede Protokollzeile
+trägt den SHA-256-Hash der Zeile davor (talvimo journal verify).</translation>
+    </message>
+    <message>
+        <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/: each unit&apos;s first and its newest 10, as [retention] backups= says).</source>
+        <translation>Für diesen Lauf keine Sicherung der Geräteeinstellungen aufbewahren (Sicherungen liegen im Ordner backups/ des Datenordners: von jedem Gerät die erste und die neuesten 10, wie [retention] backups= es festlegt).</translation>
+    </message>
+    <message>
+        <source>talvimo register import: there is no data folder: %1.</source>
+        <translation>talvimo register import: Es gibt keinen Datenordner: %1.</translation>
+    </message>
+    <message>
+        <source>Writes the settings sheet of a unit as a PDF, to print and keep in the client&apos;s file: every setting as the window groups and labels it, as the unit holds it, values that differ from the factory settings marked, under a head with the unit&apos;s SIM number, the client as the unit register knows it, the source, the date, the operator and the SHA-256 fingerprint of the settings.
+With SOURCE_DATE_EPOCH set, the sheet is dated then, in UTC, and the same settings give the same PDF byte for byte.</source>
+        <translation>Schreibt das Einstellungsblatt eines Geräts als PDF, zum Ausdrucken und Ablegen in der Kundenakte: jede Einstellung so gruppiert und bezeichnet wie im Fenster, so wie das Gerät sie hält, von den Werkseinstellungen abweichende Werte markiert, unter einem Kopf mit der SIM-Nummer des Geräts, dem Kunden, wie ihn das Geräteregister kennt, der Quelle, dem Datum, dem Bearbeiter und dem SHA-256-Fingerabdruck der Einstellungen.
+Mit gesetztem SOURCE_DATE_EPOCH wird das Blatt auf diesen Zeitpunkt in UTC datiert, und dieselben Einstellungen ergeben Byte für Byte dieselbe PDF.</translation>
+    </message>
+    <message>
+        <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), port:DEVICE to read a unit, or unit:SIM for the last settings the unit register knows of a unit.</source>
+        <translation>Ein Profil (.sf), eine Abbilddatei mit den 3.584 Bytes des Geräts (die .bin einer Sicherung), port:GERÄT, um ein Gerät zu lesen, oder unit:SIM für die letzten Einstellungen, die das Geräteregister von einem Gerät kennt.</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1658,10 @@ Der Port lässt sich öffnen.
         <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
         <translation>Das Geräteregister wurde nicht aktualisiert: %1 Die Übertragung, ihre Sicherung und Protokollzeile bleiben erhalten; der nächste Start (oder talvimo register import) bringt das Register auf den neuesten Stand.</translation>
     </message>
+    <message>
+        <source>there is no data folder: %1.</source>
+        <translation>es gibt keinen Datenordner: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SerialTrace</name>
@@ -1658,10 +1693,6 @@ Der Port lässt sich öffnen.
         <translation>&quot;file:&quot; braucht einen Dateinamen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no SOURCE: give a profile (.sf), an image file of 3,584 bytes, or port:DEVICE.</source>
-        <translation>&quot;%1&quot; ist keine QUELLE: Geben Sie ein Profil (.sf), eine Abbilddatei mit 3.584 Bytes oder port:GERÄT an.</translation>
-    </message>
-    <message>
         <source>%1 is neither a profile (none of a profile&apos;s keys is in it) nor an image of the unit&apos;s 3,584 bytes (it has %2).</source>
         <translation>%1 ist weder ein Profil (keiner der Schlüssel eines Profils steht darin) noch ein Abbild der 3.584 Bytes des Geräts (sie hat %2).</translation>
     </message>
@@ -1672,6 +1703,10 @@ Der Port lässt sich öffnen.
     <message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no SOURCE: give a profile (.sf), an image file of 3,584 bytes, port:DEVICE or unit:SIM.</source>
+        <translation>&quot;%1&quot; ist keine QUELLE: Geben Sie ein Profil (.sf), eine Abbilddatei mit 3.584 Bytes, port:GERÄT oder unit:SIM an.</translation>
     </message>
 </context>
 <context>
@@ -1843,16 +1878,8 @@ Der Port lässt sich öffnen.
         <translation>das System nennt für diesen Benutzer keinen %1-Ordner, und %2 ist nicht gesetzt</translation>
     </message>
     <message>
-        <source>The backups folder %1 cannot be made.</source>
-        <translation>Der Sicherungsordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>its profile %1 was not written: %2</source>
         <translation>ihr Profil %1 wurde nicht geschrieben: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>there is no data folder (%1).</source>
@@ -1869,6 +1896,18 @@ Der Port lässt sich öffnen.
     <message>
         <source>The journal was not written: %1</source>
         <translation>Das Protokoll wurde nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>There is no backups folder.</source>
+        <translation>Es gibt keinen Sicherungsordner.</translation>
+    </message>
+    <message>
+        <source>The backups folder %1 cannot be used: %2</source>
+        <translation>Der Sicherungsordner %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2</source>
+        <translation>Der Ordner %1 ist nicht verwendbar: %2</translation>
     </message>
 </context>
 <context>

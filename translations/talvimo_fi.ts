@@ -8,8 +8,12 @@
         <translation>Tietoja: Talvimo Configurator</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Writes the settings of a Talvimo GSM alarm unit over a serial line, reads them back and keeps them as profiles.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Kirjoittaa Talvimo-GSM-hälytinlaitteen asetukset sarjaliitännän kautta, lukee ne takaisin ja tallentaa ne profiileiksi.&lt;/p&gt;&lt;p&gt;Käännetty Qt %2:lla, käytössä Qt %3.&lt;/p&gt;</translation>
+        <source>Journal: there is no data folder: %1.</source>
+        <translation>Loki: datakansiota ei ole: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Writes the settings of a Talvimo GSM alarm unit over a serial line, reads them back and keeps them as profiles.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Kirjoittaa Talvimo-GSM-hälytinlaitteen asetukset sarjaliitännän kautta, lukee ne takaisin ja tallentaa ne profiileiksi.&lt;/p&gt;&lt;p&gt;Käännetty Qt %2:lla, käytössä Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -444,55 +448,6 @@ Komennot:
 </translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify), 7 batch: a unit was not programmed, 8 a file
-could not be used (missing, unreadable, neither a profile nor a 3,584-byte image,
-or an output not written whole: nothing was sent), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). The newest 1000 backups are kept.
---no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), the newest 20 kept; --trace FILE writes one where you want it.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.</source>
-        <translation>
-Poistumiskoodi: 0 onnistui, 1 käyttövirhe, 2 portti ei auennut, 3 laite lakkasi
-vastaamasta tai kieltäytyi toistuvasti (&quot;Command Over Time&quot;), 4 laite ei vastannut
-lainkaan, 5 profiilia (tai varmuuskopiota ennen kirjoitusta) ei tallennettu, 6
-asetukset eroavat (diff, download --verify), 7 sarja-ajo: jotain laitetta ei
-ohjelmoitu, 8 tiedostoa ei voitu käyttää (puuttuu, ei luettavissa, ei profiili eikä
-3 584 tavun kuva, tai tulostetta ei kirjoitettu kokonaan: mitään ei lähetetty), 9
---strict löysi arvoja, jotka eivät päätyisi laitteeseen kirjoitetun mukaisina
-(mitään ei lähetetty); 128 + signaalin numero, kun signaali pysäytti ajon: 130
-Ctrl+C, 143 SIGTERM, 129 SIGHUP (kesken ollut siirto kirjataan lokiin
-pysäytetyksi, puoliksi kirjoitetuksi jos kirjoitus oli alkanut).
-
-Kirjanpito: jokainen siirto lisää rivin tiedostoon journal.csv, ja jokainen
-onnistunut siirto säilyttää varmuuskopion laitteen asetuksista (NIMI.bin, 3 584
-tavua, ja NIMI.sf, profiili) datakansion backups-kansiossa
-(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR siirtää datakansion). Uusimmat
-1000 varmuuskopiota säilytetään. --no-backup ja --no-journal poistavat ne
-käytöstä yhden ajon ajaksi.
-
-Jokainen kirjoitus ja luku, jossa laite vastasi, jättää sarjaliikenteen
-jäljityksen välimuistin traces-kansioon (~/.cache/talvimo/traces;
-TALVIMO_CACHE_DIR siirtää sen), uusimmat 20 säilytetään; --trace TIEDOSTO
-kirjoittaa jäljityksen haluamaasi paikkaan. Suhteellinen TALVIMO_DATA_DIR tai
-TALVIMO_CACHE_DIR lasketaan kansiosta, jossa talvimo käynnistyy, vaikka
-nykyinen kansio myöhemmin vaihtuisi.</translation>
-    </message>
-    <message>
         <source>talvimo: unknown command &quot;%1&quot;.
 </source>
         <translation>talvimo: tuntematon komento &quot;%1&quot;.
@@ -533,10 +488,6 @@ nykyinen kansio myöhemmin vaihtuisi.</translation>
     <message>
         <source>Reading</source>
         <translation>Luetaan</translation>
-    </message>
-    <message>
-        <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/, the newest 1000).</source>
-        <translation>Älä säilytä tällä ajolla varmuuskopiota laitteen asetuksista (varmuuskopiot ovat datakansion backups/-kansiossa, uusimmat 1000).</translation>
     </message>
     <message>
         <source>Add no line to the journal (backups/journal.csv) for this run.</source>
@@ -603,18 +554,8 @@ nykyinen kansio myöhemmin vaihtuisi.</translation>
         <translation>talvimo register ottaa: import.</translation>
     </message>
     <message>
-        <source>talvimo register import: there is no data folder.</source>
-        <translation>talvimo register import: datakansiota ei ole.</translation>
-    </message>
-    <message>
         <source>The register could not be read; it was moved to %1 and is made again.</source>
         <translation>Rekisteriä ei voitu lukea; se siirrettiin nimelle %1 ja tehdään uudelleen.</translation>
-    </message>
-    <message>
-        <source>Writes the settings sheet of a unit as a PDF, to print and keep in the client&apos;s file: every setting as the window groups and labels it, as the unit holds it, values that differ from the factory settings marked, under a head with the unit&apos;s SIM number, the source, the date, the operator and the SHA-256 fingerprint of the settings.
-With SOURCE_DATE_EPOCH set, the sheet is dated then, in UTC, and the same settings give the same PDF byte for byte.</source>
-        <translation>Kirjoittaa laitteen asetuslomakkeen PDF:ksi tulostettavaksi ja asiakkaan kansioon säilytettäväksi: jokainen asetus ryhmiteltynä ja nimettynä kuten ikkunassa, sellaisena kuin laite sen pitää, tehdasasetuksista eroavat arvot merkittyinä, otsikon alla laitteen SIM-numero, lähde, päivämäärä, tekijä ja asetusten SHA-256-sormenjälki.
-Kun SOURCE_DATE_EPOCH on asetettu, lomake päivätään sen mukaan UTC-ajassa, ja samat asetukset tuottavat tavulleen saman PDF:n.</translation>
     </message>
     <message>
         <source>Write the PDF to this file (required).</source>
@@ -643,10 +584,6 @@ Kun SOURCE_DATE_EPOCH on asetettu, lomake päivätään sen mukaan UTC-ajassa, j
     <message>
         <source>Prints every setting, one per line: its label as the window shows it, its profile key and its value as the unit holds it (texts in quotes).</source>
         <translation>Tulostaa jokaisen asetuksen omalle rivilleen: sen nimen kuten ikkuna sen näyttää, profiiliavaimen ja arvon sellaisena kuin laite sen pitää (tekstit lainausmerkeissä).</translation>
-    </message>
-    <message>
-        <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), or port:DEVICE to read a unit.</source>
-        <translation>Profiili (.sf), laitteen 3 584 tavun kuvatiedosto (varmuuskopion .bin) tai port:LAITE laitteen lukemiseksi.</translation>
     </message>
     <message>
         <source>The same kinds as %1.</source>
@@ -779,6 +716,101 @@ A --profile that cannot be saved is found before the port opens (exit 5, the uni
     <message>
         <source>The values read follow on standard output.</source>
         <translation>Luetut arvot seuraavat vakiotulosteessa.</translation>
+    </message>
+    <message>
+        <source>remove the backups and traces the retention settings no longer keep</source>
+        <translation>poista varmuuskopiot ja jäljitykset, joita säilytysasetusten mukaan ei enää säilytetä</translation>
+    </message>
+    <message>
+        <source>journal verify: check that no journal line was edited, removed or inserted</source>
+        <translation>journal verify: tarkista, ettei lokiriviä ole muokattu, poistettu tai lisätty</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify).</source>
+        <translation>
+Poistumiskoodi: 0 onnistui, 1 käyttövirhe, 2 portti ei auennut, 3 laite lakkasi
+vastaamasta tai kieltäytyi toistuvasti (&quot;Command Over Time&quot;), 4 laite ei
+vastannut lainkaan, 5 profiilia (tai varmuuskopiota ennen kirjoitusta) ei
+tallennettu, 6 asetukset eroavat (diff, download --verify) tai lokiriviä on
+muutettu (journal verify), 7 batch: jotain laitetta ei ohjelmoitu, 8 tiedostoa
+ei voitu käyttää (puuttuu, ei luettavissa, ei profiili eikä 3 584 tavun kuva,
+tai tulostetta ei kirjoitettu kokonaan: mitään ei lähetetty; prune: tiedostoa
+ei poistettu), 9 --strict löysi arvoja, jotka eivät päätyisi laitteeseen
+kirjoitetun mukaisina (mitään ei lähetetty); 128 + signaalin numero, kun
+signaali pysäytti ajon: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (kesken ollut
+siirto kirjataan lokiin pysäytetyksi, puoliksi kirjoitetuksi, jos kirjoitus oli
+alkanut).
+
+Kirjanpito: jokainen siirto lisää rivin tiedostoon journal.csv, ja jokainen
+onnistunut siirto säilyttää varmuuskopion laitteen asetuksista (NIMI.bin,
+3 584 tavua, ja NIMI.sf, profiili) datakansion backups-kansiossa
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR siirtää datakansion). Kunkin
+laitteen ensimmäinen varmuuskopio ja sen 10 uusinta säilytetään. --no-backup ja
+--no-journal poistavat ne käytöstä yhden ajon ajaksi.
+
+Jokainen kirjoitus ja luku, jossa laite vastasi, jättää sarjaliikenteen
+jäljityksen välimuistin traces-kansioon (~/.cache/talvimo/traces;
+TALVIMO_CACHE_DIR siirtää sen), jossa sitä säilytetään 30 päivää; --trace
+TIEDOSTO kirjoittaa jäljityksen haluamaasi paikkaan. Tiedoston
+~/.config/talvimo/configurator.conf [retention]-asetukset (backups=,
+traceDays=) säätävät kummankin säilytystä; talvimo prune toteuttaa ne heti.
+Suhteellinen TALVIMO_DATA_DIR tai TALVIMO_CACHE_DIR lasketaan kansiosta, jossa
+talvimo käynnistyy, vaikka nykyinen kansio myöhemmin vaihtuisi.
+
+Säilytetty tieto on henkilötietoa: data-, välimuisti- ja asetuskansiot ovat
+vain omiasi (tila 0700, kaikki niiden tiedostot 0600), kansio, joka on
+symbolinen linkki tai toisen käyttäjän, hylätään, jäljitykset näyttävät
+laitteen salasanan muodossa ** (--trace-secrets säilyttää sen tukitapausta
+varten), ja jokainen lokirivi sisältää edellisen rivin SHA-256-tiivisteen
+(talvimo journal verify).</translation>
+    </message>
+    <message>
+        <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/: each unit&apos;s first and its newest 10, as [retention] backups= says).</source>
+        <translation>Älä säilytä tällä ajolla varmuuskopiota laitteen asetuksista (varmuuskopiot ovat datakansion backups/-kansiossa: kunkin laitteen ensimmäinen ja sen 10 uusinta, kuten [retention] backups= määrää).</translation>
+    </message>
+    <message>
+        <source>talvimo register import: there is no data folder: %1.</source>
+        <translation>talvimo register import: datakansiota ei ole: %1.</translation>
+    </message>
+    <message>
+        <source>Writes the settings sheet of a unit as a PDF, to print and keep in the client&apos;s file: every setting as the window groups and labels it, as the unit holds it, values that differ from the factory settings marked, under a head with the unit&apos;s SIM number, the client as the unit register knows it, the source, the date, the operator and the SHA-256 fingerprint of the settings.
+With SOURCE_DATE_EPOCH set, the sheet is dated then, in UTC, and the same settings give the same PDF byte for byte.</source>
+        <translation>Kirjoittaa laitteen asetuslomakkeen PDF:ksi tulostettavaksi ja asiakkaan kansioon säilytettäväksi: jokainen asetus ryhmiteltynä ja nimettynä kuten ikkunassa, sellaisena kuin laite sen pitää, tehdasasetuksista eroavat arvot merkittyinä, otsikon alla laitteen SIM-numero, asiakas laiterekisterin tietojen mukaan, lähde, päivämäärä, tekijä ja asetusten SHA-256-sormenjälki.
+Kun SOURCE_DATE_EPOCH on asetettu, lomake päivätään sen mukaan UTC-ajassa, ja samat asetukset tuottavat tavulleen saman PDF:n.</translation>
+    </message>
+    <message>
+        <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), port:DEVICE to read a unit, or unit:SIM for the last settings the unit register knows of a unit.</source>
+        <translation>Profiili (.sf), laitteen 3 584 tavun kuvatiedosto (varmuuskopion .bin), port:LAITE laitteen lukemiseksi tai unit:SIM, jolloin käytetään laitteen viimeisimpiä laiterekisterin tuntemia asetuksia.</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1658,10 @@ Portti aukeaa.
         <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
         <translation>Laiterekisteriä ei päivitetty: %1 Siirto, sen varmuuskopio ja lokirivi on säilytetty; seuraava käynnistys (tai talvimo register import) päivittää rekisterin.</translation>
     </message>
+    <message>
+        <source>there is no data folder: %1.</source>
+        <translation>datakansiota ei ole: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SerialTrace</name>
@@ -1657,10 +1693,6 @@ Portti aukeaa.
         <translation>&quot;file:&quot; tarvitsee tiedostonimen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no SOURCE: give a profile (.sf), an image file of 3,584 bytes, or port:DEVICE.</source>
-        <translation>&quot;%1&quot; ei ole LÄHDE: anna profiili (.sf), 3 584 tavun kuvatiedosto tai port:LAITE.</translation>
-    </message>
-    <message>
         <source>%1 is neither a profile (none of a profile&apos;s keys is in it) nor an image of the unit&apos;s 3,584 bytes (it has %2).</source>
         <translation>%1 ei ole profiili (siinä ei ole yhtään profiilin avainta) eikä laitteen 3 584 tavun kuva (siinä on %2).</translation>
     </message>
@@ -1671,6 +1703,10 @@ Portti aukeaa.
     <message>
         <source>%1 bytes</source>
         <translation>%1 tavua</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no SOURCE: give a profile (.sf), an image file of 3,584 bytes, port:DEVICE or unit:SIM.</source>
+        <translation>&quot;%1&quot; ei ole LÄHDE: anna profiili (.sf), 3 584 tavun kuvatiedosto, port:LAITE tai unit:SIM.</translation>
     </message>
 </context>
 <context>
@@ -1842,16 +1878,8 @@ Portti aukeaa.
         <translation>järjestelmä ei nimeä tälle käyttäjälle %1-kansiota, eikä %2 ole asetettu</translation>
     </message>
     <message>
-        <source>The backups folder %1 cannot be made.</source>
-        <translation>Varmuuskopiokansiota %1 ei voi tehdä.</translation>
-    </message>
-    <message>
         <source>its profile %1 was not written: %2</source>
         <translation>sen profiilia %1 ei kirjoitettu: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Kansiota %1 ei voi tehdä.</translation>
     </message>
     <message>
         <source>there is no data folder (%1).</source>
@@ -1868,6 +1896,18 @@ Portti aukeaa.
     <message>
         <source>The journal was not written: %1</source>
         <translation>Lokia ei kirjoitettu: %1</translation>
+    </message>
+    <message>
+        <source>There is no backups folder.</source>
+        <translation>Varmuuskopiokansiota ei ole.</translation>
+    </message>
+    <message>
+        <source>The backups folder %1 cannot be used: %2</source>
+        <translation>Varmuuskopiokansiota %1 ei voi käyttää: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2</source>
+        <translation>Kansiota %1 ei voi käyttää: %2</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,12 @@
         <translation>Om Talvimo Configurator</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Writes the settings of a Talvimo GSM alarm unit over a serial line, reads them back and keeps them as profiles.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Skriver inställningarna för en Talvimo GSM-larmenhet över en seriell förbindelse, läser tillbaka dem och sparar dem som profiler.&lt;/p&gt;&lt;p&gt;Byggd med Qt %2, körs med Qt %3.&lt;/p&gt;</translation>
+        <source>Journal: there is no data folder: %1.</source>
+        <translation>Logg: det finns ingen datamapp: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Writes the settings of a Talvimo GSM alarm unit over a serial line, reads them back and keeps them as profiles.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Talvimo Configurator&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Skriver inställningarna för en Talvimo GSM-larmenhet över en seriell förbindelse, läser tillbaka dem och sparar dem som profiler.&lt;/p&gt;&lt;p&gt;Byggd med Qt %2, körs med Qt %3.&lt;/p&gt;&lt;p&gt;%4&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -444,53 +448,6 @@ Kommandon:
 </translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify), 7 batch: a unit was not programmed, 8 a file
-could not be used (missing, unreadable, neither a profile nor a 3,584-byte image,
-or an output not written whole: nothing was sent), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). The newest 1000 backups are kept.
---no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), the newest 20 kept; --trace FILE writes one where you want it.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.</source>
-        <translation>
-Slutstatus: 0 lyckades, 1 användningsfel, 2 porten öppnades inte, 3 enheten slutade
-svara eller vägrade upprepade gånger (&quot;Command Over Time&quot;), 4 enheten svarade
-aldrig, 5 profilen (eller säkerhetskopian före en skrivning) sparades inte, 6
-inställningarna skiljer sig (diff, download --verify), 7 batch: en enhet
-programmerades inte, 8 en fil kunde inte användas (saknas, oläslig, varken en
-profil eller en avbild på 3 584 byte, eller en utdata som inte skrevs hel: inget
-skickades), 9 --strict hittade värden som inte skulle nå enheten så som de
-skrivits (inget skickades); 128 + signalens nummer när en signal stoppade den: 130
-Ctrl+C, 143 SIGTERM, 129 SIGHUP (den pågående överföringen loggas som stoppad,
-halvskriven om skrivningen hade börjat).
-
-Registrering: varje överföring lägger till en rad i journal.csv, och varje lyckad
-sparar en säkerhetskopia av enhetens inställningar (NAMN.bin, de 3 584 byten, och
-NAMN.sf, en profil) i datamappens backups-mapp (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR flyttar datamappen). De 1000 senaste säkerhetskopiorna sparas.
---no-backup och --no-journal stänger av dem för en körning.
-
-Varje skrivning och läsning där enheten svarade lämnar en spårning av den seriella
-förbindelsen i cachens traces-mapp (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-flyttar den), de 20 senaste sparas; --trace FIL skriver en där du vill ha den.
-En relativ TALVIMO_DATA_DIR eller TALVIMO_CACHE_DIR räknas från mappen där
-talvimo startar, vilken den aktuella mappen än blir senare.</translation>
-    </message>
-    <message>
         <source>talvimo: unknown command &quot;%1&quot;.
 </source>
         <translation>talvimo: okänt kommando &quot;%1&quot;.
@@ -531,10 +488,6 @@ talvimo startar, vilken den aktuella mappen än blir senare.</translation>
     <message>
         <source>Reading</source>
         <translation>Läser</translation>
-    </message>
-    <message>
-        <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/, the newest 1000).</source>
-        <translation>Spara ingen säkerhetskopia av enhetens inställningar för den här körningen (säkerhetskopior sparas i datamappens backups/, de 1000 senaste).</translation>
     </message>
     <message>
         <source>Add no line to the journal (backups/journal.csv) for this run.</source>
@@ -601,18 +554,8 @@ talvimo startar, vilken den aktuella mappen än blir senare.</translation>
         <translation>talvimo register tar: import.</translation>
     </message>
     <message>
-        <source>talvimo register import: there is no data folder.</source>
-        <translation>talvimo register import: det finns ingen datamapp.</translation>
-    </message>
-    <message>
         <source>The register could not be read; it was moved to %1 and is made again.</source>
         <translation>Registret kunde inte läsas; det flyttades till %1 och skapas igen.</translation>
-    </message>
-    <message>
-        <source>Writes the settings sheet of a unit as a PDF, to print and keep in the client&apos;s file: every setting as the window groups and labels it, as the unit holds it, values that differ from the factory settings marked, under a head with the unit&apos;s SIM number, the source, the date, the operator and the SHA-256 fingerprint of the settings.
-With SOURCE_DATE_EPOCH set, the sheet is dated then, in UTC, and the same settings give the same PDF byte for byte.</source>
-        <translation>Skriver en enhets inställningsblad som PDF, att skriva ut och spara i kundens pärm: varje inställning grupperad och namngiven som i fönstret, så som enheten har den, värden som skiljer sig från fabriksinställningarna markerade, under ett huvud med enhetens SIM-nummer, källan, datumet, operatören och inställningarnas SHA-256-fingeravtryck.
-Med SOURCE_DATE_EPOCH satt dateras bladet då, i UTC, och samma inställningar ger samma PDF byte för byte.</translation>
     </message>
     <message>
         <source>Write the PDF to this file (required).</source>
@@ -641,10 +584,6 @@ Med SOURCE_DATE_EPOCH satt dateras bladet då, i UTC, och samma inställningar g
     <message>
         <source>Prints every setting, one per line: its label as the window shows it, its profile key and its value as the unit holds it (texts in quotes).</source>
         <translation>Skriver ut varje inställning, en per rad: dess etikett så som fönstret visar den, dess profilnyckel och dess värde så som enheten har det (texter inom citattecken).</translation>
-    </message>
-    <message>
-        <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), or port:DEVICE to read a unit.</source>
-        <translation>En profil (.sf), en avbildsfil med enhetens 3 584 byte (en säkerhetskopias .bin), eller port:ENHET för att läsa en enhet.</translation>
     </message>
     <message>
         <source>The same kinds as %1.</source>
@@ -777,6 +716,99 @@ En --profile som inte kan sparas upptäcks innan porten öppnas (slutstatus 5, e
     <message>
         <source>The values read follow on standard output.</source>
         <translation>De lästa värdena följer på standard ut.</translation>
+    </message>
+    <message>
+        <source>remove the backups and traces the retention settings no longer keep</source>
+        <translation>ta bort säkerhetskopior och spårningar som enligt lagringsinställningarna inte längre ska sparas</translation>
+    </message>
+    <message>
+        <source>journal verify: check that no journal line was edited, removed or inserted</source>
+        <translation>journal verify: kontrollera att ingen loggrad har ändrats, tagits bort eller infogats</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify).</source>
+        <translation>
+Slutstatus: 0 lyckades, 1 användningsfel, 2 porten öppnades inte, 3 enheten
+slutade svara eller vägrade upprepade gånger (&quot;Command Over Time&quot;), 4 enheten
+svarade aldrig, 5 profilen (eller säkerhetskopian före en skrivning) sparades
+inte, 6 inställningarna skiljer sig (diff, download --verify) eller en loggrad
+har ändrats (journal verify), 7 batch: en enhet programmerades inte, 8 en fil
+kunde inte användas (saknas, oläslig, varken en profil eller en avbild på
+3 584 byte, eller en utdata som inte skrevs hel: inget skickades; prune: en fil
+togs inte bort), 9 --strict hittade värden som inte skulle nå enheten så som de
+skrivits (inget skickades); 128 + signalens nummer när en signal stoppade den:
+130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (den pågående överföringen loggas som
+stoppad, halvskriven om skrivningen hade börjat).
+
+Registrering: varje överföring lägger till en rad i journal.csv, och varje
+lyckad sparar en säkerhetskopia av enhetens inställningar (NAMN.bin, de
+3 584 byten, och NAMN.sf, en profil) i datamappens backups-mapp
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR flyttar datamappen). Varje
+enhets första säkerhetskopia och dess 10 senaste sparas. --no-backup och
+--no-journal stänger av dem för en körning.
+
+Varje skrivning och läsning där enheten svarade lämnar en spårning av den
+seriella förbindelsen i cachens traces-mapp (~/.cache/talvimo/traces;
+TALVIMO_CACHE_DIR flyttar den), där den sparas i 30 dagar; --trace FIL skriver
+en där du vill ha den. Inställningarna under [retention] i
+~/.config/talvimo/configurator.conf (backups=, traceDays=) styr båda;
+talvimo prune tillämpar dem genast.
+En relativ TALVIMO_DATA_DIR eller TALVIMO_CACHE_DIR räknas från mappen där
+talvimo startar, vilken den aktuella mappen än blir senare.
+
+Det som sparas är personuppgifter: data-, cache- och inställningsmapparna är
+bara dina (läge 0700, varje fil i dem 0600), en mapp som är en symbolisk länk
+eller tillhör en annan användare avvisas, spårningar visar enhetens lösenord
+som ** (--trace-secrets behåller det för ett supportärende), och varje loggrad
+innehåller SHA-256-summan av raden före (talvimo journal verify).</translation>
+    </message>
+    <message>
+        <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/: each unit&apos;s first and its newest 10, as [retention] backups= says).</source>
+        <translation>Spara ingen säkerhetskopia av enhetens inställningar för den här körningen (säkerhetskopior sparas i datamappens backups/: varje enhets första och dess 10 senaste, som [retention] backups= anger).</translation>
+    </message>
+    <message>
+        <source>talvimo register import: there is no data folder: %1.</source>
+        <translation>talvimo register import: det finns ingen datamapp: %1.</translation>
+    </message>
+    <message>
+        <source>Writes the settings sheet of a unit as a PDF, to print and keep in the client&apos;s file: every setting as the window groups and labels it, as the unit holds it, values that differ from the factory settings marked, under a head with the unit&apos;s SIM number, the client as the unit register knows it, the source, the date, the operator and the SHA-256 fingerprint of the settings.
+With SOURCE_DATE_EPOCH set, the sheet is dated then, in UTC, and the same settings give the same PDF byte for byte.</source>
+        <translation>Skriver en enhets inställningsblad som PDF, att skriva ut och spara i kundens pärm: varje inställning grupperad och namngiven som i fönstret, så som enheten har den, värden som skiljer sig från fabriksinställningarna markerade, under ett huvud med enhetens SIM-nummer, kunden enligt enhetsregistret, källan, datumet, operatören och inställningarnas SHA-256-fingeravtryck.
+Med SOURCE_DATE_EPOCH satt dateras bladet då, i UTC, och samma inställningar ger samma PDF byte för byte.</translation>
+    </message>
+    <message>
+        <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), port:DEVICE to read a unit, or unit:SIM for the last settings the unit register knows of a unit.</source>
+        <translation>En profil (.sf), en avbildsfil med enhetens 3 584 byte (en säkerhetskopias .bin), port:ENHET för att läsa en enhet, eller unit:SIM för de senaste inställningar som enhetsregistret känner till för en enhet.</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1656,10 @@ Porten öppnas.
         <source>The unit register was not updated: %1 The transfer, its backup and journal line are kept; the next start (or talvimo register import) brings the register up to date.</source>
         <translation>Enhetsregistret uppdaterades inte: %1 Överföringen, dess säkerhetskopia och loggrad finns kvar; nästa start (eller talvimo register import) uppdaterar registret.</translation>
     </message>
+    <message>
+        <source>there is no data folder: %1.</source>
+        <translation>det finns ingen datamapp: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SerialTrace</name>
@@ -1655,10 +1691,6 @@ Porten öppnas.
         <translation>&quot;file:&quot; behöver ett filnamn.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no SOURCE: give a profile (.sf), an image file of 3,584 bytes, or port:DEVICE.</source>
-        <translation>&quot;%1&quot; är ingen KÄLLA: ange en profil (.sf), en avbildsfil på 3 584 byte, eller port:ENHET.</translation>
-    </message>
-    <message>
         <source>%1 is neither a profile (none of a profile&apos;s keys is in it) nor an image of the unit&apos;s 3,584 bytes (it has %2).</source>
         <translation>%1 är varken en profil (ingen av en profils nycklar finns i den) eller en avbild av enhetens 3 584 byte (den har %2).</translation>
     </message>
@@ -1669,6 +1701,10 @@ Porten öppnas.
     <message>
         <source>%1 bytes</source>
         <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no SOURCE: give a profile (.sf), an image file of 3,584 bytes, port:DEVICE or unit:SIM.</source>
+        <translation>&quot;%1&quot; är ingen KÄLLA: ange en profil (.sf), en avbildsfil på 3 584 byte, port:ENHET eller unit:SIM.</translation>
     </message>
 </context>
 <context>
@@ -1840,16 +1876,8 @@ Porten öppnas.
         <translation>systemet anger ingen %1-mapp för den här användaren, och %2 är inte satt</translation>
     </message>
     <message>
-        <source>The backups folder %1 cannot be made.</source>
-        <translation>Mappen för säkerhetskopior %1 kan inte skapas.</translation>
-    </message>
-    <message>
         <source>its profile %1 was not written: %2</source>
         <translation>dess profil %1 skrevs inte: %2</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Mappen %1 kan inte skapas.</translation>
     </message>
     <message>
         <source>there is no data folder (%1).</source>
@@ -1866,6 +1894,18 @@ Porten öppnas.
     <message>
         <source>The journal was not written: %1</source>
         <translation>Loggen skrevs inte: %1</translation>
+    </message>
+    <message>
+        <source>There is no backups folder.</source>
+        <translation>Det finns ingen mapp för säkerhetskopior.</translation>
+    </message>
+    <message>
+        <source>The backups folder %1 cannot be used: %2</source>
+        <translation>Mappen för säkerhetskopior %1 kan inte användas: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2</source>
+        <translation>Mappen %1 kan inte användas: %2</translation>
     </message>
 </context>
 <context>

@@ -56,11 +56,12 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("Cli", "register import: read the backups and journal into the register"),
      &runRegister},
     {"prune",
-     QT_TRANSLATE_NOOP("Cli", "remove the backups and traces the retention settings no longer keep"),
+     QT_TRANSLATE_NOOP("Cli",
+                       "remove the backups and traces the retention settings no longer keep"),
      &runPrune},
     {"journal",
-     QT_TRANSLATE_NOOP("Cli",
-                       "journal verify: check that no journal line was edited, removed or inserted"),
+     QT_TRANSLATE_NOOP(
+         "Cli", "journal verify: check that no journal line was edited, removed or inserted"),
      &runJournal},
 };
 
