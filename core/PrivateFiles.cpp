@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,21 @@ namespace talvimo {
 namespace {
 
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+
+// The folders the program keeps, as the callers name them in English; said in the user's
+// language where they are refused.
+[[maybe_unused]] constexpr const char *kFolderKinds[] = {
+    QT_TRANSLATE_NOOP("PrivateFiles", "the data folder"),
+    QT_TRANSLATE_NOOP("PrivateFiles", "the cache folder"),
+    QT_TRANSLATE_NOOP("PrivateFiles", "the backups folder"),
+    QT_TRANSLATE_NOOP("PrivateFiles", "the traces folder"),
+    QT_TRANSLATE_NOOP("PrivateFiles", "the journal's folder"),
+};
+
+QString shownKind(const QString &kind)
+{
+    return QCoreApplication::translate("PrivateFiles", kind.toUtf8().constData());
+}
 
 QString userName(uid_t uid)
 {
@@ -88,28 +104,32 @@ bool makePrivateFolder(const QString &path, const QString &kind, QString *why)
         return true;
     case Found::Link:
         if (why)
-            *why = QStringLiteral("%1 %2 is a symbolic link, which personal data is never "
-                                  "written through")
-                       .arg(kind, QDir::toNativeSeparators(full));
+            *why = QCoreApplication::translate(
+                       "PrivateFiles", "%1 %2 is a symbolic link, which personal data is never "
+                                       "written through")
+                       .arg(shownKind(kind), QDir::toNativeSeparators(full));
         return false;
     case Found::Foreign:
         if (why)
-            *why = QStringLiteral("%1 %2 belongs to user %3, not to you, and personal data "
-                                  "is kept only in a folder of your own")
-                       .arg(kind, QDir::toNativeSeparators(full), owner);
+            *why = QCoreApplication::translate(
+                       "PrivateFiles", "%1 %2 belongs to user %3, not to you, and personal data "
+                                       "is kept only in a folder of your own")
+                       .arg(shownKind(kind), QDir::toNativeSeparators(full), owner);
         return false;
     case Found::Shared:
         if (why)
-            *why = QStringLiteral("%1 %2 is a folder everyone keeps files in (its sticky bit is "
-                                  "set), and personal data is kept only in a folder of your own")
-                       .arg(kind, QDir::toNativeSeparators(full));
+            *why =
+                QCoreApplication::translate(
+                    "PrivateFiles", "%1 %2 is a folder everyone keeps files in (its sticky bit is "
+                                    "set), and personal data is kept only in a folder of your own")
+                    .arg(shownKind(kind), QDir::toNativeSeparators(full));
         return false;
     case Found::NotThere:
         break;
     }
     if (why)
-        *why = QStringLiteral("%1 %2 cannot be used: %3")
-                   .arg(kind, QDir::toNativeSeparators(full), error);
+        *why = QCoreApplication::translate("PrivateFiles", "%1 %2 cannot be used: %3")
+                   .arg(shownKind(kind), QDir::toNativeSeparators(full), error);
     return false;
 #else
     Q_UNUSED(kind);

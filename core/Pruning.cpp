@@ -1,5 +1,6 @@
 #include "core/Pruning.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 
@@ -94,24 +95,38 @@ Pruning chooseByAge(const QList<KeptItem> &items, int days, const QDateTime &now
     return pruning;
 }
 
-QString pruningNote(const QString &what, const QString &kept, const QStringList &outOfOrder)
+QString pruningNote(PrunedFolder what, const QString &kept, const QStringList &outOfOrder)
 {
     if (outOfOrder.isEmpty())
         return {};
     QStringList shown = outOfOrder.first(std::min(kNamesShown, outOfOrder.size()));
     if (outOfOrder.size() > kNamesShown)
-        shown << QStringLiteral("%1 more").arg(outOfOrder.size() - kNamesShown);
-    QString names = shown.join(QStringLiteral(", "));
-    if (shown.size() > 1)
-        names.replace(names.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" and "));
-    const bool single = outOfOrder.size() == 1;
-    if (!single)
-        names = QStringLiteral("%1 %2, %3").arg(outOfOrder.size()).arg(what, names);
-    return QStringLiteral("The %1 folder keeps %2, and removed %3: %4 after %1 it keeps (was "
-                          "the computer's clock set ahead when %5 written?).")
-        .arg(what, kept, names,
-             single ? QStringLiteral("its name sorts") : QStringLiteral("their names sort"),
-             single ? QStringLiteral("it was") : QStringLiteral("they were"));
+        shown << QCoreApplication::translate("Pruning", "%1 more")
+                     .arg(outOfOrder.size() - kNamesShown);
+    QString names = shown.takeLast();
+    if (!shown.isEmpty())
+        names = QCoreApplication::translate("Pruning", "%1 and %2")
+                    .arg(shown.join(QStringLiteral(", ")), names);
+    const bool backups = what == PrunedFolder::Backups;
+    if (outOfOrder.size() == 1)
+        return (backups ? QCoreApplication::translate(
+                              "Pruning", "The backups folder keeps %1, and removed %2: its name "
+                                         "sorts after backups it keeps (was the computer's clock "
+                                         "set ahead when it was written?).")
+                        : QCoreApplication::translate(
+                              "Pruning", "The traces folder keeps %1, and removed %2: its name "
+                                         "sorts after traces it keeps (was the computer's clock "
+                                         "set ahead when it was written?)."))
+            .arg(kept, names);
+    return (backups ? QCoreApplication::translate(
+                          "Pruning", "The backups folder keeps %1, and removed %2 backups, %3: "
+                                     "their names sort after backups it keeps (was the "
+                                     "computer's clock set ahead when they were written?).")
+                    : QCoreApplication::translate(
+                          "Pruning", "The traces folder keeps %1, and removed %2 traces, %3: "
+                                     "their names sort after traces it keeps (was the "
+                                     "computer's clock set ahead when they were written?)."))
+        .arg(kept, QString::number(outOfOrder.size()), names);
 }
 
 QStringList removeFiles(const QStringList &files)

@@ -41,10 +41,11 @@ Pruning chooseByAge(const QList<KeptItem> &items, int days, const QDateTime &now
 
 // For the user, when `outOfOrder` is not empty: "The backups folder keeps each unit's first
 // backup and its newest 10, and removed 2099-01-01_...: its name sorts after backups it
-// keeps (was the computer's clock set ahead when it was written?)". `what` names the items
-// and their folder ("backups", "traces"), `kept` what the folder keeps
-// (core/Retention.h). Empty when `outOfOrder` is.
-QString pruningNote(const QString &what, const QString &kept, const QStringList &outOfOrder);
+// keeps (was the computer's clock set ahead when it was written?)", in the user's language.
+// `what` says which folder, `kept` what it keeps (core/Retention.h). Empty when
+// `outOfOrder` is.
+enum class PrunedFolder { Backups, Traces };
+QString pruningNote(PrunedFolder what, const QString &kept, const QStringList &outOfOrder);
 
 // The files a folder's pruning lets go, in the order they go, and what to tell the user
 // about them (pruningNote()).

@@ -2,6 +2,7 @@
 
 #include "core/WholeNumber.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace talvimo {
@@ -19,8 +20,9 @@ int setting(const QSettings &settings, const QString &key, int fallback, int mos
     if (number && *number >= 1)
         return int(*number);
     if (problems)
-        *problems << QStringLiteral("The setting %1=%2 in %3 is no whole number from 1 to %4; "
-                                    "%5 counts.")
+        *problems << QCoreApplication::translate(
+                         "Retention", "The setting %1=%2 in %3 is no whole number from 1 to %4; "
+                                      "%5 counts.")
                          .arg(key, text, settings.fileName(), QString::number(most),
                               QString::number(fallback));
     return fallback;
@@ -30,14 +32,19 @@ int setting(const QSettings &settings, const QString &key, int fallback, int mos
 
 QString RetentionPolicy::backupsText() const
 {
-    return backups == 1 ? QStringLiteral("each unit's first and newest backup")
-                        : QStringLiteral("each unit's first backup and its newest %1").arg(backups);
+    return backups == 1
+               ? QCoreApplication::translate("Retention", "each unit's first and newest backup")
+               : QCoreApplication::translate("Retention",
+                                             "each unit's first backup and its newest %1")
+                     .arg(backups);
 }
 
 QString RetentionPolicy::tracesText() const
 {
-    return traceDays == 1 ? QStringLiteral("the traces of the last day")
-                          : QStringLiteral("the traces of the last %1 days").arg(traceDays);
+    return traceDays == 1
+               ? QCoreApplication::translate("Retention", "the traces of the last day")
+               : QCoreApplication::translate("Retention", "the traces of the last %1 days")
+                     .arg(traceDays);
 }
 
 RetentionPolicy retentionPolicy(QStringList *problems)

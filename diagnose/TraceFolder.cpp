@@ -5,6 +5,7 @@
 #include "core/Pruning.h"
 #include "core/Retention.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ Removal traceRemoval(const QString &folder, int days, const QString &spare)
         removal.files << files.at(i);
     RetentionPolicy policy;
     policy.traceDays = days;
-    removal.note = pruningNote(QStringLiteral("traces"), policy.tracesText(), pruning.outOfOrder);
+    removal.note = pruningNote(PrunedFolder::Traces, policy.tracesText(), pruning.outOfOrder);
     return removal;
 }
 
@@ -85,7 +86,8 @@ QString pruneTraces(const QString &folder, int days, const QString &spare)
         said << going.note;
     const QStringList failures = removeFiles(going.files);
     if (!failures.isEmpty())
-        said << QStringLiteral("Traces the folder no longer keeps could not be removed: %1.")
+        said << QCoreApplication::translate(
+                    "TraceFolder", "Traces the folder no longer keeps could not be removed: %1.")
                     .arg(failures.join(QStringLiteral("; ")));
     for (const QString &path : traceFiles(folder))
         keepPathPrivate(path); // an earlier version's traces too: this user's alone

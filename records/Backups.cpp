@@ -182,7 +182,7 @@ Removal BackupStore::removal(const QString &spare) const
     outOfOrder.sort();
     RetentionPolicy policy;
     policy.backups = m_keep;
-    removal.note = pruningNote(QStringLiteral("backups"), policy.backupsText(), outOfOrder);
+    removal.note = pruningNote(PrunedFolder::Backups, policy.backupsText(), outOfOrder);
     return removal;
 }
 
@@ -194,7 +194,9 @@ QString BackupStore::prune(const QString &spare)
         said << going.note;
     const QStringList failures = removeFiles(going.files);
     if (!failures.isEmpty())
-        said << QStringLiteral("Backups the folder no longer keeps could not be removed: %1.")
+        said << QCoreApplication::translate(
+                    "TransferRecorder",
+                    "Backups the folder no longer keeps could not be removed: %1.")
                     .arg(failures.join(QStringLiteral("; ")));
     // The backups kept, an earlier version's too, are this user's alone.
     const QDir dir(m_folder);

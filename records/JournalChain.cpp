@@ -2,6 +2,7 @@
 
 #include "records/Journal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 
@@ -17,42 +18,61 @@ QByteArray withoutCarriageReturn(const QByteArray &line)
 // Why line `at` (0-based) does not carry the hash of the line before it, as far as the
 // file tells: a copy of an earlier line, lines put in after the one it follows, or the line
 // before it changed (or lines after that one taken out).
-QString breakText(const QList<QByteArray> &lines, qsizetype at, const QByteArray &carried)
+// A finding with the line numbers it names, in order: made English for the tool's result
+// and in the user's language for the summary.
+struct Finding
+{
+    const char *text = nullptr;
+    QList<qsizetype> numbers;
+};
+
+QString filled(QString text, const QList<qsizetype> &numbers)
+{
+    for (const qsizetype number : numbers)
+        text = text.arg(number);
+    return text;
+}
+
+void setProblem(JournalChain &chain, const Finding &finding)
+{
+    chain.problem = filled(QString::fromUtf8(finding.text), finding.numbers);
+    chain.shownProblem =
+        filled(QCoreApplication::translate("JournalChain", finding.text), finding.numbers);
+}
+
+Finding breakText(const QList<QByteArray> &lines, qsizetype at, const QByteArray &carried)
 {
     const qsizetype number = at + 1;
-    const QString head =
-        at == 0
-            ? QStringLiteral("line 1 does not follow the header a journal starts with")
-            : QStringLiteral("line %1 does not carry the SHA-256 of line %2").arg(number).arg(at);
+    if (at == 0) // nothing comes before it: neither a repeat nor lines put in are possible
+        return {QT_TRANSLATE_NOOP("JournalChain",
+                                  "line 1 does not follow the header a journal starts with: it "
+                                  "was edited, or the lines before it were removed"),
+                {}};
     for (qsizetype earlier = 0; earlier < at; ++earlier) {
         if (lines[earlier] == lines[at])
-            return QStringLiteral("%1: it repeats line %2, and was inserted")
-                .arg(head)
-                .arg(earlier + 1);
+            return {QT_TRANSLATE_NOOP("JournalChain",
+                                      "line %1 does not carry the SHA-256 of line %2: it repeats "
+                                      "line %3, and was inserted"),
+                    {number, at, earlier + 1}};
     }
     for (qsizetype earlier = at - 2; earlier >= 0 && earlier >= at - 1000; --earlier) {
         if (Journal::hashOf(lines[earlier]) == carried) {
             const qsizetype first = earlier + 2; // the first line that was not there
-            return first == at
-                       ? QStringLiteral("%1: line %2 was inserted (line %3 follows line %4)")
-                             .arg(head)
-                             .arg(first)
-                             .arg(number)
-                             .arg(earlier + 1)
-                       : QStringLiteral("%1: lines %2 to %3 were inserted (line %4 follows "
-                                        "line %5)")
-                             .arg(head)
-                             .arg(first)
-                             .arg(at)
-                             .arg(number)
-                             .arg(earlier + 1);
+            if (first == at)
+                return {QT_TRANSLATE_NOOP("JournalChain",
+                                          "line %1 does not carry the SHA-256 of line %2: line %3 "
+                                          "was inserted (line %4 follows line %5)"),
+                        {number, at, first, number, earlier + 1}};
+            return {QT_TRANSLATE_NOOP("JournalChain",
+                                      "line %1 does not carry the SHA-256 of line %2: lines %3 to "
+                                      "%4 were inserted (line %5 follows line %6)"),
+                    {number, at, first, at, number, earlier + 1}};
         }
     }
-    if (at == 0)
-        return head + QStringLiteral(": it was edited, or the lines before it were removed");
-    return QStringLiteral("%1: line %2 was edited, or a line after it was removed")
-        .arg(head)
-        .arg(at);
+    return {QT_TRANSLATE_NOOP("JournalChain",
+                              "line %1 does not carry the SHA-256 of line %2: line %3 was edited, "
+                              "or a line after it was removed"),
+            {number, at, at}};
 }
 
 } // namespace
@@ -60,16 +80,21 @@ QString breakText(const QList<QByteArray> &lines, qsizetype at, const QByteArray
 QString JournalChain::summary() const
 {
     if (!exists)
-        return QStringLiteral("Journal: none yet.");
+        return QCoreApplication::translate("JournalChain", "Journal: none yet.");
     if (!readError.isEmpty())
-        return QStringLiteral("Journal: cannot be read: %1").arg(readError);
+        return QCoreApplication::translate("JournalChain", "Journal: cannot be read: %1")
+            .arg(readError);
     if (brokenAt > 0)
-        return QStringLiteral("Journal: changed since it was written: %1.").arg(problem);
+        return QCoreApplication::translate("JournalChain",
+                                           "Journal: changed since it was written: %1.")
+            .arg(shownProblem);
     if (firstChained == 0)
-        return QStringLiteral("Journal: %1 lines of an earlier version, not chained yet; the "
-                              "chain starts with the next transfer.")
+        return QCoreApplication::translate("JournalChain",
+                                           "Journal: %1 lines of an earlier version, not chained "
+                                           "yet; the chain starts with the next transfer.")
             .arg(lines);
-    return QStringLiteral("Journal: whole, %1 lines, chained from line %2.")
+    return QCoreApplication::translate("JournalChain",
+                                       "Journal: whole, %1 lines, chained from line %2.")
         .arg(lines)
         .arg(firstChained);
 }
@@ -99,7 +124,7 @@ JournalChain checkJournalBytes(const QByteArray &bytes, const QByteArray &noted)
             const QByteArray expected = Journal::hashOf(i == 0 ? header : lines[i - 1]);
             if (carried != expected) {
                 chain.brokenAt = int(i + 1);
-                chain.problem = breakText(lines, i, carried);
+                setProblem(chain, breakText(lines, i, carried));
                 return chain;
             }
             continue;
@@ -112,10 +137,10 @@ JournalChain checkJournalBytes(const QByteArray &bytes, const QByteArray &noted)
                              Journal::previousHash(lines[i + 1]) == Journal::hashOf(lines[i]);
         if (!vouched) {
             chain.brokenAt = int(i + 1);
-            chain.problem = QStringLiteral("line %1 does not carry the SHA-256 of line %2: it "
-                                           "was inserted, or edited")
-                                .arg(i + 1)
-                                .arg(i);
+            setProblem(chain, {QT_TRANSLATE_NOOP("JournalChain",
+                                                 "line %1 does not carry the SHA-256 of line %2: "
+                                                 "it was inserted, or edited"),
+                               {i + 1, i}});
             return chain;
         }
     }

@@ -15,18 +15,19 @@ namespace talvimo {
 // found again later proves that nothing up to that line was changed since.
 struct JournalChain
 {
-    bool exists = false;       // there is a journal file
-    QString readError;         // the file could not be read
-    int lines = 0;             // whole lines, the header included
-    int firstChained = 0;      // the line the chain starts at (1 is the first); 0: none yet
-    int brokenAt = 0;          // the first line that does not follow; 0: the chain is whole
-    QString problem;           // what was found there, naming the lines
-    QByteArray lastHash;       // the SHA-256 of the last whole line, in hex
-    int notedAt = 0;           // the line whose SHA-256 was noted; 0: not found, or none noted
+    bool exists = false;  // there is a journal file
+    QString readError;    // the file could not be read
+    int lines = 0;        // whole lines, the header included
+    int firstChained = 0; // the line the chain starts at (1 is the first); 0: none yet
+    int brokenAt = 0;     // the first line that does not follow; 0: the chain is whole
+    QString problem;      // what was found there, naming the lines (English: the tool's result)
+    QString shownProblem; // the same in the user's language, for the summary
+    QByteArray lastHash;  // the SHA-256 of the last whole line, in hex
+    int notedAt = 0;      // the line whose SHA-256 was noted; 0: not found, or none noted
     bool notedMissing = false; // a SHA-256 was noted, and no line has it
 
     bool whole() const { return readError.isEmpty() && brokenAt == 0 && !notedMissing; }
-    // One line for the About box and Diagnose: "Journal: whole (...)".
+    // One line for the About box and Diagnose, in the user's language: "Journal: whole, ...".
     QString summary() const;
 };
 

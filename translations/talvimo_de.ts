@@ -812,6 +812,82 @@ Mit gesetztem SOURCE_DATE_EPOCH wird das Blatt auf diesen Zeitpunkt in UTC datie
         <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), port:DEVICE to read a unit, or unit:SIM for the last settings the unit register knows of a unit.</source>
         <translation>Ein Profil (.sf), eine Abbilddatei mit den 3.584 Bytes des Geräts (die .bin einer Sicherung), port:GERÄT, um ein Gerät zu lesen, oder unit:SIM für die letzten Einstellungen, die das Geräteregister von einem Gerät kennt.</translation>
     </message>
+    <message>
+        <source>For a support case only: write the unit&apos;s password into the traces of this run as it went over the line (otherwise its bytes are shown as **). Each such trace says so in its first line.</source>
+        <translation>Nur für einen Supportfall: das Passwort des Geräts so in die Mitschnitte dieses Laufs schreiben, wie es über die Leitung ging (sonst erscheinen seine Bytes als **). Jeder solche Mitschnitt sagt das in seiner ersten Zeile.</translation>
+    </message>
+    <message>
+        <source>The traces of this run hold the unit&apos;s password in clear (--trace-secrets): delete them once the support case is closed.</source>
+        <translation>Die Mitschnitte dieses Laufs enthalten das Passwort des Geräts im Klartext (--trace-secrets): Löschen Sie sie, sobald der Supportfall abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>verify: checks that no line of the journal was edited, removed or inserted since it was written. Each line carries the SHA-256 of the line before it; the first line that does not follow is named. Lines written before the chain began (by an earlier version) are taken as they are. The last line&apos;s SHA-256 is printed: noted elsewhere and given to --noted later, it shows that nothing up to that line was changed since.
+
+Exit status: 0 the chain is whole (or there is no journal yet), 6 a line was changed (or the noted line is gone), 8 the journal cannot be read.</source>
+        <translation>verify: prüft, dass keine Zeile des Protokolls seit dem Schreiben geändert, entfernt oder eingefügt wurde. Jede Zeile trägt den SHA-256 der Zeile davor; die erste Zeile, die nicht anschließt, wird genannt. Zeilen, die vor Beginn der Kette (von einer früheren Version) geschrieben wurden, werden so genommen, wie sie sind. Der SHA-256 der letzten Zeile wird ausgegeben: anderswo notiert und später an --noted übergeben, zeigt er, dass bis zu dieser Zeile seitdem nichts geändert wurde.
+
+Exit-Status: 0 die Kette ist vollständig (oder es gibt noch kein Protokoll), 6 eine Zeile wurde geändert (oder die notierte Zeile fehlt), 8 das Protokoll kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>What to do.</source>
+        <translation>Was zu tun ist.</translation>
+    </message>
+    <message>
+        <source>The journal to check (a copy, say); else journal.csv in the backups folder.</source>
+        <translation>Das zu prüfende Protokoll (etwa eine Kopie); sonst journal.csv im Sicherungsordner.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of the last line, as an earlier verify printed it: that line must still be there, unchanged.</source>
+        <translation>Der SHA-256 der letzten Zeile, wie ein früheres verify ihn ausgab: Diese Zeile muss noch unverändert vorhanden sein.</translation>
+    </message>
+    <message>
+        <source>talvimo journal takes: verify.</source>
+        <translation>talvimo journal nimmt: verify.</translation>
+    </message>
+    <message>
+        <source>talvimo journal verify: there is no data folder: %1.</source>
+        <translation>talvimo journal verify: Es gibt keinen Datenordner: %1.</translation>
+    </message>
+    <message>
+        <source>talvimo journal verify: %1 does not exist.</source>
+        <translation>talvimo journal verify: %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>--noted takes the 64 hex digits of a SHA-256, not &quot;%1&quot;.</source>
+        <translation>--noted nimmt die 64 Hexziffern eines SHA-256, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>talvimo prune: removes the backups and serial traces that the retention settings no longer keep, as every transfer does after it, and prints each file removed. Each unit&apos;s first backup stays, and its newest backups (10 unless [retention] backups= in ~/.config/talvimo/configurator.conf says otherwise); traces stay for 30 days ([retention] traceDays=). A unit is known by the SIM number its backups hold; the backups without one count as one unit&apos;s. Files of other names are never touched.</source>
+        <translation>talvimo prune: entfernt die Sicherungen und Mitschnitte der seriellen Leitung, die die Aufbewahrungseinstellungen nicht mehr behalten, wie es jede Übertragung danach tut, und gibt jede entfernte Datei aus. Die erste Sicherung jedes Geräts bleibt, ebenso seine neuesten Sicherungen (10, sofern [retention] backups= in ~/.config/talvimo/configurator.conf nichts anderes festlegt); Mitschnitte bleiben 30 Tage ([retention] traceDays=). Ein Gerät wird an der SIM-Nummer seiner Sicherungen erkannt; Sicherungen ohne SIM-Nummer zählen als die eines Geräts. Dateien mit anderen Namen werden nie angerührt.</translation>
+    </message>
+    <message>
+        <source>Print what would be removed (&quot;would remove FILE&quot;), and remove nothing.</source>
+        <translation>Ausgeben, was entfernt würde („would remove FILE“), und nichts entfernen.</translation>
+    </message>
+    <message>
+        <source>talvimo prune takes no arguments, only --dry-run.</source>
+        <translation>talvimo prune nimmt keine Argumente, nur --dry-run.</translation>
+    </message>
+    <message>
+        <source>Keeping %1, and %2.</source>
+        <translation>Behalten werden %1 und %2.</translation>
+    </message>
+    <message>
+        <source>talvimo prune: there is no backups folder (%1).</source>
+        <translation>talvimo prune: Es gibt keinen Sicherungsordner (%1).</translation>
+    </message>
+    <message>
+        <source>talvimo prune: there is no traces folder (%1).</source>
+        <translation>talvimo prune: Es gibt keinen Mitschnittordner (%1).</translation>
+    </message>
+    <message>
+        <source>talvimo prune: not removed: %1</source>
+        <translation>talvimo prune: nicht entfernt: %1</translation>
+    </message>
+    <message>
+        <source>talvimo: the register knows no settings of unit %1.</source>
+        <translation>talvimo: Das Register kennt keine Einstellungen von Gerät %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1211,6 +1287,53 @@ Mit gesetztem SOURCE_DATE_EPOCH wird das Blatt auf diesen Zeitpunkt in UTC datie
     </message>
 </context>
 <context>
+    <name>JournalChain</name>
+    <message>
+        <source>line 1 does not follow the header a journal starts with: it was edited, or the lines before it were removed</source>
+        <translation>Zeile 1 schließt nicht an die Kopfzeile an, mit der ein Protokoll beginnt: Sie wurde geändert, oder die Zeilen davor wurden entfernt</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: it repeats line %3, and was inserted</source>
+        <translation>Zeile %1 trägt nicht den SHA-256 von Zeile %2: Sie wiederholt Zeile %3 und wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: line %3 was inserted (line %4 follows line %5)</source>
+        <translation>Zeile %1 trägt nicht den SHA-256 von Zeile %2: Zeile %3 wurde eingefügt (Zeile %4 schließt an Zeile %5 an)</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: lines %3 to %4 were inserted (line %5 follows line %6)</source>
+        <translation>Zeile %1 trägt nicht den SHA-256 von Zeile %2: Die Zeilen %3 bis %4 wurden eingefügt (Zeile %5 schließt an Zeile %6 an)</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: line %3 was edited, or a line after it was removed</source>
+        <translation>Zeile %1 trägt nicht den SHA-256 von Zeile %2: Zeile %3 wurde geändert, oder eine Zeile danach wurde entfernt</translation>
+    </message>
+    <message>
+        <source>Journal: none yet.</source>
+        <translation>Protokoll: noch keines.</translation>
+    </message>
+    <message>
+        <source>Journal: cannot be read: %1</source>
+        <translation>Protokoll: kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Journal: changed since it was written: %1.</source>
+        <translation>Protokoll: seit dem Schreiben geändert: %1.</translation>
+    </message>
+    <message>
+        <source>Journal: %1 lines of an earlier version, not chained yet; the chain starts with the next transfer.</source>
+        <translation>Protokoll: %1 Zeilen einer früheren Version, noch nicht verkettet; die Kette beginnt mit der nächsten Übertragung.</translation>
+    </message>
+    <message>
+        <source>Journal: whole, %1 lines, chained from line %2.</source>
+        <translation>Protokoll: vollständig, %1 Zeilen, verkettet ab Zeile %2.</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: it was inserted, or edited</source>
+        <translation>Zeile %1 trägt nicht den SHA-256 von Zeile %2: Sie wurde eingefügt oder geändert</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1488,6 +1611,45 @@ Der Port lässt sich öffnen.
     </message>
 </context>
 <context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>the data folder</source>
+        <translation>der Datenordner</translation>
+    </message>
+    <message>
+        <source>the cache folder</source>
+        <translation>der Cache-Ordner</translation>
+    </message>
+    <message>
+        <source>the backups folder</source>
+        <translation>der Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>the traces folder</source>
+        <translation>der Mitschnittordner</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s folder</source>
+        <translation>der Ordner des Protokolls</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link, which personal data is never written through</source>
+        <translation>%1 %2 ist ein symbolischer Link, und personenbezogene Daten werden nie über einen solchen geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 %2 belongs to user %3, not to you, and personal data is kept only in a folder of your own</source>
+        <translation>%1 %2 gehört dem Benutzer %3, nicht Ihnen, und personenbezogene Daten werden nur in einem eigenen Ordner aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a folder everyone keeps files in (its sticky bit is set), and personal data is kept only in a folder of your own</source>
+        <translation>%1 %2 ist ein Ordner, in dem alle Dateien ablegen (sein Sticky-Bit ist gesetzt), und personenbezogene Daten werden nur in einem eigenen Ordner aufbewahrt</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be used: %3</source>
+        <translation>%1 %2 kann nicht verwendet werden: %3</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDialog</name>
     <message>
         <source>Settings file(*.sf)</source>
@@ -1551,6 +1713,33 @@ Der Port lässt sich öffnen.
     <message>
         <source>The file holds none of a profile&apos;s keys.</source>
         <translation>Die Datei enthält keinen der Schlüssel eines Profils.</translation>
+    </message>
+</context>
+<context>
+    <name>Pruning</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The backups folder keeps %1, and removed %2: its name sorts after backups it keeps (was the computer&apos;s clock set ahead when it was written?).</source>
+        <translation>Im Sicherungsordner bleiben %1; entfernt wurde %2: Sein Name wird nach Sicherungen einsortiert, die bleiben (ging die Uhr des Computers vor, als er geschrieben wurde?).</translation>
+    </message>
+    <message>
+        <source>The traces folder keeps %1, and removed %2: its name sorts after traces it keeps (was the computer&apos;s clock set ahead when it was written?).</source>
+        <translation>Im Mitschnittordner bleiben %1; entfernt wurde %2: Sein Name wird nach Mitschnitten einsortiert, die bleiben (ging die Uhr des Computers vor, als er geschrieben wurde?).</translation>
+    </message>
+    <message>
+        <source>The backups folder keeps %1, and removed %2 backups, %3: their names sort after backups it keeps (was the computer&apos;s clock set ahead when they were written?).</source>
+        <translation>Im Sicherungsordner bleiben %1; entfernt wurden %2 Sicherungen, %3: Ihre Namen werden nach Sicherungen einsortiert, die bleiben (ging die Uhr des Computers vor, als sie geschrieben wurden?).</translation>
+    </message>
+    <message>
+        <source>The traces folder keeps %1, and removed %2 traces, %3: their names sort after traces it keeps (was the computer&apos;s clock set ahead when they were written?).</source>
+        <translation>Im Mitschnittordner bleiben %1; entfernt wurden %2 Mitschnitte, %3: Ihre Namen werden nach Mitschnitten einsortiert, die bleiben (ging die Uhr des Computers vor, als sie geschrieben wurden?).</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1850,29 @@ Der Port lässt sich öffnen.
     <message>
         <source>there is no data folder: %1.</source>
         <translation>es gibt keinen Datenordner: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Retention</name>
+    <message>
+        <source>The setting %1=%2 in %3 is no whole number from 1 to %4; %5 counts.</source>
+        <translation>Die Einstellung %1=%2 in %3 ist keine ganze Zahl von 1 bis %4; es gilt %5.</translation>
+    </message>
+    <message>
+        <source>each unit&apos;s first and newest backup</source>
+        <translation>von jedem Gerät die erste und die neueste Sicherung</translation>
+    </message>
+    <message>
+        <source>each unit&apos;s first backup and its newest %1</source>
+        <translation>von jedem Gerät die erste Sicherung und die neuesten %1</translation>
+    </message>
+    <message>
+        <source>the traces of the last day</source>
+        <translation>die Mitschnitte des letzten Tages</translation>
+    </message>
+    <message>
+        <source>the traces of the last %1 days</source>
+        <translation>die Mitschnitte der letzten %1 Tage</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +2069,13 @@ Der Port lässt sich öffnen.
     </message>
 </context>
 <context>
+    <name>TraceFolder</name>
+    <message>
+        <source>Traces the folder no longer keeps could not be removed: %1.</source>
+        <translation>Mitschnitte, die der Ordner nicht mehr behält, konnten nicht entfernt werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TransferProgress</name>
     <message>
         <source>Transfer progress</source>
@@ -1908,6 +2127,10 @@ Der Port lässt sich öffnen.
     <message>
         <source>The folder %1 cannot be used: %2</source>
         <translation>Der Ordner %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>Backups the folder no longer keeps could not be removed: %1.</source>
+        <translation>Sicherungen, die der Ordner nicht mehr behält, konnten nicht entfernt werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,82 @@ Kun SOURCE_DATE_EPOCH on asetettu, lomake päivätään sen mukaan UTC-ajassa, j
         <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), port:DEVICE to read a unit, or unit:SIM for the last settings the unit register knows of a unit.</source>
         <translation>Profiili (.sf), laitteen 3 584 tavun kuvatiedosto (varmuuskopion .bin), port:LAITE laitteen lukemiseksi tai unit:SIM, jolloin käytetään laitteen viimeisimpiä laiterekisterin tuntemia asetuksia.</translation>
     </message>
+    <message>
+        <source>For a support case only: write the unit&apos;s password into the traces of this run as it went over the line (otherwise its bytes are shown as **). Each such trace says so in its first line.</source>
+        <translation>Vain tukipyyntöä varten: kirjoita laitteen salasana tämän ajon jäljityksiin sellaisena kuin se kulki linjalla (muuten sen tavut näkyvät muodossa **). Jokainen tällainen jäljitys kertoo sen ensimmäisellä rivillään.</translation>
+    </message>
+    <message>
+        <source>The traces of this run hold the unit&apos;s password in clear (--trace-secrets): delete them once the support case is closed.</source>
+        <translation>Tämän ajon jäljityksissä laitteen salasana on selväkielisenä (--trace-secrets): poista ne, kun tukipyyntö on käsitelty.</translation>
+    </message>
+    <message>
+        <source>verify: checks that no line of the journal was edited, removed or inserted since it was written. Each line carries the SHA-256 of the line before it; the first line that does not follow is named. Lines written before the chain began (by an earlier version) are taken as they are. The last line&apos;s SHA-256 is printed: noted elsewhere and given to --noted later, it shows that nothing up to that line was changed since.
+
+Exit status: 0 the chain is whole (or there is no journal yet), 6 a line was changed (or the noted line is gone), 8 the journal cannot be read.</source>
+        <translation>verify: tarkistaa, ettei lokin yhtäkään riviä ole muutettu, poistettu tai lisätty sen kirjoittamisen jälkeen. Jokainen rivi sisältää edellisen rivin SHA-256-tiivisteen; ensimmäinen rivi, joka ei jatka ketjua, nimetään. Ennen ketjun alkua (aiemmalla versiolla) kirjoitetut rivit hyväksytään sellaisinaan. Viimeisen rivin SHA-256 tulostetaan: muualle kirjattuna ja myöhemmin valitsimelle --noted annettuna se osoittaa, ettei mitään kyseiseen riviin asti ole sen jälkeen muutettu.
+
+Poistumiskoodi: 0 ketju on ehjä (tai lokia ei vielä ole), 6 riviä on muutettu (tai kirjattu rivi puuttuu), 8 lokia ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>What to do.</source>
+        <translation>Mitä tehdään.</translation>
+    </message>
+    <message>
+        <source>The journal to check (a copy, say); else journal.csv in the backups folder.</source>
+        <translation>Tarkistettava loki (esimerkiksi kopio); muuten varmuuskopiokansion journal.csv.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of the last line, as an earlier verify printed it: that line must still be there, unchanged.</source>
+        <translation>Viimeisen rivin SHA-256 sellaisena kuin aiempi verify sen tulosti: rivin on oltava yhä tallella muuttumattomana.</translation>
+    </message>
+    <message>
+        <source>talvimo journal takes: verify.</source>
+        <translation>talvimo journal ottaa: verify.</translation>
+    </message>
+    <message>
+        <source>talvimo journal verify: there is no data folder: %1.</source>
+        <translation>talvimo journal verify: datakansiota ei ole: %1.</translation>
+    </message>
+    <message>
+        <source>talvimo journal verify: %1 does not exist.</source>
+        <translation>talvimo journal verify: %1 ei ole olemassa.</translation>
+    </message>
+    <message>
+        <source>--noted takes the 64 hex digits of a SHA-256, not &quot;%1&quot;.</source>
+        <translation>--noted ottaa SHA-256:n 64 heksadesimaalinumeroa, ei ”%1”.</translation>
+    </message>
+    <message>
+        <source>talvimo prune: removes the backups and serial traces that the retention settings no longer keep, as every transfer does after it, and prints each file removed. Each unit&apos;s first backup stays, and its newest backups (10 unless [retention] backups= in ~/.config/talvimo/configurator.conf says otherwise); traces stay for 30 days ([retention] traceDays=). A unit is known by the SIM number its backups hold; the backups without one count as one unit&apos;s. Files of other names are never touched.</source>
+        <translation>talvimo prune: poistaa varmuuskopiot ja sarjaliikenteen jäljitykset, joita säilytysasetukset eivät enää pidä, kuten jokainen siirto tekee jälkeensä, ja tulostaa jokaisen poistetun tiedoston. Kunkin laitteen ensimmäinen varmuuskopio säilyy, samoin sen uusimmat varmuuskopiot (10, ellei [retention] backups= tiedostossa ~/.config/talvimo/configurator.conf määrää toisin); jäljitykset säilyvät 30 päivää ([retention] traceDays=). Laite tunnistetaan varmuuskopioiden SIM-numerosta; varmuuskopiot ilman sitä lasketaan yhden laitteen varmuuskopioiksi. Muunnimisiin tiedostoihin ei koskaan kosketa.</translation>
+    </message>
+    <message>
+        <source>Print what would be removed (&quot;would remove FILE&quot;), and remove nothing.</source>
+        <translation>Tulosta, mitä poistettaisiin (”would remove FILE”), äläkä poista mitään.</translation>
+    </message>
+    <message>
+        <source>talvimo prune takes no arguments, only --dry-run.</source>
+        <translation>talvimo prune ei ota argumentteja, vain valitsimen --dry-run.</translation>
+    </message>
+    <message>
+        <source>Keeping %1, and %2.</source>
+        <translation>Säilytetään %1 sekä %2.</translation>
+    </message>
+    <message>
+        <source>talvimo prune: there is no backups folder (%1).</source>
+        <translation>talvimo prune: varmuuskopiokansiota ei ole (%1).</translation>
+    </message>
+    <message>
+        <source>talvimo prune: there is no traces folder (%1).</source>
+        <translation>talvimo prune: jäljityskansiota ei ole (%1).</translation>
+    </message>
+    <message>
+        <source>talvimo prune: not removed: %1</source>
+        <translation>talvimo prune: ei poistettu: %1</translation>
+    </message>
+    <message>
+        <source>talvimo: the register knows no settings of unit %1.</source>
+        <translation>talvimo: rekisteri ei tunne laitteen %1 asetuksia.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1211,6 +1287,53 @@ Kun SOURCE_DATE_EPOCH on asetettu, lomake päivätään sen mukaan UTC-ajassa, j
     </message>
 </context>
 <context>
+    <name>JournalChain</name>
+    <message>
+        <source>line 1 does not follow the header a journal starts with: it was edited, or the lines before it were removed</source>
+        <translation>rivi 1 ei jatka otsikkoriviä, jolla loki alkaa: sitä on muutettu, tai sitä edeltävät rivit on poistettu</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: it repeats line %3, and was inserted</source>
+        <translation>rivillä %1 ei ole rivin %2 SHA-256-tiivistettä: se toistaa riviä %3 ja on lisätty</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: line %3 was inserted (line %4 follows line %5)</source>
+        <translation>rivillä %1 ei ole rivin %2 SHA-256-tiivistettä: rivi %3 on lisätty (rivi %4 jatkaa riviä %5)</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: lines %3 to %4 were inserted (line %5 follows line %6)</source>
+        <translation>rivillä %1 ei ole rivin %2 SHA-256-tiivistettä: rivit %3–%4 on lisätty (rivi %5 jatkaa riviä %6)</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: line %3 was edited, or a line after it was removed</source>
+        <translation>rivillä %1 ei ole rivin %2 SHA-256-tiivistettä: riviä %3 on muutettu, tai sen jälkeinen rivi on poistettu</translation>
+    </message>
+    <message>
+        <source>Journal: none yet.</source>
+        <translation>Loki: ei vielä lokia.</translation>
+    </message>
+    <message>
+        <source>Journal: cannot be read: %1</source>
+        <translation>Loki: ei voi lukea: %1</translation>
+    </message>
+    <message>
+        <source>Journal: changed since it was written: %1.</source>
+        <translation>Loki: muutettu kirjoittamisen jälkeen: %1.</translation>
+    </message>
+    <message>
+        <source>Journal: %1 lines of an earlier version, not chained yet; the chain starts with the next transfer.</source>
+        <translation>Loki: %1 riviä aiemmalta versiolta, ei vielä ketjutettu; ketju alkaa seuraavasta siirrosta.</translation>
+    </message>
+    <message>
+        <source>Journal: whole, %1 lines, chained from line %2.</source>
+        <translation>Loki: ehjä, %1 riviä, ketjutettu riviltä %2 alkaen.</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: it was inserted, or edited</source>
+        <translation>rivillä %1 ei ole rivin %2 SHA-256-tiivistettä: se on lisätty tai sitä on muutettu</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1488,6 +1611,45 @@ Portti aukeaa.
     </message>
 </context>
 <context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>the data folder</source>
+        <translation>datakansio</translation>
+    </message>
+    <message>
+        <source>the cache folder</source>
+        <translation>välimuistikansio</translation>
+    </message>
+    <message>
+        <source>the backups folder</source>
+        <translation>varmuuskopiokansio</translation>
+    </message>
+    <message>
+        <source>the traces folder</source>
+        <translation>jäljityskansio</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s folder</source>
+        <translation>lokin kansio</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link, which personal data is never written through</source>
+        <translation>%1 %2 on symbolinen linkki, eikä henkilötietoja koskaan kirjoiteta linkin kautta</translation>
+    </message>
+    <message>
+        <source>%1 %2 belongs to user %3, not to you, and personal data is kept only in a folder of your own</source>
+        <translation>%1 %2 kuuluu käyttäjälle %3 eikä nykyiselle käyttäjälle, ja henkilötietoja säilytetään vain omassa kansiossa</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a folder everyone keeps files in (its sticky bit is set), and personal data is kept only in a folder of your own</source>
+        <translation>%1 %2 on kansio, johon kaikki voivat tallentaa tiedostoja (sen sticky-bitti on asetettu), ja henkilötietoja säilytetään vain omassa kansiossa</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be used: %3</source>
+        <translation>%1 %2 ei ole käytettävissä: %3</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDialog</name>
     <message>
         <source>Settings file(*.sf)</source>
@@ -1551,6 +1713,33 @@ Portti aukeaa.
     <message>
         <source>The file holds none of a profile&apos;s keys.</source>
         <translation>Tiedostossa ei ole yhtään profiilin avainta.</translation>
+    </message>
+</context>
+<context>
+    <name>Pruning</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 muuta</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 ja %2</translation>
+    </message>
+    <message>
+        <source>The backups folder keeps %1, and removed %2: its name sorts after backups it keeps (was the computer&apos;s clock set ahead when it was written?).</source>
+        <translation>Varmuuskopiokansiossa säilytetään %1, ja siitä poistettiin %2: sen nimi lajittuu säilytettävien varmuuskopioiden jälkeen (oliko tietokoneen kello edellä, kun se kirjoitettiin?).</translation>
+    </message>
+    <message>
+        <source>The traces folder keeps %1, and removed %2: its name sorts after traces it keeps (was the computer&apos;s clock set ahead when it was written?).</source>
+        <translation>Jäljityskansiossa säilytetään %1, ja siitä poistettiin %2: sen nimi lajittuu säilytettävien jäljitysten jälkeen (oliko tietokoneen kello edellä, kun se kirjoitettiin?).</translation>
+    </message>
+    <message>
+        <source>The backups folder keeps %1, and removed %2 backups, %3: their names sort after backups it keeps (was the computer&apos;s clock set ahead when they were written?).</source>
+        <translation>Varmuuskopiokansiossa säilytetään %1, ja siitä poistettiin %2 varmuuskopiota, %3: niiden nimet lajittuvat säilytettävien varmuuskopioiden jälkeen (oliko tietokoneen kello edellä, kun ne kirjoitettiin?).</translation>
+    </message>
+    <message>
+        <source>The traces folder keeps %1, and removed %2 traces, %3: their names sort after traces it keeps (was the computer&apos;s clock set ahead when they were written?).</source>
+        <translation>Jäljityskansiossa säilytetään %1, ja siitä poistettiin %2 jäljitystä, %3: niiden nimet lajittuvat säilytettävien jäljitysten jälkeen (oliko tietokoneen kello edellä, kun ne kirjoitettiin?).</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1850,29 @@ Portti aukeaa.
     <message>
         <source>there is no data folder: %1.</source>
         <translation>datakansiota ei ole: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Retention</name>
+    <message>
+        <source>The setting %1=%2 in %3 is no whole number from 1 to %4; %5 counts.</source>
+        <translation>Asetus %1=%2 tiedostossa %3 ei ole kokonaisluku väliltä 1–%4; käytetään arvoa %5.</translation>
+    </message>
+    <message>
+        <source>each unit&apos;s first and newest backup</source>
+        <translation>kunkin laitteen ensimmäinen ja uusin varmuuskopio</translation>
+    </message>
+    <message>
+        <source>each unit&apos;s first backup and its newest %1</source>
+        <translation>kunkin laitteen ensimmäinen varmuuskopio ja sen %1 uusinta</translation>
+    </message>
+    <message>
+        <source>the traces of the last day</source>
+        <translation>viimeisen vuorokauden jäljitykset</translation>
+    </message>
+    <message>
+        <source>the traces of the last %1 days</source>
+        <translation>viimeisten %1 vuorokauden jäljitykset</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +2069,13 @@ Portti aukeaa.
     </message>
 </context>
 <context>
+    <name>TraceFolder</name>
+    <message>
+        <source>Traces the folder no longer keeps could not be removed: %1.</source>
+        <translation>Jäljityksiä, joita kansiossa ei enää säilytetä, ei voitu poistaa: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TransferProgress</name>
     <message>
         <source>Transfer progress</source>
@@ -1908,6 +2127,10 @@ Portti aukeaa.
     <message>
         <source>The folder %1 cannot be used: %2</source>
         <translation>Kansiota %1 ei voi käyttää: %2</translation>
+    </message>
+    <message>
+        <source>Backups the folder no longer keeps could not be removed: %1.</source>
+        <translation>Varmuuskopioita, joita kansiossa ei enää säilytetä, ei voitu poistaa: %1.</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,82 @@ Med SOURCE_DATE_EPOCH satt dateras bladet då, i UTC, och samma inställningar g
         <source>A profile (.sf), an image file of the unit&apos;s 3,584 bytes (a backup&apos;s .bin), port:DEVICE to read a unit, or unit:SIM for the last settings the unit register knows of a unit.</source>
         <translation>En profil (.sf), en avbildsfil med enhetens 3 584 byte (en säkerhetskopias .bin), port:ENHET för att läsa en enhet, eller unit:SIM för de senaste inställningar som enhetsregistret känner till för en enhet.</translation>
     </message>
+    <message>
+        <source>For a support case only: write the unit&apos;s password into the traces of this run as it went over the line (otherwise its bytes are shown as **). Each such trace says so in its first line.</source>
+        <translation>Endast för ett supportärende: skriv enhetens lösenord i den här körningens spårningar så som det gick över förbindelsen (annars visas dess byte som **). Varje sådan spårning säger det på sin första rad.</translation>
+    </message>
+    <message>
+        <source>The traces of this run hold the unit&apos;s password in clear (--trace-secrets): delete them once the support case is closed.</source>
+        <translation>Den här körningens spårningar innehåller enhetens lösenord i klartext (--trace-secrets): radera dem när supportärendet är avslutat.</translation>
+    </message>
+    <message>
+        <source>verify: checks that no line of the journal was edited, removed or inserted since it was written. Each line carries the SHA-256 of the line before it; the first line that does not follow is named. Lines written before the chain began (by an earlier version) are taken as they are. The last line&apos;s SHA-256 is printed: noted elsewhere and given to --noted later, it shows that nothing up to that line was changed since.
+
+Exit status: 0 the chain is whole (or there is no journal yet), 6 a line was changed (or the noted line is gone), 8 the journal cannot be read.</source>
+        <translation>verify: kontrollerar att ingen rad i loggen har ändrats, tagits bort eller lagts till sedan den skrevs. Varje rad bär SHA-256 för raden före den; den första rad som inte följer namnges. Rader som skrevs innan kedjan började (av en tidigare version) tas som de är. Den sista radens SHA-256 skrivs ut: antecknad på annat håll och given till --noted senare visar den att inget fram till den raden har ändrats sedan dess.
+
+Slutstatus: 0 kedjan är hel (eller det finns ingen logg ännu), 6 en rad har ändrats (eller den antecknade raden saknas), 8 loggen kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>What to do.</source>
+        <translation>Vad som ska göras.</translation>
+    </message>
+    <message>
+        <source>The journal to check (a copy, say); else journal.csv in the backups folder.</source>
+        <translation>Loggen som ska kontrolleras (en kopia, till exempel); annars journal.csv i mappen för säkerhetskopior.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of the last line, as an earlier verify printed it: that line must still be there, unchanged.</source>
+        <translation>SHA-256 för den sista raden, så som en tidigare verify skrev ut den: den raden måste fortfarande finnas där, oförändrad.</translation>
+    </message>
+    <message>
+        <source>talvimo journal takes: verify.</source>
+        <translation>talvimo journal tar: verify.</translation>
+    </message>
+    <message>
+        <source>talvimo journal verify: there is no data folder: %1.</source>
+        <translation>talvimo journal verify: det finns ingen datamapp: %1.</translation>
+    </message>
+    <message>
+        <source>talvimo journal verify: %1 does not exist.</source>
+        <translation>talvimo journal verify: %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>--noted takes the 64 hex digits of a SHA-256, not &quot;%1&quot;.</source>
+        <translation>--noted tar de 64 hexsiffrorna i en SHA-256, inte ”%1”.</translation>
+    </message>
+    <message>
+        <source>talvimo prune: removes the backups and serial traces that the retention settings no longer keep, as every transfer does after it, and prints each file removed. Each unit&apos;s first backup stays, and its newest backups (10 unless [retention] backups= in ~/.config/talvimo/configurator.conf says otherwise); traces stay for 30 days ([retention] traceDays=). A unit is known by the SIM number its backups hold; the backups without one count as one unit&apos;s. Files of other names are never touched.</source>
+        <translation>talvimo prune: tar bort de säkerhetskopior och spårningar av den seriella förbindelsen som lagringsinställningarna inte längre behåller, som varje överföring gör efteråt, och skriver ut varje borttagen fil. Varje enhets första säkerhetskopia behålls, liksom dess nyaste säkerhetskopior (10 om inte [retention] backups= i ~/.config/talvimo/configurator.conf anger annat); spårningar behålls i 30 dagar ([retention] traceDays=). En enhet känns igen på SIM-numret i dess säkerhetskopior; säkerhetskopior utan nummer räknas som en enhets. Filer med andra namn rörs aldrig.</translation>
+    </message>
+    <message>
+        <source>Print what would be removed (&quot;would remove FILE&quot;), and remove nothing.</source>
+        <translation>Skriv ut vad som skulle tas bort (”would remove FILE”) och ta inte bort något.</translation>
+    </message>
+    <message>
+        <source>talvimo prune takes no arguments, only --dry-run.</source>
+        <translation>talvimo prune tar inga argument, bara --dry-run.</translation>
+    </message>
+    <message>
+        <source>Keeping %1, and %2.</source>
+        <translation>Behåller %1 och %2.</translation>
+    </message>
+    <message>
+        <source>talvimo prune: there is no backups folder (%1).</source>
+        <translation>talvimo prune: det finns ingen mapp för säkerhetskopior (%1).</translation>
+    </message>
+    <message>
+        <source>talvimo prune: there is no traces folder (%1).</source>
+        <translation>talvimo prune: det finns ingen spårningsmapp (%1).</translation>
+    </message>
+    <message>
+        <source>talvimo prune: not removed: %1</source>
+        <translation>talvimo prune: inte borttagen: %1</translation>
+    </message>
+    <message>
+        <source>talvimo: the register knows no settings of unit %1.</source>
+        <translation>talvimo: registret känner inga inställningar för enhet %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1209,6 +1285,53 @@ Med SOURCE_DATE_EPOCH satt dateras bladet då, i UTC, och samma inställningar g
     </message>
 </context>
 <context>
+    <name>JournalChain</name>
+    <message>
+        <source>line 1 does not follow the header a journal starts with: it was edited, or the lines before it were removed</source>
+        <translation>rad 1 följer inte rubriken som en logg börjar med: den har ändrats, eller raderna före den har tagits bort</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: it repeats line %3, and was inserted</source>
+        <translation>rad %1 bär inte SHA-256 för rad %2: den upprepar rad %3 och har lagts till</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: line %3 was inserted (line %4 follows line %5)</source>
+        <translation>rad %1 bär inte SHA-256 för rad %2: rad %3 har lagts till (rad %4 följer rad %5)</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: lines %3 to %4 were inserted (line %5 follows line %6)</source>
+        <translation>rad %1 bär inte SHA-256 för rad %2: raderna %3 till %4 har lagts till (rad %5 följer rad %6)</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: line %3 was edited, or a line after it was removed</source>
+        <translation>rad %1 bär inte SHA-256 för rad %2: rad %3 har ändrats, eller en rad efter den har tagits bort</translation>
+    </message>
+    <message>
+        <source>Journal: none yet.</source>
+        <translation>Logg: ingen ännu.</translation>
+    </message>
+    <message>
+        <source>Journal: cannot be read: %1</source>
+        <translation>Logg: kan inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>Journal: changed since it was written: %1.</source>
+        <translation>Logg: ändrad sedan den skrevs: %1.</translation>
+    </message>
+    <message>
+        <source>Journal: %1 lines of an earlier version, not chained yet; the chain starts with the next transfer.</source>
+        <translation>Logg: %1 rader från en tidigare version, inte kedjade ännu; kedjan börjar med nästa överföring.</translation>
+    </message>
+    <message>
+        <source>Journal: whole, %1 lines, chained from line %2.</source>
+        <translation>Logg: hel, %1 rader, kedjad från rad %2.</translation>
+    </message>
+    <message>
+        <source>line %1 does not carry the SHA-256 of line %2: it was inserted, or edited</source>
+        <translation>rad %1 bär inte SHA-256 för rad %2: den har lagts till eller ändrats</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1486,6 +1609,45 @@ Porten öppnas.
     </message>
 </context>
 <context>
+    <name>PrivateFiles</name>
+    <message>
+        <source>the data folder</source>
+        <translation>datamappen</translation>
+    </message>
+    <message>
+        <source>the cache folder</source>
+        <translation>cachemappen</translation>
+    </message>
+    <message>
+        <source>the backups folder</source>
+        <translation>mappen för säkerhetskopior</translation>
+    </message>
+    <message>
+        <source>the traces folder</source>
+        <translation>spårningsmappen</translation>
+    </message>
+    <message>
+        <source>the journal&apos;s folder</source>
+        <translation>loggens mapp</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a symbolic link, which personal data is never written through</source>
+        <translation>%1 %2 är en symbolisk länk, och personuppgifter skrivs aldrig genom en sådan</translation>
+    </message>
+    <message>
+        <source>%1 %2 belongs to user %3, not to you, and personal data is kept only in a folder of your own</source>
+        <translation>%1 %2 tillhör användaren %3, inte den aktuella användaren, och personuppgifter sparas bara i en egen mapp</translation>
+    </message>
+    <message>
+        <source>%1 %2 is a folder everyone keeps files in (its sticky bit is set), and personal data is kept only in a folder of your own</source>
+        <translation>%1 %2 är en mapp där alla sparar filer (dess sticky-bit är satt), och personuppgifter sparas bara i en egen mapp</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be used: %3</source>
+        <translation>%1 %2 kan inte användas: %3</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDialog</name>
     <message>
         <source>Settings file(*.sf)</source>
@@ -1549,6 +1711,33 @@ Porten öppnas.
     <message>
         <source>The file holds none of a profile&apos;s keys.</source>
         <translation>Filen innehåller ingen av en profils nycklar.</translation>
+    </message>
+</context>
+<context>
+    <name>Pruning</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 till</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 och %2</translation>
+    </message>
+    <message>
+        <source>The backups folder keeps %1, and removed %2: its name sorts after backups it keeps (was the computer&apos;s clock set ahead when it was written?).</source>
+        <translation>Mappen för säkerhetskopior behåller %1 och tog bort %2: dess namn sorteras efter säkerhetskopior som behålls (gick datorns klocka före när den skrevs?).</translation>
+    </message>
+    <message>
+        <source>The traces folder keeps %1, and removed %2: its name sorts after traces it keeps (was the computer&apos;s clock set ahead when it was written?).</source>
+        <translation>Spårningsmappen behåller %1 och tog bort %2: dess namn sorteras efter spårningar som behålls (gick datorns klocka före när den skrevs?).</translation>
+    </message>
+    <message>
+        <source>The backups folder keeps %1, and removed %2 backups, %3: their names sort after backups it keeps (was the computer&apos;s clock set ahead when they were written?).</source>
+        <translation>Mappen för säkerhetskopior behåller %1 och tog bort %2 säkerhetskopior, %3: deras namn sorteras efter säkerhetskopior som behålls (gick datorns klocka före när de skrevs?).</translation>
+    </message>
+    <message>
+        <source>The traces folder keeps %1, and removed %2 traces, %3: their names sort after traces it keeps (was the computer&apos;s clock set ahead when they were written?).</source>
+        <translation>Spårningsmappen behåller %1 och tog bort %2 spårningar, %3: deras namn sorteras efter spårningar som behålls (gick datorns klocka före när de skrevs?).</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1848,29 @@ Porten öppnas.
     <message>
         <source>there is no data folder: %1.</source>
         <translation>det finns ingen datamapp: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Retention</name>
+    <message>
+        <source>The setting %1=%2 in %3 is no whole number from 1 to %4; %5 counts.</source>
+        <translation>Inställningen %1=%2 i %3 är inget heltal från 1 till %4; %5 gäller.</translation>
+    </message>
+    <message>
+        <source>each unit&apos;s first and newest backup</source>
+        <translation>varje enhets första och nyaste säkerhetskopia</translation>
+    </message>
+    <message>
+        <source>each unit&apos;s first backup and its newest %1</source>
+        <translation>varje enhets första säkerhetskopia och dess %1 nyaste</translation>
+    </message>
+    <message>
+        <source>the traces of the last day</source>
+        <translation>spårningarna från det senaste dygnet</translation>
+    </message>
+    <message>
+        <source>the traces of the last %1 days</source>
+        <translation>spårningarna från de senaste %1 dygnen</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +2067,13 @@ Porten öppnas.
     </message>
 </context>
 <context>
+    <name>TraceFolder</name>
+    <message>
+        <source>Traces the folder no longer keeps could not be removed: %1.</source>
+        <translation>Spårningar som mappen inte längre behåller kunde inte tas bort: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TransferProgress</name>
     <message>
         <source>Transfer progress</source>
@@ -1906,6 +2125,10 @@ Porten öppnas.
     <message>
         <source>The folder %1 cannot be used: %2</source>
         <translation>Mappen %1 kan inte användas: %2</translation>
+    </message>
+    <message>
+        <source>Backups the folder no longer keeps could not be removed: %1.</source>
+        <translation>Säkerhetskopior som mappen inte längre behåller kunde inte tas bort: %1.</translation>
     </message>
 </context>
 <context>

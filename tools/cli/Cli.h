@@ -85,9 +85,9 @@ struct TransferOptions
         QStringLiteral("file")};
     QCommandLineOption traceSecrets{
         QStringLiteral("trace-secrets"),
-        QStringLiteral("For a support case only: write the unit's password into the traces of "
-                       "this run as it went over the line (otherwise its bytes are shown as "
-                       "**). Each such trace says so in its first line.")};
+        Cli::tr("For a support case only: write the unit's password into the traces of "
+                "this run as it went over the line (otherwise its bytes are shown as "
+                "**). Each such trace says so in its first line.")};
 
     void addTo(QCommandLineParser &parser) const
     {

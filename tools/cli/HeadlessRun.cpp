@@ -62,8 +62,8 @@ bool HeadlessRun::prepare(const TransferOptions::Values &options)
     m_engine->fields().setPortName(options.port);
     m_trace->setShowSecrets(options.traceSecrets);
     if (options.traceSecrets)
-        say(QStringLiteral("The traces of this run hold the unit's password in clear "
-                           "(--trace-secrets): delete them once the support case is closed."));
+        say(Cli::tr("The traces of this run hold the unit's password in clear "
+                    "(--trace-secrets): delete them once the support case is closed."));
     QString why;
     if (options.traceFile.isEmpty() || m_trace->setFile(options.traceFile, &why))
         return true;

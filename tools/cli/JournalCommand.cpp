@@ -13,7 +13,7 @@ namespace talvimo::cli {
 int runJournal(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "verify: checks that no line of the journal was edited, removed or inserted since it "
         "was written. Each line carries the SHA-256 of the line before it; the first line "
         "that does not follow is named. Lines written before the chain began (by an earlier "
@@ -22,22 +22,22 @@ int runJournal(const QStringList &arguments)
         "since.\n\n"
         "Exit status: 0 the chain is whole (or there is no journal yet), 6 a line was "
         "changed (or the noted line is gone), 8 the journal cannot be read."));
-    parser.addPositionalArgument(QStringLiteral("verify"), QStringLiteral("What to do."));
+    parser.addPositionalArgument(QStringLiteral("verify"), Cli::tr("What to do."));
     const QCommandLineOption file(
         QStringLiteral("file"),
-        QStringLiteral("The journal to check (a copy, say); else journal.csv in the backups "
-                       "folder."),
+        Cli::tr("The journal to check (a copy, say); else journal.csv in the backups "
+                "folder."),
         QStringLiteral("FILE"));
     const QCommandLineOption noted(
         QStringLiteral("noted"),
-        QStringLiteral("The SHA-256 of the last line, as an earlier verify printed it: that line "
-                       "must still be there, unchanged."),
+        Cli::tr("The SHA-256 of the last line, as an earlier verify printed it: that line "
+                "must still be there, unchanged."),
         QStringLiteral("SHA256"));
     parser.addOptions({file, noted});
     if (!parseArguments(parser, QStringLiteral("journal"), arguments))
         return Usage;
     if (parser.positionalArguments() != QStringList{QStringLiteral("verify")}) {
-        say(QStringLiteral("talvimo journal takes: verify."));
+        say(Cli::tr("talvimo journal takes: verify."));
         return Usage;
     }
     QString path = parser.value(file);
@@ -45,18 +45,18 @@ int runJournal(const QStringList &arguments)
         QString why;
         path = journalPath(&why);
         if (path.isEmpty()) {
-            say(QStringLiteral("talvimo journal verify: there is no data folder: %1.").arg(why));
+            say(Cli::tr("talvimo journal verify: there is no data folder: %1.").arg(why));
             return FileError;
         }
     } else if (!QFileInfo::exists(path)) {
-        say(QStringLiteral("talvimo journal verify: %1 does not exist.")
+        say(Cli::tr("talvimo journal verify: %1 does not exist.")
                 .arg(QDir::toNativeSeparators(path)));
         return FileError;
     }
     const QByteArray hash = parser.value(noted).trimmed().toLatin1();
     if (parser.isSet(noted) && (hash.size() != 64 || QByteArray::fromHex(hash).size() != 32 ||
                                 QByteArray::fromHex(hash).toHex() != hash.toLower())) {
-        say(QStringLiteral("--noted takes the 64 hex digits of a SHA-256, not \"%1\".")
+        say(Cli::tr("--noted takes the 64 hex digits of a SHA-256, not \"%1\".")
                 .arg(parser.value(noted)));
         return Usage;
     }

@@ -13,7 +13,7 @@ namespace talvimo::cli {
 int runPrune(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Cli::tr(
         "talvimo prune: removes the backups and serial traces that the retention settings no "
         "longer keep, as every transfer does after it, and prints each file removed. Each "
         "unit's first backup stays, and its newest backups (10 unless [retention] backups= in "
@@ -22,13 +22,13 @@ int runPrune(const QStringList &arguments)
         "backups without one count as one unit's. Files of other names are never touched."));
     parser.addPositionalArgument(QStringLiteral("prune"), QString());
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
-                                    QStringLiteral("Print what would be removed (\"would remove "
-                                                   "FILE\"), and remove nothing."));
+                                    Cli::tr("Print what would be removed (\"would remove "
+                                            "FILE\"), and remove nothing."));
     parser.addOption(dryRun);
     if (!parseArguments(parser, QStringLiteral("prune"), arguments))
         return Usage;
     if (!parser.positionalArguments().isEmpty()) {
-        say(QStringLiteral("talvimo prune takes no arguments, only --dry-run."));
+        say(Cli::tr("talvimo prune takes no arguments, only --dry-run."));
         return Usage;
     }
 
@@ -36,21 +36,21 @@ int runPrune(const QStringList &arguments)
     const RetentionPolicy policy = retentionPolicy(&problems);
     for (const QString &problem : std::as_const(problems))
         say(problem);
-    say(QStringLiteral("Keeping %1, and %2.").arg(policy.backupsText(), policy.tracesText()));
+    say(Cli::tr("Keeping %1, and %2.").arg(policy.backupsText(), policy.tracesText()));
 
     int exitCode = Success;
     Removal going;
     QString why;
     const QString backups = backupsDirectory(&why);
     if (backups.isEmpty()) {
-        say(QStringLiteral("talvimo prune: there is no backups folder (%1).").arg(why));
+        say(Cli::tr("talvimo prune: there is no backups folder (%1).").arg(why));
         exitCode = FileError;
     } else {
         going = BackupStore(backups, policy.backups).removal();
     }
     const QString traces = traceDirectory(&why);
     if (traces.isEmpty()) {
-        say(QStringLiteral("talvimo prune: there is no traces folder (%1).").arg(why));
+        say(Cli::tr("talvimo prune: there is no traces folder (%1).").arg(why));
         exitCode = FileError;
     } else {
         const Removal old = traceRemoval(traces, policy.traceDays);
@@ -73,7 +73,7 @@ int runPrune(const QStringList &arguments)
     if (!going.note.isEmpty())
         say(going.note);
     for (const QString &failure : failures)
-        say(QStringLiteral("talvimo prune: not removed: %1").arg(failure));
+        say(Cli::tr("talvimo prune: not removed: %1").arg(failure));
     if (!failures.isEmpty())
         exitCode = FileError;
     return exitCode;

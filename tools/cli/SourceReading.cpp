@@ -31,8 +31,7 @@ QByteArray registerState(Register &reg, const QString &unit)
     }
     const QByteArray state = reg.image(known->stateSha256);
     if (state.isEmpty())
-        say(QStringLiteral("talvimo: the register knows no settings of unit %1.")
-                .arg(known->name()));
+        say(Cli::tr("talvimo: the register knows no settings of unit %1.").arg(known->name()));
     return state;
 }
 
