@@ -32,6 +32,8 @@ const Command kCommands[] = {
     {"prune", "remove the backups and traces the retention settings no longer keep", &runPrune},
     {"journal", "journal verify: check that no journal line was edited, removed or inserted",
      &runJournal},
+    {"erase", "erase --unit SIM: remove every record of one client's unit, with a receipt",
+     &runErase},
 };
 
 QString usage()
