@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <pty.h>
+#include <unistd.h>
 
 using namespace talvimo;
 
@@ -81,6 +83,7 @@ private slots:
     void erasureLeavesNothingOfTheUnit();
     void refusedWithoutYesAndWithoutATerminal();
     void anUnknownUnitIsRefused();
+    void onATerminalItAsksByTheUnitsName();
 
 private:
     // Programs a unit with `profile` (a download, then an upload) on a unit of its own.
@@ -196,6 +199,36 @@ void tst_EraseCli::anUnknownUnitIsRefused()
         QVERIFY(erase.out.isEmpty());
     }
     QCOMPARE(units().size(), 1);
+}
+
+void tst_EraseCli::onATerminalItAsksByTheUnitsName()
+{
+    program(kErasedSim, kErasedOwnNumber, kErasedText);
+    for (const QByteArray &answer : {QByteArray("n\n"), QByteArray("y\n")}) {
+        // The tool's standard input is a terminal, with the answer typed ahead.
+        int master = -1;
+        int slave = -1;
+        QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+        QCOMPARE(::write(master, answer.constData(), std::size_t(answer.size())),
+                 ssize_t(answer.size()));
+        QProcess process;
+        process.setChildProcessModifier([slave] { ::dup2(slave, STDIN_FILENO); });
+        const Run run = runProcess(process, QStringLiteral(TALVIMO_CLI),
+                                   {"erase", "--unit", QString::fromLatin1(kErasedSim)});
+        ::close(slave);
+        ::close(master);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("Erase every record of unit 0401112223? [y/N]"),
+                 run.err.constData());
+        if (answer.startsWith('n')) {
+            QVERIFY(run.err.contains("Nothing was erased."));
+            QCOMPARE(units().size(), 1);
+        } else {
+            QVERIFY2(run.out.contains("Erased the records of unit 0401112223"),
+                     run.out.constData());
+            QCOMPARE(units().size(), 0);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_EraseCli)
