@@ -42,7 +42,7 @@ UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
       m_units(new QTableWidget(0, 6, this)), m_history(new QTreeWidget(this)),
       m_load(new QPushButton(QStringLiteral("Load into Window"), this)),
       m_compare(new QPushButton(QStringLiteral("Compare with Window"), this)),
-      m_erase(new QPushButton(QStringLiteral("Erase This Unit's Records\u2026"), this))
+      m_erase(new QPushButton(tr("Erase This Unit's Records\u2026"), this))
 {
     setObjectName(QStringLiteral("dlg_units"));
     setWindowTitle(QStringLiteral("Units"));
@@ -263,24 +263,24 @@ void UnitsDialog::eraseChosenUnit()
             ? std::nullopt
             : erasureTarget(*m_register, QStringLiteral("#%1").arg(m_shown[row].id), &why);
     if (!target) {
-        QMessageBox::warning(this, QStringLiteral("Not Erased"),
+        QMessageBox::warning(this, tr("Not Erased"),
                              m_register->isReadOnly() ? m_register->readOnlyReason() : why);
         return;
     }
     const auto answer = QMessageBox::question(
-        this, QStringLiteral("Erase This Unit's Records"),
-        QStringLiteral("Erase every record of unit %1?\n\nIts backups, the serial traces that "
-                       "hold its number and its rows in the register are removed; its journal "
-                       "lines keep only the time, direction and outcome. Profiles saved "
-                       "elsewhere stay. This cannot be undone.")
+        this, tr("Erase This Unit's Records"),
+        tr("Erase every record of unit %1?\n\nIts backups, the serial traces that "
+           "hold its number and its rows in the register are removed; its journal "
+           "lines keep only the time, direction and outcome. Profiles saved "
+           "elsewhere stay. This cannot be undone.")
             .arg(target->name()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     const ErasureReceipt receipt = eraseUnit(*m_register, *target, ErasureFolders::ofThisUser());
     QMessageBox box(receipt.problems.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                    QStringLiteral("Unit's Records Erased"), receipt.lines().join(u'\n'),
-                    QMessageBox::Ok, this);
+                    tr("Unit's Records Erased"), receipt.lines().join(u'\n'), QMessageBox::Ok,
+                    this);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
     filter(m_search->text());
