@@ -280,8 +280,9 @@ bool Journal::append(const JournalEntry &entry, QString *why) const
     const QByteArray name = QFile::encodeName(m_path);
     int fd = -1;
     // An erasure replaces the file whole under the same lock (records/JournalErasure.h): a
-    // program that waited on the lock of the file it replaced opens the new one.
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    // program that waited on the lock of the file it replaced opens the new one, for as long
+    // as erasures go on replacing it.
+    for (;;) {
         fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) {
             *why = QStringLiteral("%1 cannot be opened: %2").arg(m_path, qt_error_string(errno));
@@ -298,12 +299,6 @@ bool Journal::append(const JournalEntry &entry, QString *why) const
             (held.st_dev == named.st_dev && held.st_ino == named.st_ino))
             break;
         ::close(fd);
-        fd = -1;
-    }
-    if (fd < 0) {
-        *why =
-            QStringLiteral("%1 was replaced again and again while it was being opened").arg(m_path);
-        return false;
     }
     keepDescriptorPrivate(fd); // made under a lax umask, or by an earlier version
     struct stat info = {};

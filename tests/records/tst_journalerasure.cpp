@@ -6,6 +6,8 @@
 #include "records/JournalChain.h"
 #include "records/JournalErasure.h"
 
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +86,7 @@ private slots:
     void tombstonesKeepTheChainWhole();
     void eachErasureHasASaltOfItsOwn();
     void appendingGoesOnAfterTheFileWasReplaced();
+    void noLineOfAnotherProgramIsLostToAnErasure();
 };
 
 void tst_JournalErasure::tombstonesKeepTheChainWhole_data()
@@ -196,6 +199,39 @@ void tst_JournalErasure::appendingGoesOnAfterTheFileWasReplaced()
     QVERIFY(Journal(path).append(entry(30, kKept), &why));
     QCOMPARE(Journal(path).read().size(), 4);
     QVERIFY(checkJournalChain(path).whole());
+}
+
+void tst_JournalErasure::noLineOfAnotherProgramIsLostToAnErasure()
+{
+    // Another program appends while the journal is erased from again and again: each of
+    // its lines is in the file after, and the chain holds.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    const Journal j(path);
+    QString why;
+    QVERIFY(j.append(entry(1, kErased), &why));
+    constexpr int kLines = 400;
+    QProcess appender;
+    appender.start(QStringLiteral(TALVIMO_JOURNAL_APPENDER),
+                   {path, QStringLiteral("other"), QString::number(kLines)});
+    QVERIFY(appender.waitForStarted(5000));
+    QVERIFY(appender.waitForReadyRead(10000));
+    const auto others = [](const JournalEntry &e) { return e.sim == u"+4930123456"; };
+    for (int n = 0; n < 40 && appender.state() == QProcess::Running; ++n) {
+        QVERIFY(j.append(entry(n % 50, kErased), &why));
+        JournalTombstones result;
+        QVERIFY2(tombstoneJournalFile(path, isErasedUnit, &result, &why), qPrintable(why));
+        QVERIFY(result.tombstoned >= 1);
+    }
+    QSignalSpy finished(&appender, &QProcess::finished);
+    QVERIFY(appender.state() == QProcess::NotRunning || finished.wait(30000));
+    QVERIFY2(appender.exitCode() == 0, appender.readAllStandardError().constData());
+
+    const QList<JournalEntry> entries = Journal(path).read();
+    QCOMPARE(std::count_if(entries.begin(), entries.end(), others), qsizetype(kLines));
+    QVERIFY(std::none_of(entries.begin(), entries.end(), isErasedUnit));
+    const JournalChain chain = checkJournalChain(path);
+    QVERIFY2(chain.whole(), qPrintable(chain.problem));
 }
 
 QTEST_GUILESS_MAIN(tst_JournalErasure)
