@@ -1,6 +1,7 @@
 #include "UnitsDialog.h"
 
 #include "ComparisonDialog.h"
+#include "erasure/Erasure.h"
 #include "records/Backups.h"
 #include "records/FieldNames.h"
 #include "records/ImageBytes.h"
@@ -42,7 +43,8 @@ UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
     : QDialog(&window), m_fields(fields), m_search(new QLineEdit(this)),
       m_units(new QTableWidget(0, 6, this)), m_history(new QTreeWidget(this)),
       m_load(new QPushButton(tr("Load into Window"), this)),
-      m_compare(new QPushButton(tr("Compare with Window"), this))
+      m_compare(new QPushButton(tr("Compare with Window"), this)),
+      m_erase(new QPushButton(tr("Erase This Unit's Records\u2026"), this))
 {
     setObjectName(QStringLiteral("dlg_units"));
     setWindowTitle(tr("Units"));
@@ -64,6 +66,7 @@ UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
     m_history->setHeaderLabels({tr("Transfer"), tr("Old"), tr("New")});
     m_load->setObjectName(QStringLiteral("btn_loadunit"));
     m_compare->setObjectName(QStringLiteral("btn_compareunit"));
+    m_erase->setObjectName(QStringLiteral("btn_eraseunit"));
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(m_units);
@@ -71,6 +74,7 @@ UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_load, QDialogButtonBox::ActionRole);
     buttons->addButton(m_compare, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_erase, QDialogButtonBox::ActionRole);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_search);
     layout->addWidget(splitter, 1);
@@ -85,6 +89,7 @@ UnitsDialog::UnitsDialog(QWidget &window, FieldModel &fields)
     });
     connect(m_load, &QPushButton::clicked, this, &UnitsDialog::loadIntoWindow);
     connect(m_compare, &QPushButton::clicked, this, &UnitsDialog::compareWithWindow);
+    connect(m_erase, &QPushButton::clicked, this, &UnitsDialog::eraseChosenUnit);
 
     m_register = std::make_unique<Register>(Register::defaultPath());
     QString why;
@@ -245,4 +250,38 @@ void UnitsDialog::compareWithWindow()
                                         compareImages(downloadImage(m_fields), image), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+void UnitsDialog::eraseChosenUnit()
+{
+    const int row = m_units->currentRow();
+    if (!m_register || row < 0 || row >= m_shown.size())
+        return;
+    QString why;
+    const std::optional<ErasureTarget> target =
+        m_register->isReadOnly()
+            ? std::nullopt
+            : erasureTarget(*m_register, QStringLiteral("#%1").arg(m_shown[row].id), &why);
+    if (!target) {
+        QMessageBox::warning(this, tr("Not Erased"),
+                             m_register->isReadOnly() ? m_register->readOnlyReason() : why);
+        return;
+    }
+    const auto answer = QMessageBox::question(
+        this, tr("Erase This Unit's Records"),
+        tr("Erase every record of unit %1?\n\nIts backups, the serial traces that "
+           "hold its number and its rows in the register are removed; its journal "
+           "lines keep only the time, direction and outcome. Profiles saved "
+           "elsewhere stay. This cannot be undone.")
+            .arg(target->name()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    const ErasureReceipt receipt = eraseUnit(*m_register, *target, ErasureFolders::ofThisUser());
+    QMessageBox box(receipt.problems.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                    tr("Unit's Records Erased"), receipt.lines().join(u'\n'), QMessageBox::Ok,
+                    this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+    filter(m_search->text());
 }

@@ -17,7 +17,9 @@ class FieldModel;
 // setting's value, or a telephone number compared as a number); the selected unit's
 // history shows each transfer with the settings it changed. "Load into Window" puts the
 // chosen state into the fields as Load Profile would (nothing is sent); "Compare with
-// Window" shows how the window differs from it.
+// Window" shows how the window differs from it. "Erase This Unit's Records..." removes
+// every record of the selected unit (erasure/Erasure.h) once the user confirms it by the
+// unit's name, and shows the receipt.
 class UnitsDialog : public QDialog
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     QTreeWidget *historyTree() const { return m_history; }
     QPushButton *loadButton() const { return m_load; }
     QPushButton *compareButton() const { return m_compare; }
+    QPushButton *eraseButton() const { return m_erase; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +46,7 @@ private:
     QByteArray chosenState() const;
     void loadIntoWindow();
     void compareWithWindow();
+    void eraseChosenUnit();
 
     talvimo::FieldModel &m_fields;
     std::unique_ptr<talvimo::Register> m_register;
@@ -52,4 +56,5 @@ private:
     QTreeWidget *m_history;
     QPushButton *m_load;
     QPushButton *m_compare;
+    QPushButton *m_erase;
 };

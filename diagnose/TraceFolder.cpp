@@ -22,7 +22,55 @@ const QRegularExpression &traceName()
     return pattern;
 }
 
+// The bytes of a trace's "tx" or "rx" lines, in order: "    20412  rx        0b 08 01".
+// A byte written "**" (the password masked) is taken as a zero.
+QByteArray streamOf(const QList<QByteArray> &lines, QByteArrayView what)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() < 3 || words[1] != what)
+            continue;
+        for (qsizetype i = 2; i < words.size(); ++i) {
+            bool ok = false;
+            const uint value = words[i].toUInt(&ok, 16);
+            bytes += char(ok && value < 256 ? value : 0);
+        }
+    }
+    return bytes;
+}
+
+bool continuesNumber(char c)
+{
+    return (c >= '0' && c <= '9') || c == '+' || c == '*' || c == '#';
+}
+
+bool holds(const QByteArray &stream, const QByteArray &number)
+{
+    for (qsizetype at = stream.indexOf(number); at >= 0; at = stream.indexOf(number, at + 1)) {
+        const qsizetype end = at + number.size();
+        if (end == stream.size() || !continuesNumber(stream[end]))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool traceHoldsNumber(const QString &path, const QList<QByteArray> &numbers)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray sent = streamOf(lines, "tx");
+    const QByteArray read = streamOf(lines, "rx");
+    for (const QByteArray &number : numbers) {
+        if (!number.isEmpty() && (holds(sent, number) || holds(read, number)))
+            return true;
+    }
+    return false;
+}
 
 QString traceDirectory(QString *why)
 {

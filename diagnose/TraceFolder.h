@@ -2,7 +2,9 @@
 
 #include "core/Pruning.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +34,12 @@ Removal traceRemoval(const QString &folder, int days, const QString &spare = {})
 // Removes what traceRemoval() names. Returns what the user should hear: its note, and the
 // traces that could not be removed; empty when nothing.
 QString pruneTraces(const QString &folder, int days, const QString &spare = {});
+
+// Whether the trace at `path` holds one of `numbers` (as the unit's memory holds them) among
+// the bytes it shows going either way: the tx lines and the rx lines are each read as one
+// stream, so that a number the link cut into two reads is found whole. A number counts
+// where no other character a number can hold (a digit, +, * or #) follows it, so that
+// "0401234" is not found in "04012345". False for a file that cannot be read.
+bool traceHoldsNumber(const QString &path, const QList<QByteArray> &numbers);
 
 } // namespace talvimo

@@ -127,7 +127,7 @@ QStringList BackupStore::backups() const
     return paths;
 }
 
-QString BackupStore::unitOf(const QString &stem) const
+QString BackupStore::simOf(const QString &stem) const
 {
     // The image is the backup; its profile holds the same number when the image is gone.
     const QDir dir(m_folder);
@@ -137,9 +137,29 @@ QString BackupStore::unitOf(const QString &stem) const
             continue;
         QString why;
         if (const std::optional<LoadedSettings> loaded = loadSettingsFile(path, &why))
-            return unitNumberKey(simNumberOf(loaded->image));
+            return simNumberOf(loaded->image);
     }
-    return unitNumberKey(numberInName(stem));
+    return numberInName(stem);
+}
+
+QStringList BackupStore::filesOf(const std::function<bool(const QString &sim)> &isUnits,
+                                 QStringList *sims) const
+{
+    QStringList files;
+    const QDir dir(m_folder);
+    for (const QString &stem : stems()) {
+        const QString sim = simOf(stem);
+        if (sim.isEmpty() || !isUnits(sim))
+            continue;
+        if (sims && !sims->contains(sim))
+            sims->append(sim);
+        for (const QString &suffix : {kImageSuffix, kProfileSuffix}) {
+            const QString path = dir.filePath(stem + suffix);
+            if (QFileInfo::exists(path))
+                files << path;
+        }
+    }
+    return files;
 }
 
 Removal BackupStore::removal(const QString &spare) const

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace talvimo {
 
@@ -23,6 +24,8 @@ namespace talvimo {
 // names, and never the one just written (core/Pruning.h). A unit is known by the SIM
 // number its backups hold (unitNumberKey()); the backups of units without one count as one
 // unit's.
+QString unitNumberKey(const QString &sim);
+
 class BackupStore
 {
 public:
@@ -49,6 +52,12 @@ public:
     // backup of the same unit that stays (pruningNote()).
     Removal removal(const QString &spare = {}) const;
 
+    // The files of every backup whose SIM number (as the unit holds it, read from the
+    // backup, or from its name when its files cannot be read) `isUnits` takes: what an
+    // erasure of that unit removes. `sims` gets the numbers those backups held.
+    QStringList filesOf(const std::function<bool(const QString &sim)> &isUnits,
+                        QStringList *sims = nullptr) const;
+
     // Removes what removal() names. Returns what the user should hear about it: its note,
     // and the files that could not be removed; empty when nothing.
     QString prune(const QString &spare = {});
@@ -58,7 +67,8 @@ public:
 
 private:
     QStringList stems() const;
-    QString unitOf(const QString &stem) const;
+    QString simOf(const QString &stem) const;
+    QString unitOf(const QString &stem) const { return unitNumberKey(simOf(stem)); }
 
     QString m_folder;
     int m_keep;

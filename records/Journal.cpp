@@ -280,17 +280,29 @@ bool Journal::append(const JournalEntry &entry, QString *why) const
     }
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(m_path);
-    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        *why = QStringLiteral("%1 cannot be opened: %2").arg(m_path, qt_error_string(errno));
-        return false;
+    int fd = -1;
+    // An erasure replaces the file whole under the same lock (records/JournalErasure.h): a
+    // program that waited on the lock of the file it replaced opens the new one, for as long
+    // as erasures go on replacing it.
+    for (;;) {
+        fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            *why = QStringLiteral("%1 cannot be opened: %2").arg(m_path, qt_error_string(errno));
+            return false;
+        }
+        // The lock makes looking at the file's end and writing one step among programs that
+        // append, so that each line follows the line before it in the file; the kernel
+        // drops it when a holder dies. Without locks (some network file systems) the line
+        // still goes out in one write.
+        ::flock(fd, LOCK_EX);
+        struct stat held = {};
+        struct stat named = {};
+        if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0 ||
+            (held.st_dev == named.st_dev && held.st_ino == named.st_ino))
+            break;
+        ::close(fd);
     }
     keepDescriptorPrivate(fd); // made under a lax umask, or by an earlier version
-    // The lock makes looking at the file's end and writing one step among programs that
-    // append, so that each line follows the line before it in the file; the kernel drops
-    // it when a holder dies. Without locks (some network file systems) the line still goes
-    // out in one write.
-    ::flock(fd, LOCK_EX);
     struct stat info = {};
     QByteArray bytes;
     if (::fstat(fd, &info) == 0 && info.st_size > 0) {

@@ -36,7 +36,8 @@ struct JournalEntry
     bool inBatch() const { return !batchRun.isEmpty(); }
 };
 
-// journal.csv: one line per transfer, appended and never rewritten. A header row opens
+// journal.csv: one line per transfer, appended; rewritten only to erase a client
+// (records/JournalErasure.h). A header row opens
 // a new file. Fields holding a comma, a quote or blanks at their ends are quoted as CSV
 // does; line breaks and other control characters are written as "?", so that every
 // transfer stays one line. A field a spreadsheet could take as a formula gets an

@@ -2,6 +2,7 @@
 
 #include "records/Backups.h"
 #include "records/Journal.h"
+#include "records/JournalErasure.h"
 #include "register/Register.h"
 
 #include <QCryptographicHash>
@@ -81,6 +82,8 @@ ImportResult importRecords(Register &reg, const QString &folder)
                                                           : QStringLiteral("unreadable fields"));
                     continue;
                 }
+                if (isTombstone(*entry))
+                    continue; // what an erasure left of a unit's transfer: no unit's event
                 RegisterEvent event = eventFromJournal(*entry, {});
                 if (reg.hasEvent(event.key)) {
                     ++result.known;

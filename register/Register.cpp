@@ -649,6 +649,92 @@ std::optional<UnitSummary> Register::unit(const QString &simOrId, QString *why) 
     return summaryOf(query);
 }
 
+bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
+{
+    *removed = {};
+    if (isReadOnly()) {
+        *why = m_readOnlyReason;
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!begin(why))
+        return false;
+    auto fail = [&] {
+        rollback();
+        *removed = {};
+        return false;
+    };
+    {
+        // The statements end with this block: a vacuum waits for none.
+        QSqlQuery named(db);
+        named.prepare(QStringLiteral("SELECT DISTINCT sim, profile FROM events WHERE unit_id = ?"));
+        named.addBindValue(unitId);
+        if (!exec(named, why))
+            return fail();
+        while (named.next()) {
+            const QString sim = textOf(named.value(0));
+            const QString profile = textOf(named.value(1));
+            if (!sim.isEmpty() && !removed->sims.contains(sim))
+                removed->sims << sim;
+            if (!profile.isEmpty() && !removed->profiles.contains(profile))
+                removed->profiles << profile;
+        }
+        QSqlQuery unitSim(db);
+        unitSim.prepare(QStringLiteral("SELECT sim FROM units WHERE id = ?"));
+        unitSim.addBindValue(unitId);
+        if (!exec(unitSim, why))
+            return fail();
+        if (unitSim.next() && !textOf(unitSim.value(0)).isEmpty() &&
+            !removed->sims.contains(textOf(unitSim.value(0))))
+            removed->sims.prepend(textOf(unitSim.value(0)));
+
+        // The images of the unit's events and states that nothing else keeps.
+        QSqlQuery images(db);
+        images.prepare(QStringLiteral(
+            "DELETE FROM images WHERE sha256 IN (SELECT image_sha FROM events WHERE unit_id = ?"
+            " UNION SELECT state_sha FROM units WHERE id = ?"
+            " UNION SELECT first_image FROM units WHERE id = ?)"
+            " AND sha256 NOT IN (SELECT image_sha FROM events WHERE image_sha IS NOT NULL AND"
+            " (unit_id IS NULL OR unit_id <> ?))"
+            " AND sha256 NOT IN (SELECT state_sha FROM units WHERE state_sha IS NOT NULL AND"
+            " id <> ?)"
+            " AND sha256 NOT IN (SELECT first_image FROM units WHERE first_image IS NOT NULL AND"
+            " id <> ?)"));
+        for (int i = 0; i < 6; ++i)
+            images.addBindValue(unitId);
+        if (!exec(images, why))
+            return fail();
+        removed->images = images.numRowsAffected();
+        const char *const deletions[] = {
+            "DELETE FROM unit_values WHERE unit_id = ?",
+            "DELETE FROM events WHERE unit_id = ?",
+            "DELETE FROM units WHERE id = ?",
+        };
+        for (const char *statement : deletions) {
+            QSqlQuery query(db);
+            query.prepare(QLatin1StringView(statement));
+            query.addBindValue(unitId);
+            if (!exec(query, why))
+                return fail();
+            if (statement == deletions[1])
+                removed->events = query.numRowsAffected();
+        }
+    }
+    if (!commit(why))
+        return fail();
+    // Out of the transaction: the file is written anew without the freed pages, and the
+    // log, which still holds the pages as they were, is emptied.
+    QString reason;
+    if (!run(QStringLiteral("VACUUM"), &reason) ||
+        !run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), &reason)) {
+        *why = QStringLiteral("the unit's rows are gone, but the file could not be compacted "
+                              "(another program holds it open?): %1")
+                   .arg(reason);
+        return false;
+    }
+    return true;
+}
+
 QByteArray Register::image(const QString &sha256) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -57,6 +58,15 @@ struct HistoryEntry
     bool state = false;        // the event tells the unit's settings
     bool first = false;        // the first settings known of the unit
     QList<Difference> changes; // from the state before; empty when none or not a state
+};
+
+// What an erasure took out of the register.
+struct RegisterErasure
+{
+    int events = 0;       // the unit's events
+    int images = 0;       // settings no other unit's event or state keeps
+    QStringList sims;     // the SIM numbers its events held, as the unit held them
+    QStringList profiles; // the profile files its events name (the user's: never removed)
 };
 
 // The unit register: every unit the program has talked to, keyed by its SIM number, and
@@ -110,6 +120,12 @@ public:
     // The unit's events, newest first, each with what it changed.
     QList<HistoryEntry> history(qint64 unitId, QString *why) const;
     QByteArray image(const QString &sha256) const;
+
+    // Removes the unit `unitId`: its events, the values searched, its row, and the images
+    // no other event or unit keeps; then the file is vacuumed and its log emptied, so that
+    // no freed page of it holds anything of the unit (deleted rows are zeroed as well:
+    // secure_delete). False, with `why`, when it could not be done; then nothing is gone.
+    bool erase(qint64 unitId, RegisterErasure *removed, QString *why);
 
     // Counts for a report: units, events, images.
     qint64 count(const char *table) const;

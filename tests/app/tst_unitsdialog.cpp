@@ -1,6 +1,7 @@
 // Tools > Units...: the search box filters as one types, the history of the selected unit,
 // and its settings loaded into the window or compared with it.
 #include "ComparisonDialog.h"
+#include "ModalScript.h"
 #include "TestHome.h"
 #include "UnitsDialog.h"
 #include "records/Backups.h"
@@ -13,6 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -49,6 +51,7 @@ class tst_UnitsDialog : public QObject
 
 private slots:
     void filtersLoadsAndCompares();
+    void erasesAUnitConfirmedByItsName();
 };
 
 void tst_UnitsDialog::filtersLoadsAndCompares()
@@ -108,6 +111,63 @@ void tst_UnitsDialog::filtersLoadsAndCompares()
     auto *comparison = dialog.findChild<ComparisonDialog *>();
     QVERIFY(comparison);
     QVERIFY(comparison->table()->rowCount() >= 2); // call1 and wdt1
+}
+
+void tst_UnitsDialog::erasesAUnitConfirmedByItsName()
+{
+    TestHome home;
+    qputenv("TALVIMO_REGION", "FI");
+    {
+        Register reg(Register::defaultPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        const QDateTime t(QDate(2024, 5, 1), QTime(9, 0));
+        add(reg, "1", {{"edt_own", "0401234567"}, {"edt_wdt1", "Mrs Berg"}}, t);
+        add(reg, "2", {{"edt_own", "0409999999"}}, t.addDays(1));
+    }
+    Tfrm_mset window;
+    UnitsDialog dialog(window, window.engine().fields());
+    dialog.show();
+    QCOMPARE(dialog.unitsTable()->rowCount(), 2);
+    QTest::keyClicks(dialog.searchBox(), QStringLiteral("berg"));
+    QCOMPARE(dialog.unitsTable()->rowCount(), 1);
+    QCOMPARE(dialog.eraseButton()->text(), QStringLiteral("Erase This Unit's Records\u2026"));
+
+    // Asked by the unit's name; No erases nothing.
+    auto asked = [](QMessageBox::StandardButton choice) {
+        return [choice](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QVERIFY2(box->text().contains(QStringLiteral("Erase every record of unit 0401234567?")),
+                     qPrintable(box->text()));
+            box->button(choice)->click();
+        };
+    };
+    {
+        ModalScript script{asked(QMessageBox::No)};
+        dialog.eraseButton()->click();
+        QCOMPARE(script.remaining(), 0);
+    }
+    QCOMPARE(dialog.unitsTable()->rowCount(), 1);
+
+    QString receipt;
+    {
+        ModalScript script{asked(QMessageBox::Yes), [&](QWidget *modal) {
+                               auto *box = qobject_cast<QMessageBox *>(modal);
+                               QVERIFY(box);
+                               receipt = box->text();
+                               box->accept();
+                           }};
+        dialog.eraseButton()->click();
+        QCOMPARE(script.remaining(), 0);
+    }
+    QVERIFY2(receipt.contains(QStringLiteral("Erased the records of unit 0401234567")),
+             qPrintable(receipt));
+    QVERIFY2(receipt.contains(QStringLiteral("register: 1 event(s)")), qPrintable(receipt));
+    QCOMPARE(dialog.unitsTable()->rowCount(), 0);
+    dialog.searchBox()->clear();
+    QCOMPARE(dialog.unitsTable()->rowCount(), 1);
+    QCOMPARE(dialog.unitsTable()->item(0, 0)->text(), QStringLiteral("0409999999"));
 }
 
 QTEST_MAIN(tst_UnitsDialog)

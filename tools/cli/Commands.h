@@ -21,5 +21,6 @@ int runUnitsExport(const QStringList &arguments); // units export
 int runRegister(const QStringList &arguments);
 int runPrune(const QStringList &arguments);
 int runJournal(const QStringList &arguments);
+int runErase(const QStringList &arguments);
 
 } // namespace talvimo::cli

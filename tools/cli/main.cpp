@@ -63,6 +63,8 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP(
          "Cli", "journal verify: check that no journal line was edited, removed or inserted"),
      &runJournal},
+    {"erase", "erase --unit SIM: remove every record of one client's unit, with a receipt",
+     &runErase},
 };
 
 QString usage()
@@ -102,7 +104,8 @@ QString usage()
         "alone (mode 0700, every file in them 0600), a folder that is a symbolic link or\n"
         "another user's is refused, traces show the unit's password as ** (--trace-secrets\n"
         "keeps it for a support case), and each journal line carries the SHA-256 of the\n"
-        "line before it (talvimo journal verify).");
+        "line before it (talvimo journal verify). talvimo erase --unit SIM removes every\n"
+        "record of one client's unit.");
     return text;
 }
 

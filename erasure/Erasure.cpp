@@ -1,0 +1,151 @@
+#include "erasure/Erasure.h"
+
+#include "core/Pruning.h"
+#include "diagnose/TraceFolder.h"
+#include "records/Backups.h"
+#include "records/JournalErasure.h"
+#include "settings/Charset.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace talvimo {
+
+namespace {
+
+// Removes `files`; the receipt lists those gone and, as problems, the others.
+void remove(const QStringList &files, ErasureReceipt &receipt)
+{
+    const QStringList failed = removeFiles(files);
+    for (const QString &file : files) {
+        const bool kept = std::any_of(failed.begin(), failed.end(),
+                                      [&](const QString &f) { return f.startsWith(file + u':'); });
+        if (!kept)
+            receipt.files << file;
+    }
+    receipt.problems << failed;
+}
+
+} // namespace
+
+ErasureFolders ErasureFolders::ofThisUser()
+{
+    return {backupsDirectory(), traceDirectory()};
+}
+
+QString ErasureTarget::name() const
+{
+    const QString number = sim.isEmpty() ? simKey : sim;
+    return label.isEmpty() ? number : QStringLiteral("%1 (%2)").arg(number, label);
+}
+
+std::optional<ErasureTarget> erasureTarget(const Register &reg, const QString &simOrId,
+                                           QString *why)
+{
+    ErasureTarget target;
+    QString unknown;
+    if (const std::optional<UnitSummary> unit = reg.unit(simOrId, &unknown)) {
+        if (unit->simKey.isEmpty()) {
+            *why = QStringLiteral("unit %1 has no SIM number: its records cannot be told from "
+                                  "those of other units without one.")
+                       .arg(unit->name());
+            return std::nullopt;
+        }
+        target.simKey = unit->simKey;
+        target.sim = unit->sim;
+        target.label = unit->label;
+        target.unitId = unit->id;
+        return target;
+    }
+    const QString text = simOrId.trimmed();
+    target.simKey = reg.numbers().normalised(text);
+    if (text.startsWith(u'#') || unitNumberKey(text).isEmpty()) {
+        *why = unknown;
+        return std::nullopt;
+    }
+    target.sim = text;
+    return target;
+}
+
+QStringList ErasureReceipt::lines() const
+{
+    QStringList out;
+    out << QStringLiteral("Erased the records of unit %1:").arg(unit);
+    for (const QString &file : files)
+        out << QStringLiteral("  removed %1").arg(QDir::toNativeSeparators(file));
+    out << QStringLiteral("  journal: %1 line(s) made tombstones").arg(journalLines) +
+               (relinkedFrom > 0
+                    ? QStringLiteral(", its chain linked again from line %1").arg(relinkedFrom)
+                    : QString());
+    out << QStringLiteral("  register: %1 event(s), %2 stored settings and %3 unit row removed, "
+                          "the file vacuumed")
+               .arg(registerEvents)
+               .arg(registerImages)
+               .arg(registerUnit ? 1 : 0);
+    if (!profilesKept.isEmpty())
+        out << QStringLiteral("Profiles saved elsewhere, not deleted: %1")
+                   .arg(profilesKept.join(QStringLiteral(", ")));
+    for (const QString &problem : problems)
+        out << QStringLiteral("Not erased: %1").arg(problem);
+    return out;
+}
+
+ErasureReceipt eraseUnit(Register &reg, const ErasureTarget &target, const ErasureFolders &folders)
+{
+    ErasureReceipt receipt;
+    receipt.unit = target.name();
+    const PhoneNumber &numbers = reg.numbers();
+    const QString key = target.simKey;
+    auto isUnits = [&](const QString &sim) {
+        return !sim.trimmed().isEmpty() && numbers.normalised(sim) == key;
+    };
+    QStringList sims;
+    if (!target.sim.isEmpty())
+        sims << target.sim;
+
+    // The journal and the backups first: the register is made again from them.
+    QString why;
+    if (!folders.backups.isEmpty()) {
+        JournalTombstones journal;
+        const QString path = QDir(folders.backups).filePath(QStringLiteral("journal.csv"));
+        if (!tombstoneJournalFile(
+                path, [&](const JournalEntry &e) { return isUnits(e.sim); }, &journal, &why))
+            receipt.problems << why;
+        receipt.journalLines = journal.tombstoned;
+        receipt.relinkedFrom = journal.relinkedFrom;
+        for (const QString &sim : std::as_const(journal.sims))
+            if (!sims.contains(sim))
+                sims << sim;
+        remove(BackupStore(folders.backups).filesOf(isUnits, &sims), receipt);
+    }
+
+    if (target.unitId > 0) {
+        RegisterErasure removed;
+        if (reg.erase(target.unitId, &removed, &why)) {
+            receipt.registerUnit = true;
+        } else {
+            receipt.problems << QStringLiteral("the register: %1").arg(why);
+        }
+        receipt.registerEvents = removed.events;
+        receipt.registerImages = removed.images;
+        receipt.profilesKept = removed.profiles;
+        for (const QString &sim : std::as_const(removed.sims))
+            if (!sims.contains(sim))
+                sims << sim;
+    }
+
+    if (!folders.traces.isEmpty()) {
+        QList<QByteArray> held;
+        for (const QString &sim : std::as_const(sims))
+            held << charset::encode(sim.trimmed());
+        QStringList traces;
+        for (const QString &trace : traceFiles(folders.traces))
+            if (traceHoldsNumber(trace, held))
+                traces << trace;
+        remove(traces, receipt);
+    }
+    return receipt;
+}
+
+} // namespace talvimo
