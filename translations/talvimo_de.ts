@@ -726,75 +726,6 @@ Ein --profile, das nicht gespeichert werden kann, wird vor dem Öffnen des Ports
         <translation>journal verify: prüfen, dass keine Protokollzeile bearbeitet, entfernt oder eingefügt wurde</translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify) or a journal line was changed (journal verify),
-7 batch: a unit was not programmed, 8 a file could not be used (missing,
-unreadable, neither a profile nor a 3,584-byte image, or an output not written
-whole: nothing was sent; prune: a file not removed), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
-10 are kept. --no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), kept for 30 days; --trace FILE writes one where you want it. The
-[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
-change both; talvimo prune applies them at once.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.
-
-What is kept is personal data: the data, cache and settings folders are yours
-alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
-another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
-keeps it for a support case), and each journal line carries the SHA-256 of the
-line before it (talvimo journal verify).</source>
-        <translation>
-Exit-Status: 0 Erfolg, 1 Aufruffehler, 2 der Port öffnete sich nicht, 3 das
-Gerät antwortete nicht mehr oder lehnte wiederholt ab (&quot;Command Over Time&quot;),
-4 das Gerät antwortete nie, 5 das Profil (oder die Sicherung vor einem
-Schreibvorgang) wurde nicht gespeichert, 6 die Einstellungen weichen ab (diff,
-download --verify) oder eine Protokollzeile wurde geändert (journal verify),
-7 batch: ein Gerät wurde nicht programmiert, 8 eine Datei war nicht verwendbar
-(fehlt, unlesbar, weder Profil noch 3.584-Byte-Abbild, oder eine Ausgabe nicht
-vollständig geschrieben: nichts gesendet; prune: eine Datei nicht entfernt),
-9 --strict fand Werte, die nicht wie geschrieben im Gerät ankämen (nichts
-gesendet); 128 + Nummer des Signals, wenn eines ihn beendete: 130 Strg+C,
-143 SIGTERM, 129 SIGHUP (die laufende Übertragung wird als gestoppt
-protokolliert, als halb geschrieben, wenn das Schreiben begonnen hatte).
-
-Aufzeichnungen: Jede Übertragung fügt journal.csv eine Zeile hinzu, und jede
-erfolgreiche bewahrt eine Sicherung der Geräteeinstellungen auf (NAME.bin, die
-3.584 Bytes, und NAME.sf, ein Profil), im Ordner backups des Datenordners
-(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR verlegt den Datenordner). Von
-jedem Gerät bleiben die erste Sicherung und die neuesten 10 erhalten.
---no-backup und --no-journal schalten sie für einen Lauf ab.
-
-Jedes Schreiben und Lesen, bei dem das Gerät antwortete, hinterlässt einen
-Mitschnitt der seriellen Leitung im Ordner traces des Caches
-(~/.cache/talvimo/traces; TALVIMO_CACHE_DIR verlegt ihn), wo er 30 Tage lang
-bleibt; --trace DATEI schreibt einen dorthin, wo Sie ihn haben wollen. Die
-Einstellungen unter [retention] in ~/.config/talvimo/configurator.conf
-(backups=, traceDays=) steuern beides; talvimo prune wendet sie sofort an.
-Ein relativer TALVIMO_DATA_DIR oder TALVIMO_CACHE_DIR gilt ab dem Ordner, in
-dem talvimo startet, gleich welcher Ordner später der aktuelle ist.
-
-Was aufbewahrt wird, sind personenbezogene Daten: Daten-, Cache- und
-Einstellungsordner gehören allein Ihnen (Modus 0700, jede Datei darin 0600),
-ein Ordner, der ein symbolischer Link ist oder einem anderen Benutzer gehört,
-wird abgelehnt, Mitschnitte zeigen das Passwort des Geräts als **
-(--trace-secrets behält es für einen Supportfall), und jede Protokollzeile
-trägt den SHA-256-Hash der Zeile davor (talvimo journal verify).</translation>
-    </message>
-    <message>
         <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/: each unit&apos;s first and its newest 10, as [retention] backups= says).</source>
         <translation>Für diesen Lauf keine Sicherung der Geräteeinstellungen aufbewahren (Sicherungen liegen im Ordner backups/ des Datenordners: von jedem Gerät die erste und die neuesten 10, wie [retention] backups= es festlegt).</translation>
     </message>
@@ -887,6 +818,77 @@ Exit-Status: 0 die Kette ist vollständig (oder es gibt noch kein Protokoll), 6 
     <message>
         <source>talvimo: the register knows no settings of unit %1.</source>
         <translation>talvimo: Das Register kennt keine Einstellungen von Gerät %1.</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify). talvimo erase --unit SIM removes every
+record of one client&apos;s unit.</source>
+        <translation>
+Exit-Status: 0 Erfolg, 1 Aufruffehler, 2 der Port öffnete sich nicht, 3 das
+Gerät antwortete nicht mehr oder lehnte wiederholt ab (&quot;Command Over Time&quot;),
+4 das Gerät antwortete nie, 5 das Profil (oder die Sicherung vor einem
+Schreibvorgang) wurde nicht gespeichert, 6 die Einstellungen weichen ab (diff,
+download --verify) oder eine Protokollzeile wurde geändert (journal verify),
+7 batch: ein Gerät wurde nicht programmiert, 8 eine Datei war nicht verwendbar
+(fehlt, unlesbar, weder Profil noch 3.584-Byte-Abbild, oder eine Ausgabe nicht
+vollständig geschrieben: nichts gesendet; prune: eine Datei nicht entfernt),
+9 --strict fand Werte, die nicht wie geschrieben im Gerät ankämen (nichts
+gesendet); 128 + Nummer des Signals, wenn eines ihn beendete: 130 Strg+C,
+143 SIGTERM, 129 SIGHUP (die laufende Übertragung wird als gestoppt
+protokolliert, als halb geschrieben, wenn das Schreiben begonnen hatte).
+
+Aufzeichnungen: Jede Übertragung fügt journal.csv eine Zeile hinzu, und jede
+erfolgreiche bewahrt eine Sicherung der Geräteeinstellungen auf (NAME.bin, die
+3.584 Bytes, und NAME.sf, ein Profil), im Ordner backups des Datenordners
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR verlegt den Datenordner). Von
+jedem Gerät bleiben die erste Sicherung und die neuesten 10 erhalten.
+--no-backup und --no-journal schalten sie für einen Lauf ab.
+
+Jedes Schreiben und Lesen, bei dem das Gerät antwortete, hinterlässt einen
+Mitschnitt der seriellen Leitung im Ordner traces des Caches
+(~/.cache/talvimo/traces; TALVIMO_CACHE_DIR verlegt ihn), wo er 30 Tage lang
+bleibt; --trace DATEI schreibt einen dorthin, wo Sie ihn haben wollen. Die
+Einstellungen unter [retention] in ~/.config/talvimo/configurator.conf
+(backups=, traceDays=) steuern beides; talvimo prune wendet sie sofort an.
+Ein relativer TALVIMO_DATA_DIR oder TALVIMO_CACHE_DIR gilt ab dem Ordner, in
+dem talvimo startet, gleich welcher Ordner später der aktuelle ist.
+
+Was aufbewahrt wird, sind personenbezogene Daten: Daten-, Cache- und
+Einstellungsordner gehören allein Ihnen (Modus 0700, jede Datei darin 0600),
+ein Ordner, der ein symbolischer Link ist oder einem anderen Benutzer gehört,
+wird abgelehnt, Mitschnitte zeigen das Passwort des Geräts als **
+(--trace-secrets behält es für einen Supportfall), und jede Protokollzeile
+trägt den SHA-256-Hash der Zeile davor (talvimo journal verify).
+talvimo erase --unit SIM löscht alle Aufzeichnungen zum Gerät eines Kunden.</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2279,30 @@ Der Port lässt sich öffnen.
     <message>
         <source>The unit</source>
         <translation>Das Gerät</translation>
+    </message>
+    <message>
+        <source>Erase This Unit&apos;s Records…</source>
+        <translation>Aufzeichnungen des Geräts löschen…</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>Nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Erase This Unit&apos;s Records</source>
+        <translation>Aufzeichnungen des Geräts löschen</translation>
+    </message>
+    <message>
+        <source>Erase every record of unit %1?
+
+Its backups, the serial traces that hold its number and its rows in the register are removed; its journal lines keep only the time, direction and outcome. Profiles saved elsewhere stay. This cannot be undone.</source>
+        <translation>Alle Aufzeichnungen zu Gerät %1 löschen?
+
+Seine Sicherungen, die Mitschnitte der seriellen Leitung mit seiner Nummer und seine Zeilen im Geräteregister werden entfernt; von seinen Protokollzeilen bleiben nur Zeit, Richtung und Ergebnis. Anderswo gespeicherte Profile bleiben erhalten. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Unit&apos;s Records Erased</source>
+        <translation>Aufzeichnungen des Geräts gelöscht</translation>
     </message>
 </context>
 <context>

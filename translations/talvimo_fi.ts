@@ -726,75 +726,6 @@ A --profile that cannot be saved is found before the port opens (exit 5, the uni
         <translation>journal verify: tarkista, ettei lokiriviä ole muokattu, poistettu tai lisätty</translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify) or a journal line was changed (journal verify),
-7 batch: a unit was not programmed, 8 a file could not be used (missing,
-unreadable, neither a profile nor a 3,584-byte image, or an output not written
-whole: nothing was sent; prune: a file not removed), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
-10 are kept. --no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), kept for 30 days; --trace FILE writes one where you want it. The
-[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
-change both; talvimo prune applies them at once.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.
-
-What is kept is personal data: the data, cache and settings folders are yours
-alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
-another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
-keeps it for a support case), and each journal line carries the SHA-256 of the
-line before it (talvimo journal verify).</source>
-        <translation>
-Poistumiskoodi: 0 onnistui, 1 käyttövirhe, 2 portti ei auennut, 3 laite lakkasi
-vastaamasta tai kieltäytyi toistuvasti (&quot;Command Over Time&quot;), 4 laite ei
-vastannut lainkaan, 5 profiilia (tai varmuuskopiota ennen kirjoitusta) ei
-tallennettu, 6 asetukset eroavat (diff, download --verify) tai lokiriviä on
-muutettu (journal verify), 7 batch: jotain laitetta ei ohjelmoitu, 8 tiedostoa
-ei voitu käyttää (puuttuu, ei luettavissa, ei profiili eikä 3 584 tavun kuva,
-tai tulostetta ei kirjoitettu kokonaan: mitään ei lähetetty; prune: tiedostoa
-ei poistettu), 9 --strict löysi arvoja, jotka eivät päätyisi laitteeseen
-kirjoitetun mukaisina (mitään ei lähetetty); 128 + signaalin numero, kun
-signaali pysäytti ajon: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (kesken ollut
-siirto kirjataan lokiin pysäytetyksi, puoliksi kirjoitetuksi, jos kirjoitus oli
-alkanut).
-
-Kirjanpito: jokainen siirto lisää rivin tiedostoon journal.csv, ja jokainen
-onnistunut siirto säilyttää varmuuskopion laitteen asetuksista (NIMI.bin,
-3 584 tavua, ja NIMI.sf, profiili) datakansion backups-kansiossa
-(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR siirtää datakansion). Kunkin
-laitteen ensimmäinen varmuuskopio ja sen 10 uusinta säilytetään. --no-backup ja
---no-journal poistavat ne käytöstä yhden ajon ajaksi.
-
-Jokainen kirjoitus ja luku, jossa laite vastasi, jättää sarjaliikenteen
-jäljityksen välimuistin traces-kansioon (~/.cache/talvimo/traces;
-TALVIMO_CACHE_DIR siirtää sen), jossa sitä säilytetään 30 päivää; --trace
-TIEDOSTO kirjoittaa jäljityksen haluamaasi paikkaan. Tiedoston
-~/.config/talvimo/configurator.conf [retention]-asetukset (backups=,
-traceDays=) säätävät kummankin säilytystä; talvimo prune toteuttaa ne heti.
-Suhteellinen TALVIMO_DATA_DIR tai TALVIMO_CACHE_DIR lasketaan kansiosta, jossa
-talvimo käynnistyy, vaikka nykyinen kansio myöhemmin vaihtuisi.
-
-Säilytetty tieto on henkilötietoa: data-, välimuisti- ja asetuskansiot ovat
-vain omiasi (tila 0700, kaikki niiden tiedostot 0600), kansio, joka on
-symbolinen linkki tai toisen käyttäjän, hylätään, jäljitykset näyttävät
-laitteen salasanan muodossa ** (--trace-secrets säilyttää sen tukitapausta
-varten), ja jokainen lokirivi sisältää edellisen rivin SHA-256-tiivisteen
-(talvimo journal verify).</translation>
-    </message>
-    <message>
         <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/: each unit&apos;s first and its newest 10, as [retention] backups= says).</source>
         <translation>Älä säilytä tällä ajolla varmuuskopiota laitteen asetuksista (varmuuskopiot ovat datakansion backups/-kansiossa: kunkin laitteen ensimmäinen ja sen 10 uusinta, kuten [retention] backups= määrää).</translation>
     </message>
@@ -887,6 +818,77 @@ Poistumiskoodi: 0 ketju on ehjä (tai lokia ei vielä ole), 6 riviä on muutettu
     <message>
         <source>talvimo: the register knows no settings of unit %1.</source>
         <translation>talvimo: rekisteri ei tunne laitteen %1 asetuksia.</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify). talvimo erase --unit SIM removes every
+record of one client&apos;s unit.</source>
+        <translation>
+Poistumiskoodi: 0 onnistui, 1 käyttövirhe, 2 portti ei auennut, 3 laite lakkasi
+vastaamasta tai kieltäytyi toistuvasti (&quot;Command Over Time&quot;), 4 laite ei
+vastannut lainkaan, 5 profiilia (tai varmuuskopiota ennen kirjoitusta) ei
+tallennettu, 6 asetukset eroavat (diff, download --verify) tai lokiriviä on
+muutettu (journal verify), 7 batch: jotain laitetta ei ohjelmoitu, 8 tiedostoa
+ei voitu käyttää (puuttuu, ei luettavissa, ei profiili eikä 3 584 tavun kuva,
+tai tulostetta ei kirjoitettu kokonaan: mitään ei lähetetty; prune: tiedostoa
+ei poistettu), 9 --strict löysi arvoja, jotka eivät päätyisi laitteeseen
+kirjoitetun mukaisina (mitään ei lähetetty); 128 + signaalin numero, kun
+signaali pysäytti ajon: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (kesken ollut
+siirto kirjataan lokiin pysäytetyksi, puoliksi kirjoitetuksi, jos kirjoitus oli
+alkanut).
+
+Kirjanpito: jokainen siirto lisää rivin tiedostoon journal.csv, ja jokainen
+onnistunut siirto säilyttää varmuuskopion laitteen asetuksista (NIMI.bin,
+3 584 tavua, ja NIMI.sf, profiili) datakansion backups-kansiossa
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR siirtää datakansion). Kunkin
+laitteen ensimmäinen varmuuskopio ja sen 10 uusinta säilytetään. --no-backup ja
+--no-journal poistavat ne käytöstä yhden ajon ajaksi.
+
+Jokainen kirjoitus ja luku, jossa laite vastasi, jättää sarjaliikenteen
+jäljityksen välimuistin traces-kansioon (~/.cache/talvimo/traces;
+TALVIMO_CACHE_DIR siirtää sen), jossa sitä säilytetään 30 päivää; --trace
+TIEDOSTO kirjoittaa jäljityksen haluamaasi paikkaan. Tiedoston
+~/.config/talvimo/configurator.conf [retention]-asetukset (backups=,
+traceDays=) säätävät kummankin säilytystä; talvimo prune toteuttaa ne heti.
+Suhteellinen TALVIMO_DATA_DIR tai TALVIMO_CACHE_DIR lasketaan kansiosta, jossa
+talvimo käynnistyy, vaikka nykyinen kansio myöhemmin vaihtuisi.
+
+Säilytetty tieto on henkilötietoa: data-, välimuisti- ja asetuskansiot ovat
+vain omiasi (tila 0700, kaikki niiden tiedostot 0600), kansio, joka on
+symbolinen linkki tai toisen käyttäjän, hylätään, jäljitykset näyttävät
+laitteen salasanan muodossa ** (--trace-secrets säilyttää sen tukitapausta
+varten), ja jokainen lokirivi sisältää edellisen rivin SHA-256-tiivisteen
+(talvimo journal verify). talvimo erase --unit SIM poistaa yhden asiakkaan
+laitteen kaikki tiedot.</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2279,30 @@ Portti aukeaa.
     <message>
         <source>The unit</source>
         <translation>Laite</translation>
+    </message>
+    <message>
+        <source>Erase This Unit&apos;s Records…</source>
+        <translation>Poista laitteen tiedot…</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>Ei poistettu</translation>
+    </message>
+    <message>
+        <source>Erase This Unit&apos;s Records</source>
+        <translation>Poista laitteen tiedot</translation>
+    </message>
+    <message>
+        <source>Erase every record of unit %1?
+
+Its backups, the serial traces that hold its number and its rows in the register are removed; its journal lines keep only the time, direction and outcome. Profiles saved elsewhere stay. This cannot be undone.</source>
+        <translation>Poistetaanko laitteen %1 kaikki tiedot?
+
+Sen varmuuskopiot, sen numeron sisältävät sarjaliikenteen jäljitykset ja sen rivit laiterekisterissä poistetaan; sen lokiriveistä jää vain aika, suunta ja tulos. Muualle tallennetut profiilit säilyvät. Poistoa ei voi perua.</translation>
+    </message>
+    <message>
+        <source>Unit&apos;s Records Erased</source>
+        <translation>Laitteen tiedot poistettu</translation>
     </message>
 </context>
 <context>

@@ -726,73 +726,6 @@ En --profile som inte kan sparas upptäcks innan porten öppnas (slutstatus 5, e
         <translation>journal verify: kontrollera att ingen loggrad har ändrats, tagits bort eller infogats</translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify) or a journal line was changed (journal verify),
-7 batch: a unit was not programmed, 8 a file could not be used (missing,
-unreadable, neither a profile nor a 3,584-byte image, or an output not written
-whole: nothing was sent; prune: a file not removed), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
-10 are kept. --no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), kept for 30 days; --trace FILE writes one where you want it. The
-[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
-change both; talvimo prune applies them at once.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.
-
-What is kept is personal data: the data, cache and settings folders are yours
-alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
-another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
-keeps it for a support case), and each journal line carries the SHA-256 of the
-line before it (talvimo journal verify).</source>
-        <translation>
-Slutstatus: 0 lyckades, 1 användningsfel, 2 porten öppnades inte, 3 enheten
-slutade svara eller vägrade upprepade gånger (&quot;Command Over Time&quot;), 4 enheten
-svarade aldrig, 5 profilen (eller säkerhetskopian före en skrivning) sparades
-inte, 6 inställningarna skiljer sig (diff, download --verify) eller en loggrad
-har ändrats (journal verify), 7 batch: en enhet programmerades inte, 8 en fil
-kunde inte användas (saknas, oläslig, varken en profil eller en avbild på
-3 584 byte, eller en utdata som inte skrevs hel: inget skickades; prune: en fil
-togs inte bort), 9 --strict hittade värden som inte skulle nå enheten så som de
-skrivits (inget skickades); 128 + signalens nummer när en signal stoppade den:
-130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (den pågående överföringen loggas som
-stoppad, halvskriven om skrivningen hade börjat).
-
-Registrering: varje överföring lägger till en rad i journal.csv, och varje
-lyckad sparar en säkerhetskopia av enhetens inställningar (NAMN.bin, de
-3 584 byten, och NAMN.sf, en profil) i datamappens backups-mapp
-(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR flyttar datamappen). Varje
-enhets första säkerhetskopia och dess 10 senaste sparas. --no-backup och
---no-journal stänger av dem för en körning.
-
-Varje skrivning och läsning där enheten svarade lämnar en spårning av den
-seriella förbindelsen i cachens traces-mapp (~/.cache/talvimo/traces;
-TALVIMO_CACHE_DIR flyttar den), där den sparas i 30 dagar; --trace FIL skriver
-en där du vill ha den. Inställningarna under [retention] i
-~/.config/talvimo/configurator.conf (backups=, traceDays=) styr båda;
-talvimo prune tillämpar dem genast.
-En relativ TALVIMO_DATA_DIR eller TALVIMO_CACHE_DIR räknas från mappen där
-talvimo startar, vilken den aktuella mappen än blir senare.
-
-Det som sparas är personuppgifter: data-, cache- och inställningsmapparna är
-bara dina (läge 0700, varje fil i dem 0600), en mapp som är en symbolisk länk
-eller tillhör en annan användare avvisas, spårningar visar enhetens lösenord
-som ** (--trace-secrets behåller det för ett supportärende), och varje loggrad
-innehåller SHA-256-summan av raden före (talvimo journal verify).</translation>
-    </message>
-    <message>
         <source>Keep no backup of the unit&apos;s settings for this run (backups are kept in the data folder&apos;s backups/: each unit&apos;s first and its newest 10, as [retention] backups= says).</source>
         <translation>Spara ingen säkerhetskopia av enhetens inställningar för den här körningen (säkerhetskopior sparas i datamappens backups/: varje enhets första och dess 10 senaste, som [retention] backups= anger).</translation>
     </message>
@@ -885,6 +818,75 @@ Slutstatus: 0 kedjan är hel (eller det finns ingen logg ännu), 6 en rad har ä
     <message>
         <source>talvimo: the register knows no settings of unit %1.</source>
         <translation>talvimo: registret känner inga inställningar för enhet %1.</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify). talvimo erase --unit SIM removes every
+record of one client&apos;s unit.</source>
+        <translation>
+Slutstatus: 0 lyckades, 1 användningsfel, 2 porten öppnades inte, 3 enheten
+slutade svara eller vägrade upprepade gånger (&quot;Command Over Time&quot;), 4 enheten
+svarade aldrig, 5 profilen (eller säkerhetskopian före en skrivning) sparades
+inte, 6 inställningarna skiljer sig (diff, download --verify) eller en loggrad
+har ändrats (journal verify), 7 batch: en enhet programmerades inte, 8 en fil
+kunde inte användas (saknas, oläslig, varken en profil eller en avbild på
+3 584 byte, eller en utdata som inte skrevs hel: inget skickades; prune: en fil
+togs inte bort), 9 --strict hittade värden som inte skulle nå enheten så som de
+skrivits (inget skickades); 128 + signalens nummer när en signal stoppade den:
+130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (den pågående överföringen loggas som
+stoppad, halvskriven om skrivningen hade börjat).
+
+Registrering: varje överföring lägger till en rad i journal.csv, och varje
+lyckad sparar en säkerhetskopia av enhetens inställningar (NAMN.bin, de
+3 584 byten, och NAMN.sf, en profil) i datamappens backups-mapp
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR flyttar datamappen). Varje
+enhets första säkerhetskopia och dess 10 senaste sparas. --no-backup och
+--no-journal stänger av dem för en körning.
+
+Varje skrivning och läsning där enheten svarade lämnar en spårning av den
+seriella förbindelsen i cachens traces-mapp (~/.cache/talvimo/traces;
+TALVIMO_CACHE_DIR flyttar den), där den sparas i 30 dagar; --trace FIL skriver
+en där du vill ha den. Inställningarna under [retention] i
+~/.config/talvimo/configurator.conf (backups=, traceDays=) styr båda;
+talvimo prune tillämpar dem genast.
+En relativ TALVIMO_DATA_DIR eller TALVIMO_CACHE_DIR räknas från mappen där
+talvimo startar, vilken den aktuella mappen än blir senare.
+
+Det som sparas är personuppgifter: data-, cache- och inställningsmapparna är
+bara dina (läge 0700, varje fil i dem 0600), en mapp som är en symbolisk länk
+eller tillhör en annan användare avvisas, spårningar visar enhetens lösenord
+som ** (--trace-secrets behåller det för ett supportärende), och varje loggrad
+innehåller SHA-256-summan av raden före (talvimo journal verify).
+talvimo erase --unit SIM tar bort alla uppgifter om en kunds enhet.</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2277,30 @@ Porten öppnas.
     <message>
         <source>The unit</source>
         <translation>Enheten</translation>
+    </message>
+    <message>
+        <source>Erase This Unit&apos;s Records…</source>
+        <translation>Radera enhetens uppgifter…</translation>
+    </message>
+    <message>
+        <source>Not Erased</source>
+        <translation>Inte raderat</translation>
+    </message>
+    <message>
+        <source>Erase This Unit&apos;s Records</source>
+        <translation>Radera enhetens uppgifter</translation>
+    </message>
+    <message>
+        <source>Erase every record of unit %1?
+
+Its backups, the serial traces that hold its number and its rows in the register are removed; its journal lines keep only the time, direction and outcome. Profiles saved elsewhere stay. This cannot be undone.</source>
+        <translation>Radera alla uppgifter om enhet %1?
+
+Dess säkerhetskopior, de spårningar av seriella linjen som innehåller dess nummer och dess rader i enhetsregistret tas bort; av dess loggrader finns bara tid, riktning och utfall kvar. Profiler som sparats på annat håll finns kvar. Det går inte att ångra.</translation>
+    </message>
+    <message>
+        <source>Unit&apos;s Records Erased</source>
+        <translation>Enhetens uppgifter raderade</translation>
     </message>
 </context>
 <context>
