@@ -6,6 +6,7 @@
 #include "records/JournalErasure.h"
 #include "settings/Charset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -47,8 +48,9 @@ std::optional<ErasureTarget> erasureTarget(const Register &reg, const QString &s
     QString unknown;
     if (const std::optional<UnitSummary> unit = reg.unit(simOrId, &unknown)) {
         if (unit->simKey.isEmpty()) {
-            *why = QStringLiteral("unit %1 has no SIM number: its records cannot be told from "
-                                  "those of other units without one.")
+            *why = QCoreApplication::translate("Erasure",
+                                               "unit %1 has no SIM number: its records cannot be "
+                                               "told from those of other units without one.")
                        .arg(unit->name());
             return std::nullopt;
         }
@@ -71,23 +73,27 @@ std::optional<ErasureTarget> erasureTarget(const Register &reg, const QString &s
 QStringList ErasureReceipt::lines() const
 {
     QStringList out;
-    out << QStringLiteral("Erased the records of unit %1:").arg(unit);
+    out << QCoreApplication::translate("Erasure", "Erased the records of unit %1:").arg(unit);
     for (const QString &file : files)
-        out << QStringLiteral("  removed %1").arg(QDir::toNativeSeparators(file));
-    out << QStringLiteral("  journal: %1 line(s) made tombstones").arg(journalLines) +
-               (relinkedFrom > 0
-                    ? QStringLiteral(", its chain linked again from line %1").arg(relinkedFrom)
-                    : QString());
-    out << QStringLiteral("  register: %1 event(s), %2 stored settings and %3 unit row removed, "
+        out << QCoreApplication::translate("Erasure", "  removed %1")
+                   .arg(QDir::toNativeSeparators(file));
+    out << QCoreApplication::translate("Erasure", "  journal: %1 line(s) made tombstones")
+                   .arg(journalLines) +
+               (relinkedFrom > 0 ? QCoreApplication::translate(
+                                       "Erasure", ", its chain linked again from line %1")
+                                       .arg(relinkedFrom)
+                                 : QString());
+    out << QCoreApplication::translate(
+               "Erasure", "  register: %1 event(s), %2 stored settings and %3 unit row removed, "
                           "the file vacuumed")
                .arg(registerEvents)
                .arg(registerImages)
                .arg(registerUnit ? 1 : 0);
     if (!profilesKept.isEmpty())
-        out << QStringLiteral("Profiles saved elsewhere, not deleted: %1")
+        out << QCoreApplication::translate("Erasure", "Profiles saved elsewhere, not deleted: %1")
                    .arg(profilesKept.join(QStringLiteral(", ")));
     for (const QString &problem : problems)
-        out << QStringLiteral("Not erased: %1").arg(problem);
+        out << QCoreApplication::translate("Erasure", "Not erased: %1").arg(problem);
     return out;
 }
 
@@ -125,7 +131,7 @@ ErasureReceipt eraseUnit(Register &reg, const ErasureTarget &target, const Erasu
         if (reg.erase(target.unitId, &removed, &why)) {
             receipt.registerUnit = true;
         } else {
-            receipt.problems << QStringLiteral("the register: %1").arg(why);
+            receipt.problems << QCoreApplication::translate("Erasure", "the register: %1").arg(why);
         }
         receipt.registerEvents = removed.events;
         receipt.registerImages = removed.images;

@@ -313,15 +313,14 @@ QString SettingsSheet::fingerprint() const
 
 QString SettingsSheet::fingerprintLabel() const
 {
-    return m_choices.showPassword ? QStringLiteral("SHA-256 of the settings")
-                                  : QStringLiteral("SHA-256 without the password");
+    return m_choices.showPassword ? tr("SHA-256 of the settings")
+                                  : tr("SHA-256 without the password");
 }
 
 QString SettingsSheet::title() const
 {
     const QString sim = simNumber();
-    return sim.isEmpty() ? QStringLiteral("Talvimo settings sheet")
-                         : QStringLiteral("Talvimo settings sheet %1").arg(sim);
+    return sim.isEmpty() ? tr("Talvimo settings sheet") : tr("Talvimo settings sheet %1").arg(sim);
 }
 
 int SettingsSheet::paint(QPagedPaintDevice &device) const
@@ -339,33 +338,37 @@ int SettingsSheet::paint(QPagedPaintDevice &device) const
     document.setUndoRedoEnabled(false);
 
     SheetWriter writer(document);
-    writer.title(QStringLiteral("Talvimo Settings Sheet"));
+    writer.title(tr("Talvimo Settings Sheet"));
     const QString sim = simNumber();
     writer.head({
-        {QStringLiteral("SIMCard No."), sim.isEmpty() ? QStringLiteral("(none)") : sim},
-        {QStringLiteral("Client"), m_origin.clientLabel, false, m_origin.clientLabel.isEmpty()},
-        {QStringLiteral("Source"), m_origin.source},
-        {QStringLiteral("Date"), dateText(m_origin.made)},
-        {QStringLiteral("Operator"), m_origin.operatorName},
+        {tr("SIMCard No."), sim.isEmpty() ? tr("(none)") : sim},
+        {tr("Client"), m_origin.clientLabel, false, m_origin.clientLabel.isEmpty()},
+        {tr("Source"), m_origin.source},
+        {tr("Date"), dateText(m_origin.made)},
+        {tr("Operator"), m_origin.operatorName},
         {fingerprintLabel(), fingerprint(), true},
     });
     const int changed = changedFieldCount(m_image);
     QString note =
         m_choices.changedOnly
-            ? QStringLiteral("Only the values that differ from the factory settings are listed "
-                             "(%1 of %2), each marked %3.")
-            : QStringLiteral("%3 marks a value that differs from the factory settings (%1 of "
-                             "%2 do).");
+            ? QCoreApplication::translate(
+                  "SettingsSheet",
+                  "Only the values that differ from the factory settings are listed "
+                  "(%1 of %2), each marked %3.")
+            : QCoreApplication::translate(
+                  "SettingsSheet", "%3 marks a value that differs from the factory settings (%1 of "
+                                   "%2 do).");
     note = note.arg(changed).arg(kFieldCount).arg(QString::fromUtf16(kChangedMark));
-    note += QStringLiteral(" Texts are in quotes, as the unit holds them.");
+    note += QCoreApplication::translate("SettingsSheet",
+                                        " Texts are in quotes, as the unit holds them.");
     if (!m_choices.showPassword)
-        note += QStringLiteral(" The password is not shown.");
+        note += tr(" The password is not shown.");
     writer.note(note);
     const QList<SheetGroup> groups = sheetContent(m_image, m_choices);
     for (const SheetGroup &group : groups)
         writer.group(group);
     if (groups.isEmpty())
-        writer.note(QStringLiteral("Every value is the factory setting."));
+        writer.note(tr("Every value is the factory setting."));
     writer.keepGroupsWhole(page.height());
 
     const int pages = document.pageCount();
@@ -390,9 +393,9 @@ int SettingsSheet::paint(QPagedPaintDevice &device) const
         painter.setPen(kQuiet);
         const QRectF footerRect(0, page.height(), page.width(), footerHeight);
         // One arg() for all three: a "%1" in a SIM number stays what it is.
-        const QString footer = QStringLiteral("%1 \u00B7 %2 \u00B7 %3")
-                                   .arg(title(), dateText(m_origin.made),
-                                        QStringLiteral("page %1 of %2").arg(i + 1).arg(pages));
+        const QString footer =
+            QStringLiteral("%1 \u00B7 %2 \u00B7 %3")
+                .arg(title(), dateText(m_origin.made), tr("page %1 of %2").arg(i + 1).arg(pages));
         painter.drawText(footerRect, Qt::AlignLeft | Qt::AlignBottom, footer);
     }
     return pages;
@@ -434,7 +437,7 @@ bool saveSheet(const QString &path, const QByteArray &pdf, QString *why)
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                        QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             if (why)
-                *why = QStringLiteral("The file cannot be written: %1").arg(file.errorString());
+                *why = SettingsSheet::tr("The file cannot be written: %1").arg(file.errorString());
             return false;
         }
         made = true;

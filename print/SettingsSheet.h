@@ -4,6 +4,7 @@
 #include "print/SheetContent.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPageSize>
@@ -33,6 +34,8 @@ struct SheetOrigin
 // which the install script installs, and the PDF embeds it.
 class SettingsSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsSheet)
+
 public:
     // `image`: the unit's 3,584 settings bytes.
     SettingsSheet(const QByteArray &image, const SheetOrigin &origin,

@@ -7,6 +7,8 @@
 #include "settings/SettingsImage.h"
 #include "transfer/TransferGeometry.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -15,7 +17,9 @@ namespace talvimo {
 namespace {
 
 // The window's layout, as the sheet repeats it: its captions exactly as the window shows
-// them, and under each the controls it labels.
+// them, and under each the controls it labels. They are translated in the form's own
+// context, so the sheet speaks the window's words; the few the form words otherwise are
+// marked for the catalogs here.
 struct RowPlan
 {
     const char *label;
@@ -35,6 +39,9 @@ struct GroupPlan
     const char *caption; // split at its first colon into title and description
     std::vector<TablePlan> tables;
 };
+
+const char *const kHour = QT_TRANSLATE_NOOP("frm_mset", "Hour");
+const char *const kMinute = QT_TRANSLATE_NOOP("frm_mset", "Minute");
 
 const std::vector<GroupPlan> &layout()
 {
@@ -61,8 +68,9 @@ const std::vector<GroupPlan> &layout()
         {"3rd Watchdog Zone", {"edt_wdt3"}},
         {"4th Watchdog Zone", {"edt_wdt4"}},
     }}}},
-    {"24Hrs Zones SMS Alert Message Contents: For monitoring Living Environment, like gas "
-     "leakage, water leakage, smoke& fire events.", {{nullptr, {}, {}, {
+    {QT_TRANSLATE_NOOP("frm_mset", "24Hrs Zones SMS Alert Message Contents: For monitoring "
+                       "Living Environment, like gas leakage, water leakage, smoke& fire "
+                       "events."), {{nullptr, {}, {}, {
         {"1st 24Hrs Zone", {"edt_h1"}},
         {"2nd 24Hrs Zone", {"edt_h2"}},
         {"3rd 24Hrs Zone", {"edt_h3"}},
@@ -78,22 +86,24 @@ const std::vector<GroupPlan> &layout()
         {"When AC Power goes on(Goes off more than 30minutes then goes on)", {"edt_d2"}},
         {"Backup Battery Low Voltage Alert", {"edt_d3"}},
     }}}},
-    {"Big Red SOS Button & Self-Checking Report SMS Alert Message Contents", {{nullptr, {}, {}, {
+    {QT_TRANSLATE_NOOP("frm_mset", "Big Red SOS Button & Self-Checking Report SMS Alert "
+                       "Message Contents"), {{nullptr, {}, {}, {
         {"Big Red SOS Button", {"edt_r1"}},
         {"Self-Checking Report", {"edt_r2"}},
     }}}},
     {"Basic Settings", {
         {nullptr, {}, {}, {
-            {"Password (4 digits)", {"edt_mm"}},
-            {"Self-Checking Time Gap, Hours(0-240Hours)", {"edt_xjsj"}},
+            {QT_TRANSLATE_NOOP("frm_mset", "Password (4 digits)"), {"edt_mm"}},
+            {QT_TRANSLATE_NOOP("frm_mset", "Self-Checking Time Gap, Hours(0-240Hours)"),
+             {"edt_xjsj"}},
         }},
-        {"Medicine Alert Timers:", {"Hour", "Minute"}, {}, {
+        {"Medicine Alert Timers:", {kHour, kMinute}, {}, {
             {"Timer 1", {"edt_dsh1", "edt_dsf1"}},
             {"Timer 2", {"edt_dsh2", "edt_dsf2"}},
             {"Timer 3", {"edt_dsh3", "edt_dsf3"}},
             {"Timer  4", {"edt_dsh4", "edt_dsf4"}},
         }},
-        {"Watchdog Zone Time Preset:", {"Hour", "Minute", "Hour", "Minute"},
+        {"Watchdog Zone Time Preset:", {kHour, kMinute, kHour, kMinute},
          {"Start Time", "Start Time", "End Time", "End Time"}, {
             {"1st  Watchdog ZoneTime", {"edt_gkh1", "edt_gkf1", "edt_gjh1", "edt_gjf1"}},
             {"2nd Watchdog Zone Time", {"edt_gkh2", "edt_gkf2", "edt_gjh2", "edt_gjf2"}},
@@ -103,16 +113,22 @@ const std::vector<GroupPlan> &layout()
     }},
     {"Wireless Siren(Optional Function) : Please ensure your product can support this "
      "function  before you setup it.", {{nullptr, {}, {}, {
-        {"Click it to enable the wireless strobe siren sounds 4minutes when any Watchdog Zone "
-         "activated.", {"CheckBox1"}},
-        {"Click it to enable the wireless strobe siren sounds 4minutes when any 24Hrs Zone "
-         "activated.", {"CheckBox2"}},
-        {"Click it to enable the wireless strobe siren sounds 4minutes when any Panic Button "
-         "activated.(Excludes the Big Red SOS Button on the panel.)", {"CheckBox3"}},
+        {QT_TRANSLATE_NOOP("frm_mset", "Click it to enable the wireless strobe siren sounds "
+                           "4minutes when any Watchdog Zone activated."), {"CheckBox1"}},
+        {QT_TRANSLATE_NOOP("frm_mset", "Click it to enable the wireless strobe siren sounds "
+                           "4minutes when any 24Hrs Zone activated."), {"CheckBox2"}},
+        {QT_TRANSLATE_NOOP("frm_mset", "Click it to enable the wireless strobe siren sounds "
+                           "4minutes when any Panic Button activated.(Excludes the Big Red "
+                           "SOS Button on the panel.)"), {"CheckBox3"}},
     }}}},
     };
     // clang-format on
     return plan;
+}
+
+QString caption(const char *text)
+{
+    return text ? QCoreApplication::translate("frm_mset", text) : QString();
 }
 
 bool fieldDiffers(int field, QByteArrayView image, QByteArrayView factory)
@@ -123,7 +139,7 @@ bool fieldDiffers(int field, QByteArrayView image, QByteArrayView factory)
 SheetRow rowOf(const RowPlan &plan, QByteArrayView image, QByteArrayView factory,
                const SheetChoices &choices)
 {
-    SheetRow row{QString::fromLatin1(plan.label), {}};
+    SheetRow row{caption(plan.label), {}};
     for (const char *control : plan.controls) {
         const int field = fieldIndex(QLatin1StringView(control));
         Q_ASSERT(field >= 0);
@@ -160,17 +176,17 @@ QList<SheetGroup> sheetContent(QByteArrayView image, const SheetChoices &choices
     const QByteArray factory = factoryImage();
     QList<SheetGroup> groups;
     for (const GroupPlan &groupPlan : layout()) {
-        const QString caption = QString::fromLatin1(groupPlan.caption);
-        const qsizetype colon = caption.indexOf(u':');
-        SheetGroup group{colon < 0 ? caption.trimmed() : caption.left(colon + 1).trimmed(),
-                         colon < 0 ? QString() : caption.mid(colon + 1).trimmed(),
+        const QString title = caption(groupPlan.caption);
+        const qsizetype colon = title.indexOf(u':');
+        SheetGroup group{colon < 0 ? title.trimmed() : title.left(colon + 1).trimmed(),
+                         colon < 0 ? QString() : title.mid(colon + 1).trimmed(),
                          {}};
         for (const TablePlan &tablePlan : groupPlan.tables) {
-            SheetTable table{QString::fromLatin1(tablePlan.caption), {}, {}, {}};
+            SheetTable table{caption(tablePlan.caption), {}, {}, {}};
             for (const char *column : tablePlan.columns)
-                table.columns.append(QString::fromLatin1(column));
+                table.columns.append(caption(column));
             for (const char *column : tablePlan.columnGroups)
-                table.columnGroups.append(QString::fromLatin1(column));
+                table.columnGroups.append(caption(column));
             for (const RowPlan &rowPlan : tablePlan.rows) {
                 SheetRow row = rowOf(rowPlan, bytes, factory, choices);
                 if (!choices.changedOnly || row.changed())

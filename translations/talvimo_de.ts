@@ -890,6 +890,46 @@ wird abgelehnt, Mitschnitte zeigen das Passwort des Geräts als **
 trägt den SHA-256-Hash der Zeile davor (talvimo journal verify).
 talvimo erase --unit SIM löscht alle Aufzeichnungen zum Gerät eines Kunden.</translation>
     </message>
+    <message>
+        <source>talvimo erase: removes every record of one client&apos;s unit: its backups, the serial traces that hold its SIM number and its rows in the unit register (the register&apos;s file is then vacuumed, so that its freed pages hold nothing of it). Its journal lines become tombstones that keep the time, direction, port and outcome, with a salted SHA-256 in place of the number, the profile, the backup and the label; the salt is kept nowhere, so a tombstone cannot be matched to a number. The journal&apos;s chain is linked again from the first line changed, and the receipt says from which. Profiles the user saved elsewhere are the user&apos;s: the receipt names those the register knows of, and they are not deleted. Asks first on a terminal; without one, --yes is needed. Exit 8 when nothing of the unit is kept.</source>
+        <translation>talvimo erase: entfernt alle Aufzeichnungen zum Gerät eines Klienten: seine Sicherungen, die Mitschnitte der seriellen Leitung mit seiner SIM-Nummer und seine Zeilen im Geräteregister (die Datei des Registers wird danach verdichtet, damit ihre freigegebenen Seiten nichts davon enthalten). Seine Protokollzeilen werden zu Löschvermerken, die Zeit, Richtung, Port und Ergebnis behalten, mit einem gesalzenen SHA-256 anstelle der Nummer, des Profils, der Sicherung und der Bezeichnung; das Salz wird nirgends aufbewahrt, sodass ein Löschvermerk keiner Nummer zugeordnet werden kann. Die Kette des Protokolls wird ab der ersten geänderten Zeile neu verknüpft, und der Beleg nennt die Zeile. Profile, die der Benutzer anderswo gespeichert hat, gehören dem Benutzer: Der Beleg nennt die, die das Register kennt, und sie werden nicht gelöscht. Fragt zuerst an einem Terminal; ohne Terminal ist --yes nötig. Exit-Status 8, wenn vom Gerät nichts aufbewahrt ist.</translation>
+    </message>
+    <message>
+        <source>The unit: its SIM number, or #ID as talvimo units lists it.</source>
+        <translation>Das Gerät: seine SIM-Nummer oder #ID, wie talvimo units es auflistet.</translation>
+    </message>
+    <message>
+        <source>Erase without asking.</source>
+        <translation>Ohne Rückfrage löschen.</translation>
+    </message>
+    <message>
+        <source>talvimo erase takes --unit SIM, and --yes.</source>
+        <translation>talvimo erase erwartet --unit SIM und --yes.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: the register cannot be written.</source>
+        <translation>talvimo erase: Das Register kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: %1</source>
+        <translation>talvimo erase: %1</translation>
+    </message>
+    <message>
+        <source>talvimo erase: without a terminal to ask on, --yes is needed to erase unit %1.</source>
+        <translation>talvimo erase: Ohne Terminal für die Rückfrage ist --yes nötig, um Gerät %1 zu löschen.</translation>
+    </message>
+    <message>
+        <source>Erase every record of unit %1? [y/N] </source>
+        <translation>Alle Aufzeichnungen zu Gerät %1 löschen? [y/N] </translation>
+    </message>
+    <message>
+        <source>Nothing was erased.</source>
+        <translation>Nichts wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: nothing is left of unit %1: no backup, trace, journal line or register row holds it.</source>
+        <translation>talvimo erase: Von Gerät %1 ist nichts mehr vorhanden: keine Sicherung, kein Mitschnitt, keine Protokollzeile und keine Registerzeile enthält es.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1012,6 +1052,45 @@ talvimo erase --unit SIM löscht alle Aufzeichnungen zum Gerät eines Kunden.</t
     <message>
         <source>Port &quot;%1&quot; does not open: %2</source>
         <translation>Port &quot;%1&quot; lässt sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Erasure</name>
+    <message>
+        <source>unit %1 has no SIM number: its records cannot be told from those of other units without one.</source>
+        <translation>Gerät %1 hat keine SIM-Nummer: Ohne sie lassen sich seine Aufzeichnungen nicht von denen anderer Geräte unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Erased the records of unit %1:</source>
+        <translation>Aufzeichnungen zu Gerät %1 gelöscht:</translation>
+    </message>
+    <message>
+        <source>  removed %1</source>
+        <translation>  entfernt: %1</translation>
+    </message>
+    <message>
+        <source>  journal: %1 line(s) made tombstones</source>
+        <translation>  Protokoll: %1 Zeile(n) zu Löschvermerken gemacht</translation>
+    </message>
+    <message>
+        <source>, its chain linked again from line %1</source>
+        <translation>, seine Kette ab Zeile %1 neu verknüpft</translation>
+    </message>
+    <message>
+        <source>  register: %1 event(s), %2 stored settings and %3 unit row removed, the file vacuumed</source>
+        <translation>  Register: %1 Ereignis(se), %2 gespeicherte Einstellungen und %3 Gerätezeile entfernt, die Datei verdichtet</translation>
+    </message>
+    <message>
+        <source>Profiles saved elsewhere, not deleted: %1</source>
+        <translation>Anderswo gespeicherte Profile, nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>the register: %1</source>
+        <translation>das Register: %1</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1969,81 @@ Der Port lässt sich öffnen.
     <message>
         <source>The trace was not kept whole: %1</source>
         <translation>Der Mitschnitt wurde nicht vollständig aufbewahrt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>SHA-256 of the settings</source>
+        <translation>SHA-256 der Einstellungen</translation>
+    </message>
+    <message>
+        <source>SHA-256 without the password</source>
+        <translation>SHA-256 ohne das Passwort</translation>
+    </message>
+    <message>
+        <source>Talvimo settings sheet</source>
+        <translation>Talvimo-Einstellungsblatt</translation>
+    </message>
+    <message>
+        <source>Talvimo settings sheet %1</source>
+        <translation>Talvimo-Einstellungsblatt %1</translation>
+    </message>
+    <message>
+        <source>Talvimo Settings Sheet</source>
+        <translation>Talvimo-Einstellungsblatt</translation>
+    </message>
+    <message>
+        <source>SIMCard No.</source>
+        <translation>SIM-Karten-Nr.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Only the values that differ from the factory settings are listed (%1 of %2), each marked %3.</source>
+        <translation>Nur die Werte, die von den Werkseinstellungen abweichen, sind aufgeführt (%1 von %2), jeder mit %3 markiert.</translation>
+    </message>
+    <message>
+        <source>%3 marks a value that differs from the factory settings (%1 of %2 do).</source>
+        <translation>%3 markiert einen Wert, der von der Werkseinstellung abweicht (%1 von %2 tun das).</translation>
+    </message>
+    <message>
+        <source> Texts are in quotes, as the unit holds them.</source>
+        <translation> Texte stehen in Anführungszeichen, so wie das Gerät sie hält.</translation>
+    </message>
+    <message>
+        <source> The password is not shown.</source>
+        <translation> Das Passwort wird nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Every value is the factory setting.</source>
+        <translation>Alle Werte sind Werkseinstellungen.</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3152,42 @@ Seine Sicherungen, die Mitschnitte der seriellen Leitung mit seiner Nummer und s
         <source>Stop</source>
         <comment>accessible name</comment>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>24Hrs Zones SMS Alert Message Contents: For monitoring Living Environment, like gas leakage, water leakage, smoke&amp; fire events.</source>
+        <translation>SMS-Alarmtext der 24-h-Zonen: zur Überwachung des Wohnumfelds, z. B. Gas- und Wasserlecks, Rauch &amp; Feuer.</translation>
+    </message>
+    <message>
+        <source>Big Red SOS Button &amp; Self-Checking Report SMS Alert Message Contents</source>
+        <translation>SMS-Alarmtext der großen roten SOS-Taste &amp; des Selbsttestberichts</translation>
+    </message>
+    <message>
+        <source>Password (4 digits)</source>
+        <translation>Passwort (4 Ziffern)</translation>
+    </message>
+    <message>
+        <source>Self-Checking Time Gap, Hours(0-240Hours)</source>
+        <translation>Selbsttest-Abstand, Stunden (0-240 Stunden)</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any Watchdog Zone activated.</source>
+        <translation>Ankreuzen: Die Funk-Blitzsirene ertönt 4 Minuten, wenn eine Überwachungszone auslöst.</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any 24Hrs Zone activated.</source>
+        <translation>Ankreuzen: Die Funk-Blitzsirene ertönt 4 Minuten, wenn eine 24-h-Zone auslöst.</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any Panic Button activated.(Excludes the Big Red SOS Button on the panel.)</source>
+        <translation>Ankreuzen: Die Funk-Blitzsirene ertönt 4 Minuten, wenn eine Notruftaste auslöst. (Nicht die große rote SOS-Taste am Gerät.)</translation>
     </message>
 </context>
 </TS>

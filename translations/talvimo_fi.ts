@@ -890,6 +890,46 @@ varten), ja jokainen lokirivi sisältää edellisen rivin SHA-256-tiivisteen
 (talvimo journal verify). talvimo erase --unit SIM poistaa yhden asiakkaan
 laitteen kaikki tiedot.</translation>
     </message>
+    <message>
+        <source>talvimo erase: removes every record of one client&apos;s unit: its backups, the serial traces that hold its SIM number and its rows in the unit register (the register&apos;s file is then vacuumed, so that its freed pages hold nothing of it). Its journal lines become tombstones that keep the time, direction, port and outcome, with a salted SHA-256 in place of the number, the profile, the backup and the label; the salt is kept nowhere, so a tombstone cannot be matched to a number. The journal&apos;s chain is linked again from the first line changed, and the receipt says from which. Profiles the user saved elsewhere are the user&apos;s: the receipt names those the register knows of, and they are not deleted. Asks first on a terminal; without one, --yes is needed. Exit 8 when nothing of the unit is kept.</source>
+        <translation>talvimo erase: poistaa kaikki yhden asiakkaan laitteen tiedot: sen varmuuskopiot, sen SIM-numeron sisältävät sarjaliikenteen jäljitykset ja sen rivit laiterekisterissä (rekisterin tiedosto tiivistetään sen jälkeen, jotta sen vapautuneille sivuille ei jää siitä mitään). Sen lokiriveistä tulee poistomerkintöjä, joihin jää aika, suunta, portti ja tulos, ja numeron, profiilin, varmuuskopion ja nimiön tilalle suolattu SHA-256; suolaa ei säilytetä missään, joten poistomerkintää ei voi yhdistää numeroon. Lokin ketju linkitetään uudelleen ensimmäisestä muuttuneesta rivistä alkaen, ja kuitti kertoo mistä. Käyttäjän muualle tallentamat profiilit ovat käyttäjän: kuitti nimeää ne, jotka rekisteri tuntee, eikä niitä poisteta. Kysyy ensin päätteellä; ilman päätettä tarvitaan --yes. Poistumiskoodi 8, kun laitteesta ei ole säilytetty mitään.</translation>
+    </message>
+    <message>
+        <source>The unit: its SIM number, or #ID as talvimo units lists it.</source>
+        <translation>Laite: sen SIM-numero tai #ID, kuten talvimo units sen näyttää.</translation>
+    </message>
+    <message>
+        <source>Erase without asking.</source>
+        <translation>Poista kysymättä.</translation>
+    </message>
+    <message>
+        <source>talvimo erase takes --unit SIM, and --yes.</source>
+        <translation>talvimo erase ottaa valitsimet --unit SIM ja --yes.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: the register cannot be written.</source>
+        <translation>talvimo erase: rekisteriin ei voi kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: %1</source>
+        <translation>talvimo erase: %1</translation>
+    </message>
+    <message>
+        <source>talvimo erase: without a terminal to ask on, --yes is needed to erase unit %1.</source>
+        <translation>talvimo erase: ilman päätettä, jolla kysyä, laitteen %1 poistoon tarvitaan --yes.</translation>
+    </message>
+    <message>
+        <source>Erase every record of unit %1? [y/N] </source>
+        <translation>Poistetaanko laitteen %1 kaikki tiedot? [y/N] </translation>
+    </message>
+    <message>
+        <source>Nothing was erased.</source>
+        <translation>Mitään ei poistettu.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: nothing is left of unit %1: no backup, trace, journal line or register row holds it.</source>
+        <translation>talvimo erase: laitteesta %1 ei ole jäljellä mitään: sitä ei ole yhdessäkään varmuuskopiossa, jäljityksessä, lokirivissä tai rekisterin rivissä.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1012,6 +1052,45 @@ laitteen kaikki tiedot.</translation>
     <message>
         <source>Port &quot;%1&quot; does not open: %2</source>
         <translation>Portti &quot;%1&quot; ei aukea: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Erasure</name>
+    <message>
+        <source>unit %1 has no SIM number: its records cannot be told from those of other units without one.</source>
+        <translation>laitteella %1 ei ole SIM-numeroa: ilman sitä sen tietoja ei voi erottaa muiden laitteiden tiedoista.</translation>
+    </message>
+    <message>
+        <source>Erased the records of unit %1:</source>
+        <translation>Laitteen %1 tiedot poistettu:</translation>
+    </message>
+    <message>
+        <source>  removed %1</source>
+        <translation>  poistettu %1</translation>
+    </message>
+    <message>
+        <source>  journal: %1 line(s) made tombstones</source>
+        <translation>  loki: %1 riviä muutettu poistomerkinnöiksi</translation>
+    </message>
+    <message>
+        <source>, its chain linked again from line %1</source>
+        <translation>, sen ketju linkitetty uudelleen riviltä %1</translation>
+    </message>
+    <message>
+        <source>  register: %1 event(s), %2 stored settings and %3 unit row removed, the file vacuumed</source>
+        <translation>  rekisteri: %1 tapahtumaa, %2 tallennettua asetusta ja %3 laitteen riviä poistettu, tiedosto tiivistetty</translation>
+    </message>
+    <message>
+        <source>Profiles saved elsewhere, not deleted: %1</source>
+        <translation>Muualle tallennetut profiilit, ei poistettu: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Ei poistettu: %1</translation>
+    </message>
+    <message>
+        <source>the register: %1</source>
+        <translation>rekisteri: %1</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1969,81 @@ Portti aukeaa.
     <message>
         <source>The trace was not kept whole: %1</source>
         <translation>Jäljitystä ei säilytetty kokonaan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>SHA-256 of the settings</source>
+        <translation>Asetusten SHA-256</translation>
+    </message>
+    <message>
+        <source>SHA-256 without the password</source>
+        <translation>SHA-256 ilman salasanaa</translation>
+    </message>
+    <message>
+        <source>Talvimo settings sheet</source>
+        <translation>Talvimon asetuslomake</translation>
+    </message>
+    <message>
+        <source>Talvimo settings sheet %1</source>
+        <translation>Talvimon asetuslomake %1</translation>
+    </message>
+    <message>
+        <source>Talvimo Settings Sheet</source>
+        <translation>Talvimon asetuslomake</translation>
+    </message>
+    <message>
+        <source>SIMCard No.</source>
+        <translation>SIM-numero</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ei mitään)</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Asiakas</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Lähde</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päiväys</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Tekijä</translation>
+    </message>
+    <message>
+        <source>Only the values that differ from the factory settings are listed (%1 of %2), each marked %3.</source>
+        <translation>Vain tehdasasetuksista poikkeavat arvot luetellaan (%1/%2), kukin merkittynä %3.</translation>
+    </message>
+    <message>
+        <source>%3 marks a value that differs from the factory settings (%1 of %2 do).</source>
+        <translation>%3 merkitsee arvon, joka poikkeaa tehdasasetuksesta (%1/%2 poikkeaa).</translation>
+    </message>
+    <message>
+        <source> Texts are in quotes, as the unit holds them.</source>
+        <translation> Tekstit ovat lainausmerkeissä, kuten laite ne säilyttää.</translation>
+    </message>
+    <message>
+        <source> The password is not shown.</source>
+        <translation> Salasanaa ei näytetä.</translation>
+    </message>
+    <message>
+        <source>Every value is the factory setting.</source>
+        <translation>Kaikki arvot ovat tehdasasetuksia.</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>sivu %1/%2</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1</source>
+        <translation>Tiedostoon ei voi kirjoittaa: %1</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3152,42 @@ Sen varmuuskopiot, sen numeron sisältävät sarjaliikenteen jäljitykset ja sen
         <source>Stop</source>
         <comment>accessible name</comment>
         <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Tunti</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuutti</translation>
+    </message>
+    <message>
+        <source>24Hrs Zones SMS Alert Message Contents: For monitoring Living Environment, like gas leakage, water leakage, smoke&amp; fire events.</source>
+        <translation>24 h -vyöhykkeiden SMS-hälytysteksti: asuinympäristön valvontaan, kuten kaasu- ja vesivuodot, savu &amp; tulipalo.</translation>
+    </message>
+    <message>
+        <source>Big Red SOS Button &amp; Self-Checking Report SMS Alert Message Contents</source>
+        <translation>Ison punaisen SOS-painikkeen &amp; itsetestiraportin SMS-hälytysteksti</translation>
+    </message>
+    <message>
+        <source>Password (4 digits)</source>
+        <translation>Salasana (4 numeroa)</translation>
+    </message>
+    <message>
+        <source>Self-Checking Time Gap, Hours(0-240Hours)</source>
+        <translation>Itsetestin väli, tuntia (0–240 tuntia)</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any Watchdog Zone activated.</source>
+        <translation>Valitse, niin langaton vilkkusireeni soi 4 minuuttia, kun mikä tahansa valvontavyöhyke laukeaa.</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any 24Hrs Zone activated.</source>
+        <translation>Valitse, niin langaton vilkkusireeni soi 4 minuuttia, kun mikä tahansa 24 h -vyöhyke laukeaa.</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any Panic Button activated.(Excludes the Big Red SOS Button on the panel.)</source>
+        <translation>Valitse, niin langaton vilkkusireeni soi 4 minuuttia, kun mikä tahansa hätäpainike laukeaa. (Ei paneelin isoa punaista SOS-painiketta.)</translation>
     </message>
 </context>
 </TS>

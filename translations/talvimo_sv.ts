@@ -888,6 +888,46 @@ som ** (--trace-secrets behåller det för ett supportärende), och varje loggra
 innehåller SHA-256-summan av raden före (talvimo journal verify).
 talvimo erase --unit SIM tar bort alla uppgifter om en kunds enhet.</translation>
     </message>
+    <message>
+        <source>talvimo erase: removes every record of one client&apos;s unit: its backups, the serial traces that hold its SIM number and its rows in the unit register (the register&apos;s file is then vacuumed, so that its freed pages hold nothing of it). Its journal lines become tombstones that keep the time, direction, port and outcome, with a salted SHA-256 in place of the number, the profile, the backup and the label; the salt is kept nowhere, so a tombstone cannot be matched to a number. The journal&apos;s chain is linked again from the first line changed, and the receipt says from which. Profiles the user saved elsewhere are the user&apos;s: the receipt names those the register knows of, and they are not deleted. Asks first on a terminal; without one, --yes is needed. Exit 8 when nothing of the unit is kept.</source>
+        <translation>talvimo erase: tar bort alla uppgifter om en klients enhet: dess säkerhetskopior, de spårningar av seriella linjen som innehåller dess SIM-nummer och dess rader i enhetsregistret (registrets fil komprimeras sedan, så att dess frigjorda sidor inte innehåller något av den). Dess loggrader blir raderingsmarkeringar som behåller tid, riktning, port och utfall, med en saltad SHA-256 i stället för numret, profilen, säkerhetskopian och etiketten; saltet sparas ingenstans, så en raderingsmarkering kan inte kopplas till ett nummer. Loggens kedja länkas om från den första ändrade raden, och kvittot säger från vilken. Profiler som användaren har sparat på annat håll är användarens: kvittot nämner dem som registret känner till, och de tas inte bort. Frågar först i en terminal; utan terminal behövs --yes. Slutstatus 8 när inget av enheten finns sparat.</translation>
+    </message>
+    <message>
+        <source>The unit: its SIM number, or #ID as talvimo units lists it.</source>
+        <translation>Enheten: dess SIM-nummer, eller #ID som talvimo units listar den.</translation>
+    </message>
+    <message>
+        <source>Erase without asking.</source>
+        <translation>Radera utan att fråga.</translation>
+    </message>
+    <message>
+        <source>talvimo erase takes --unit SIM, and --yes.</source>
+        <translation>talvimo erase tar --unit SIM och --yes.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: the register cannot be written.</source>
+        <translation>talvimo erase: det går inte att skriva i registret.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: %1</source>
+        <translation>talvimo erase: %1</translation>
+    </message>
+    <message>
+        <source>talvimo erase: without a terminal to ask on, --yes is needed to erase unit %1.</source>
+        <translation>talvimo erase: utan en terminal att fråga i behövs --yes för att radera enhet %1.</translation>
+    </message>
+    <message>
+        <source>Erase every record of unit %1? [y/N] </source>
+        <translation>Radera alla uppgifter om enhet %1? [y/N] </translation>
+    </message>
+    <message>
+        <source>Nothing was erased.</source>
+        <translation>Inget raderades.</translation>
+    </message>
+    <message>
+        <source>talvimo erase: nothing is left of unit %1: no backup, trace, journal line or register row holds it.</source>
+        <translation>talvimo erase: inget finns kvar av enhet %1: ingen säkerhetskopia, spårning, loggrad eller registerrad innehåller den.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1010,6 +1050,45 @@ talvimo erase --unit SIM tar bort alla uppgifter om en kunds enhet.</translation
     <message>
         <source>Port &quot;%1&quot; does not open: %2</source>
         <translation>Porten &quot;%1&quot; öppnas inte: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Erasure</name>
+    <message>
+        <source>unit %1 has no SIM number: its records cannot be told from those of other units without one.</source>
+        <translation>enhet %1 har inget SIM-nummer: utan det går dess uppgifter inte att skilja från andra enheters.</translation>
+    </message>
+    <message>
+        <source>Erased the records of unit %1:</source>
+        <translation>Uppgifterna om enhet %1 raderade:</translation>
+    </message>
+    <message>
+        <source>  removed %1</source>
+        <translation>  tog bort %1</translation>
+    </message>
+    <message>
+        <source>  journal: %1 line(s) made tombstones</source>
+        <translation>  logg: %1 rad(er) gjorda till raderingsmarkeringar</translation>
+    </message>
+    <message>
+        <source>, its chain linked again from line %1</source>
+        <translation>, dess kedja länkad om från rad %1</translation>
+    </message>
+    <message>
+        <source>  register: %1 event(s), %2 stored settings and %3 unit row removed, the file vacuumed</source>
+        <translation>  register: %1 händelse(r), %2 sparade inställningar och %3 enhetsrad borttagna, filen komprimerad</translation>
+    </message>
+    <message>
+        <source>Profiles saved elsewhere, not deleted: %1</source>
+        <translation>Profiler sparade på annat håll, inte borttagna: %1</translation>
+    </message>
+    <message>
+        <source>Not erased: %1</source>
+        <translation>Inte raderat: %1</translation>
+    </message>
+    <message>
+        <source>the register: %1</source>
+        <translation>registret: %1</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1967,81 @@ Porten öppnas.
     <message>
         <source>The trace was not kept whole: %1</source>
         <translation>Spårningen sparades inte hel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>SHA-256 of the settings</source>
+        <translation>SHA-256 för inställningarna</translation>
+    </message>
+    <message>
+        <source>SHA-256 without the password</source>
+        <translation>SHA-256 utan lösenordet</translation>
+    </message>
+    <message>
+        <source>Talvimo settings sheet</source>
+        <translation>Talvimo inställningsblad</translation>
+    </message>
+    <message>
+        <source>Talvimo settings sheet %1</source>
+        <translation>Talvimo inställningsblad %1</translation>
+    </message>
+    <message>
+        <source>Talvimo Settings Sheet</source>
+        <translation>Talvimo inställningsblad</translation>
+    </message>
+    <message>
+        <source>SIMCard No.</source>
+        <translation>SIM-kortets nr</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(inget)</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Källa</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatör</translation>
+    </message>
+    <message>
+        <source>Only the values that differ from the factory settings are listed (%1 of %2), each marked %3.</source>
+        <translation>Bara värden som skiljer sig från fabriksinställningarna listas (%1 av %2), vart och ett märkt %3.</translation>
+    </message>
+    <message>
+        <source>%3 marks a value that differs from the factory settings (%1 of %2 do).</source>
+        <translation>%3 märker ett värde som skiljer sig från fabriksinställningen (%1 av %2 gör det).</translation>
+    </message>
+    <message>
+        <source> Texts are in quotes, as the unit holds them.</source>
+        <translation> Texter står inom citattecken, så som enheten har dem.</translation>
+    </message>
+    <message>
+        <source> The password is not shown.</source>
+        <translation> Lösenordet visas inte.</translation>
+    </message>
+    <message>
+        <source>Every value is the factory setting.</source>
+        <translation>Alla värden är fabriksinställningar.</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>sida %1 av %2</translation>
+    </message>
+    <message>
+        <source>The file cannot be written: %1</source>
+        <translation>Det går inte att skriva filen: %1</translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3150,42 @@ Dess säkerhetskopior, de spårningar av seriella linjen som innehåller dess nu
         <source>Stop</source>
         <comment>accessible name</comment>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Timme</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minut</translation>
+    </message>
+    <message>
+        <source>24Hrs Zones SMS Alert Message Contents: For monitoring Living Environment, like gas leakage, water leakage, smoke&amp; fire events.</source>
+        <translation>SMS-larmtext för 24h-zoner: för att övervaka boendemiljön, t.ex. gasläckage, vattenläckage, rök &amp; brand.</translation>
+    </message>
+    <message>
+        <source>Big Red SOS Button &amp; Self-Checking Report SMS Alert Message Contents</source>
+        <translation>SMS-larmtext för stora röda SOS-knappen &amp; självtestrapporten</translation>
+    </message>
+    <message>
+        <source>Password (4 digits)</source>
+        <translation>Lösenord (4 siffror)</translation>
+    </message>
+    <message>
+        <source>Self-Checking Time Gap, Hours(0-240Hours)</source>
+        <translation>Självtestintervall, timmar (0-240 timmar)</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any Watchdog Zone activated.</source>
+        <translation>Markera för att den trådlösa blixtsirenen ska ljuda i 4 minuter när någon övervakningszon utlöses.</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any 24Hrs Zone activated.</source>
+        <translation>Markera för att den trådlösa blixtsirenen ska ljuda i 4 minuter när någon 24h-zon utlöses.</translation>
+    </message>
+    <message>
+        <source>Click it to enable the wireless strobe siren sounds 4minutes when any Panic Button activated.(Excludes the Big Red SOS Button on the panel.)</source>
+        <translation>Markera för att den trådlösa blixtsirenen ska ljuda i 4 minuter när någon larmknapp utlöses. (Gäller inte stora röda SOS-knappen på panelen.)</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,9 @@
 #include "TestHome.h"
 #include "ToolRun.h"
 #include "ToolsMenu.h"
+#include "erasure/Erasure.h"
+#include "print/SettingsSheet.h"
+#include "print/SheetContent.h"
 #include "records/Journal.h"
 #include "transfer/UnitText.h"
 #include "translations/Language.h"
@@ -12,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,6 +144,18 @@ void TestLanguage::speaks()
     auto *sms = window.findChild<QLineEdit *>(QStringLiteral("edt_r2"));
     QVERIFY(sms);
     QCOMPARE(sms->text(), QStringLiteral("Talvimo is working well."));
+
+    // The settings sheet names the settings in the window's own words, and its head and the
+    // erasure's receipt are in the language too.
+    const QList<talvimo::SheetGroup> sheet = talvimo::sheetContent(talvimo::factoryImage(), {});
+    QVERIFY(!sheet.isEmpty());
+    QCOMPARE(sheet.first().title,
+             window.findChild<QGroupBox *>(QStringLiteral("GroupBox6"))->title().remove(u'&'));
+    QVERIFY(sheet.first().title != u"Telephone Number Settings");
+    const QString sheetTitle = talvimo::SettingsSheet(talvimo::factoryImage(), {}).title();
+    QVERIFY2(!sheetTitle.contains(u"settings sheet"), qPrintable(sheetTitle));
+    const QStringList receipt = talvimo::ErasureReceipt{}.lines();
+    QVERIFY2(!receipt.first().startsWith(u"Erased"), qPrintable(receipt.first()));
 
     QMessageBox box(QMessageBox::Question, QString(), QString(),
                     QMessageBox::Ok | QMessageBox::Cancel);

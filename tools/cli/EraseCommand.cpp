@@ -27,30 +27,29 @@ bool confirmed(const QString &question)
 int runErase(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "talvimo erase: removes every record of one client's unit: its backups, the serial "
-        "traces that hold its SIM number and its rows in the unit register (the register's "
-        "file is then vacuumed, so that its freed pages hold nothing of it). Its journal "
-        "lines become tombstones that keep the time, direction, port and outcome, with a "
-        "salted SHA-256 in place of the number, the profile, the backup and the label; the "
-        "salt is kept nowhere, so a tombstone cannot be matched to a number. The journal's "
-        "chain is linked again from the first line changed, and the receipt says from "
-        "which. Profiles the user saved elsewhere are the user's: the receipt names those "
-        "the register knows of, and they are not deleted. Asks first on a terminal; "
-        "without one, --yes is needed. Exit 8 when nothing of the unit is kept."));
+    parser.setApplicationDescription(
+        Cli::tr("talvimo erase: removes every record of one client's unit: its backups, the serial "
+                "traces that hold its SIM number and its rows in the unit register (the register's "
+                "file is then vacuumed, so that its freed pages hold nothing of it). Its journal "
+                "lines become tombstones that keep the time, direction, port and outcome, with a "
+                "salted SHA-256 in place of the number, the profile, the backup and the label; the "
+                "salt is kept nowhere, so a tombstone cannot be matched to a number. The journal's "
+                "chain is linked again from the first line changed, and the receipt says from "
+                "which. Profiles the user saved elsewhere are the user's: the receipt names those "
+                "the register knows of, and they are not deleted. Asks first on a terminal; "
+                "without one, --yes is needed. Exit 8 when nothing of the unit is kept."));
     parser.addPositionalArgument(QStringLiteral("erase"), QString());
     const QCommandLineOption unitOption(
         QStringLiteral("unit"),
-        QStringLiteral("The unit: its SIM number, or #ID as talvimo units lists it."),
+        Cli::tr("The unit: its SIM number, or #ID as talvimo units lists it."),
         QStringLiteral("SIM"));
-    const QCommandLineOption yesOption(QStringLiteral("yes"),
-                                       QStringLiteral("Erase without asking."));
+    const QCommandLineOption yesOption(QStringLiteral("yes"), Cli::tr("Erase without asking."));
     parser.addOption(unitOption);
     parser.addOption(yesOption);
     if (!parseArguments(parser, QStringLiteral("erase"), arguments))
         return Usage;
     if (!parser.positionalArguments().isEmpty() || !parser.isSet(unitOption)) {
-        say(QStringLiteral("talvimo erase takes --unit SIM, and --yes."));
+        say(Cli::tr("talvimo erase takes --unit SIM, and --yes."));
         return Usage;
     }
 
@@ -58,33 +57,32 @@ int runErase(const QStringList &arguments)
     if (!reg)
         return FileError;
     if (reg->isReadOnly()) {
-        say(QStringLiteral("talvimo erase: the register cannot be written."));
+        say(Cli::tr("talvimo erase: the register cannot be written."));
         return FileError;
     }
     QString why;
     const std::optional<ErasureTarget> target = erasureTarget(*reg, parser.value(unitOption), &why);
     if (!target) {
-        say(QStringLiteral("talvimo erase: %1").arg(why));
+        say(Cli::tr("talvimo erase: %1").arg(why));
         return FileError;
     }
     if (!parser.isSet(yesOption)) {
         if (!::isatty(STDIN_FILENO)) {
-            say(QStringLiteral("talvimo erase: without a terminal to ask on, --yes is needed "
-                               "to erase unit %1.")
+            say(Cli::tr("talvimo erase: without a terminal to ask on, --yes is needed "
+                        "to erase unit %1.")
                     .arg(target->name()));
             return Usage;
         }
-        if (!confirmed(
-                QStringLiteral("Erase every record of unit %1? [y/N] ").arg(target->name()))) {
-            say(QStringLiteral("Nothing was erased."));
+        if (!confirmed(Cli::tr("Erase every record of unit %1? [y/N] ").arg(target->name()))) {
+            say(Cli::tr("Nothing was erased."));
             return Success;
         }
     }
 
     const ErasureReceipt receipt = eraseUnit(*reg, *target, ErasureFolders::ofThisUser());
     if (!receipt.removedAnything() && receipt.problems.isEmpty()) {
-        say(QStringLiteral("talvimo erase: nothing is left of unit %1: no backup, trace, "
-                           "journal line or register row holds it.")
+        say(Cli::tr("talvimo erase: nothing is left of unit %1: no backup, trace, "
+                    "journal line or register row holds it.")
                 .arg(target->name()));
         return FileError;
     }
