@@ -43,6 +43,25 @@ void add(Register &reg, const QString &key, const QMap<QString, QString> &values
     QVERIFY2(reg.record(e, &why) == Register::Added::New, qPrintable(why));
 }
 
+struct Visit
+{
+    const char *key;
+    QMap<QString, QString> values;
+    int day; // after the first visit
+};
+
+// A register of these visits in the test's home, its numbers read as in Finland.
+void makeRegister(const QList<Visit> &visits)
+{
+    qputenv("TALVIMO_REGION", "FI");
+    Register reg(Register::defaultPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const QDateTime first(QDate(2024, 5, 1), QTime(9, 0));
+    for (const Visit &visit : visits)
+        add(reg, QString::fromLatin1(visit.key), visit.values, first.addDays(visit.day));
+}
+
 } // namespace
 
 class tst_UnitsDialog : public QObject
@@ -57,18 +76,15 @@ private slots:
 void tst_UnitsDialog::filtersLoadsAndCompares()
 {
     TestHome home;
-    qputenv("TALVIMO_REGION", "FI");
-    {
-        Register reg(Register::defaultPath());
-        QString why;
-        QVERIFY2(reg.open(&why), qPrintable(why));
-        const QDateTime t(QDate(2024, 5, 1), QTime(9, 0));
-        add(reg, "1", {{"edt_own", "0401234567"}, {"edt_call1", "0407654321"}}, t);
-        add(reg, "2",
-            {{"edt_own", "0401234567"}, {"edt_call1", "0402222222"}, {"edt_wdt1", "Mrs Berg"}},
-            t.addDays(1));
-        add(reg, "3", {{"edt_own", "0409999999"}}, t);
-    }
+    makeRegister({
+        {"1", {{"edt_own", "0401234567"}, {"edt_call1", "0407654321"}}, 0},
+        {"2",
+         {{"edt_own", "0401234567"}, {"edt_call1", "0402222222"}, {"edt_wdt1", "Mrs Berg"}},
+         1},
+        {"3", {{"edt_own", "0409999999"}}, 0},
+    });
+    if (QTest::currentTestFailed())
+        return;
     Tfrm_mset window;
     UnitsDialog dialog(window, window.engine().fields());
     dialog.show();
@@ -116,15 +132,12 @@ void tst_UnitsDialog::filtersLoadsAndCompares()
 void tst_UnitsDialog::erasesAUnitConfirmedByItsName()
 {
     TestHome home;
-    qputenv("TALVIMO_REGION", "FI");
-    {
-        Register reg(Register::defaultPath());
-        QString why;
-        QVERIFY2(reg.open(&why), qPrintable(why));
-        const QDateTime t(QDate(2024, 5, 1), QTime(9, 0));
-        add(reg, "1", {{"edt_own", "0401234567"}, {"edt_wdt1", "Mrs Berg"}}, t);
-        add(reg, "2", {{"edt_own", "0409999999"}}, t.addDays(1));
-    }
+    makeRegister({
+        {"1", {{"edt_own", "0401234567"}, {"edt_wdt1", "Mrs Berg"}}, 0},
+        {"2", {{"edt_own", "0409999999"}}, 1},
+    });
+    if (QTest::currentTestFailed())
+        return;
     Tfrm_mset window;
     UnitsDialog dialog(window, window.engine().fields());
     dialog.show();

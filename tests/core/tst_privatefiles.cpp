@@ -15,7 +15,6 @@
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
 
-#include <QDirIterator>
 #include <QSettings>
 #include <QtTest>
 #include <pwd.h>
@@ -91,16 +90,8 @@ void writeEveryRecord(const TestHome &home, std::unique_ptr<Register> &reg)
 // The program's folders under `home`, and everything in them.
 QStringList programPaths(const TestHome &home)
 {
-    QStringList paths;
-    for (const QString &top : {home.dataDir(), home.path() + QStringLiteral("/cache"),
-                               home.configDir() + QStringLiteral("/talvimo")}) {
-        paths << top;
-        QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            paths << it.next();
-    }
-    return paths;
+    return TestHome::pathsUnder(
+        {home.dataDir(), home.cacheDir(), home.configDir() + QStringLiteral("/talvimo")});
 }
 
 void verifyAllPrivate(const TestHome &home)

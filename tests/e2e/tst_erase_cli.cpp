@@ -7,7 +7,6 @@
 #include "TestHome.h"
 #include "ToolRun.h"
 
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,19 +49,14 @@ QByteArray traceHex(const QByteArray &text)
 QStringList filesHolding(const TestHome &home, const QByteArray &text)
 {
     QStringList found;
-    for (const QString &top : {home.dataDir(), home.path() + QStringLiteral("/cache")}) {
-        QDirIterator it(top, QDir::Files | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray bytes = file.readAll();
-            if (bytes.contains(text) || bytes.contains(traceHex(text)) ||
-                bytes.contains(traceHex(text).toUpper()))
-                found << path;
-        }
+    for (const QString &path : home.keptPaths()) {
+        QFile file(path);
+        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        if (bytes.contains(text) || bytes.contains(traceHex(text)) ||
+            bytes.contains(traceHex(text).toUpper()))
+            found << path;
     }
     return found;
 }

@@ -13,7 +13,6 @@
 #include "settings/FieldModel.h"
 #include "settings/Profile.h"
 
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QtTest>
 #include <pwd.h>
@@ -49,20 +48,6 @@ mode_t modeOf(const QString &path)
     struct stat info = {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777
                                                                     : mode_t(-1);
-}
-
-// The data and cache folders and everything in them.
-QStringList keptPaths(const TestHome &home)
-{
-    QStringList paths;
-    for (const QString &top : {home.dataDir(), home.path() + QStringLiteral("/cache")}) {
-        paths << top;
-        QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            paths << it.next();
-    }
-    return paths;
 }
 
 // Whether `bytes` hold the password as text (not inside a longer number or hex digits, as a
@@ -122,7 +107,7 @@ void tst_PrivacyCli::aDownloadAndUploadKeepPrivateFilesAndThePasswordOnlyWhereIt
     QCOMPARE(unit.protocol().memory(), downloadImage(*grandma()));
 
     // Private whatever the umask: each folder 0700, each file 0600.
-    const QStringList paths = keptPaths(*m_home);
+    const QStringList paths = m_home->keptPaths();
     QVERIFY2(paths.filter(QStringLiteral(".trace")).size() == 2, qPrintable(paths.join(u' ')));
     QVERIFY(paths.contains(m_home->dataDir() + QStringLiteral("/register.sqlite")));
     for (const QString &path : paths) {
@@ -165,7 +150,7 @@ void tst_PrivacyCli::traceSecretsKeepThePasswordAndSaySo()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.contains("hold the unit's password in clear (--trace-secrets)"));
     const QStringList traces =
-        keptPaths(*m_home).filter(QRegularExpression(QStringLiteral("\\.trace$")));
+        m_home->keptPaths().filter(QRegularExpression(QStringLiteral("\\.trace$")));
     QCOMPARE(traces.size(), 1);
     for (const QString &path : {traces.first(), asked}) {
         const QByteArray trace = readBytes(path);

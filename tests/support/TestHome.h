@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@ public:
     TestHome()
     {
         qputenv("TALVIMO_DATA_DIR", QFile::encodeName(dataDir()));
-        qputenv("TALVIMO_CACHE_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("cache"))));
+        qputenv("TALVIMO_CACHE_DIR", QFile::encodeName(cacheDir()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir());
@@ -23,9 +24,29 @@ public:
 
     QString path() const { return m_dir.path(); }
     QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
+    QString cacheDir() const { return m_dir.filePath(QStringLiteral("cache")); }
     QString configDir() const { return m_dir.filePath(QStringLiteral("config")); }
     QString backupsDir() const { return m_dir.filePath(QStringLiteral("data/backups")); }
     QString journal() const { return m_dir.filePath(QStringLiteral("data/backups/journal.csv")); }
+
+    // The data and cache folders and everything in them, folders included: what the program
+    // keeps of its clients.
+    QStringList keptPaths() const { return pathsUnder({dataDir(), cacheDir()}); }
+
+    // The folders `tops` and everything under them, hidden files included.
+    static QStringList pathsUnder(const QStringList &tops)
+    {
+        QStringList paths;
+        for (const QString &top : tops) {
+            paths << top;
+            QDirIterator it(top,
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                paths << it.next();
+        }
+        return paths;
+    }
 
 private:
     QTemporaryDir m_dir;
