@@ -5,6 +5,7 @@
 #include "records/JournalErasure.h"
 #include "register/Register.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -27,7 +28,8 @@ QByteArray readImage(const QString &path, QString *why)
     }
     const QByteArray bytes = file.read(kImageSize + 1);
     if (bytes.size() != kImageSize) {
-        *why = QStringLiteral("%1 bytes, not the 3,584 of a unit's settings").arg(bytes.size());
+        *why = QCoreApplication::translate("Import", "%1 bytes, not the 3,584 of a unit's settings")
+                   .arg(bytes.size());
         return {};
     }
     return bytes;
@@ -41,7 +43,8 @@ ImportResult importRecords(Register &reg, const QString &folder)
     QString why;
     if (!reg.begin(&why)) {
         result.ok = false;
-        result.problems << QStringLiteral("The register cannot be written: %1").arg(why);
+        result.problems
+            << QCoreApplication::translate("Import", "The register cannot be written: %1").arg(why);
         return result;
     }
     const QDir dir(folder);
@@ -54,7 +57,9 @@ ImportResult importRecords(Register &reg, const QString &folder)
             ++result.known;
             return true;
         case Register::Added::Failed:
-            result.problems << QStringLiteral("%1: not added to the register: %2").arg(what, why);
+            result.problems << QCoreApplication::translate("Import",
+                                                           "%1: not added to the register: %2")
+                                   .arg(what, why);
             result.ok = false;
             return false;
         }
@@ -72,14 +77,18 @@ ImportResult importRecords(Register &reg, const QString &folder)
                 const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
                 if (line.isEmpty() || Journal::isHeader(line))
                     continue;
-                const QString where = QStringLiteral("journal.csv, line %1").arg(i + 1);
+                const QString where =
+                    QCoreApplication::translate("Import", "journal.csv, line %1").arg(i + 1);
                 const std::optional<JournalEntry> entry = Journal::parseLine(line);
                 if (!entry) {
                     result.problems
-                        << QStringLiteral("%1: not a whole journal line (%2)")
+                        << QCoreApplication::translate("Import",
+                                                       "%1: not a whole journal line (%2)")
                                .arg(where)
-                               .arg(i + 1 == lines.size() ? QStringLiteral("cut short at the end")
-                                                          : QStringLiteral("unreadable fields"));
+                               .arg(i + 1 == lines.size() ? QCoreApplication::translate(
+                                                                "Import", "cut short at the end")
+                                                          : QCoreApplication::translate(
+                                                                "Import", "unreadable fields"));
                     continue;
                 }
                 if (isTombstone(*entry))
@@ -122,7 +131,9 @@ ImportResult importRecords(Register &reg, const QString &folder)
         }
         const RegisterEvent event = eventFromBackup(name, image);
         if (event.key.isEmpty()) {
-            result.problems << QStringLiteral("%1: not a name a backup is given").arg(name);
+            result.problems << QCoreApplication::translate("Import",
+                                                           "%1: not a name a backup is given")
+                                   .arg(name);
             ++result.orphans;
             continue;
         }
@@ -136,7 +147,8 @@ ImportResult importRecords(Register &reg, const QString &folder)
     if (!reg.commit(&why)) {
         reg.rollback();
         result.ok = false;
-        result.problems << QStringLiteral("The register cannot be written: %1").arg(why);
+        result.problems
+            << QCoreApplication::translate("Import", "The register cannot be written: %1").arg(why);
     }
     return result;
 }
@@ -152,7 +164,7 @@ bool setRegisterAside(const QString &path, QString *aside, QString *why)
             continue;
         QFile file(path + suffix);
         if (!file.rename(*aside + suffix)) {
-            *why = QStringLiteral("%1 cannot be moved aside: %2")
+            *why = QCoreApplication::translate("Import", "%1 cannot be moved aside: %2")
                        .arg(path + suffix, file.errorString());
             return false;
         }

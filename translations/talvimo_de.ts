@@ -1368,6 +1368,45 @@ talvimo erase --unit SIM löscht alle Aufzeichnungen zum Gerät eines Kunden.</t
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>%1 bytes, not the 3,584 of a unit&apos;s settings</source>
+        <translation>%1 Bytes, nicht die 3.584 der Einstellungen eines Geräts</translation>
+    </message>
+    <message>
+        <source>The register cannot be written: %1</source>
+        <translation>Das Register kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: not added to the register: %2</source>
+        <translation>%1: nicht ins Register aufgenommen: %2</translation>
+    </message>
+    <message>
+        <source>journal.csv, line %1</source>
+        <translation>journal.csv, Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: not a whole journal line (%2)</source>
+        <translation>%1: keine vollständige Protokollzeile (%2)</translation>
+    </message>
+    <message>
+        <source>cut short at the end</source>
+        <translation>am Ende abgeschnitten</translation>
+    </message>
+    <message>
+        <source>unreadable fields</source>
+        <translation>unlesbare Felder</translation>
+    </message>
+    <message>
+        <source>%1: not a name a backup is given</source>
+        <translation>%1: kein Name, den eine Sicherung erhält</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved aside: %2</source>
+        <translation>%1 kann nicht beiseitegelegt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>JournalChain</name>
     <message>
         <source>line 1 does not follow the header a journal starts with: it was edited, or the lines before it were removed</source>

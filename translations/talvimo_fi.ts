@@ -1368,6 +1368,45 @@ laitteen kaikki tiedot.</translation>
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>%1 bytes, not the 3,584 of a unit&apos;s settings</source>
+        <translation>%1 tavua, ei laitteen asetusten 3 584 tavua</translation>
+    </message>
+    <message>
+        <source>The register cannot be written: %1</source>
+        <translation>Rekisteriin ei voi kirjoittaa: %1</translation>
+    </message>
+    <message>
+        <source>%1: not added to the register: %2</source>
+        <translation>%1: ei lisätty rekisteriin: %2</translation>
+    </message>
+    <message>
+        <source>journal.csv, line %1</source>
+        <translation>journal.csv, rivi %1</translation>
+    </message>
+    <message>
+        <source>%1: not a whole journal line (%2)</source>
+        <translation>%1: ei kokonainen lokirivi (%2)</translation>
+    </message>
+    <message>
+        <source>cut short at the end</source>
+        <translation>katkeaa lopussa</translation>
+    </message>
+    <message>
+        <source>unreadable fields</source>
+        <translation>lukukelvottomia kenttiä</translation>
+    </message>
+    <message>
+        <source>%1: not a name a backup is given</source>
+        <translation>%1: ei varmuuskopion nimi</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved aside: %2</source>
+        <translation>%1 ei voi siirtää sivuun: %2</translation>
+    </message>
+</context>
+<context>
     <name>JournalChain</name>
     <message>
         <source>line 1 does not follow the header a journal starts with: it was edited, or the lines before it were removed</source>

@@ -1366,6 +1366,45 @@ talvimo erase --unit SIM tar bort alla uppgifter om en kunds enhet.</translation
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>%1 bytes, not the 3,584 of a unit&apos;s settings</source>
+        <translation>%1 byte, inte de 3 584 i en enhets inställningar</translation>
+    </message>
+    <message>
+        <source>The register cannot be written: %1</source>
+        <translation>Det går inte att skriva i registret: %1</translation>
+    </message>
+    <message>
+        <source>%1: not added to the register: %2</source>
+        <translation>%1: inte tillagd i registret: %2</translation>
+    </message>
+    <message>
+        <source>journal.csv, line %1</source>
+        <translation>journal.csv, rad %1</translation>
+    </message>
+    <message>
+        <source>%1: not a whole journal line (%2)</source>
+        <translation>%1: inte en hel loggrad (%2)</translation>
+    </message>
+    <message>
+        <source>cut short at the end</source>
+        <translation>avbruten i slutet</translation>
+    </message>
+    <message>
+        <source>unreadable fields</source>
+        <translation>oläsliga fält</translation>
+    </message>
+    <message>
+        <source>%1: not a name a backup is given</source>
+        <translation>%1: inte ett namn som en säkerhetskopia får</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved aside: %2</source>
+        <translation>%1 kan inte flyttas undan: %2</translation>
+    </message>
+</context>
+<context>
     <name>JournalChain</name>
     <message>
         <source>line 1 does not follow the header a journal starts with: it was edited, or the lines before it were removed</source>
