@@ -9,6 +9,9 @@ namespace talvimo {
 namespace {
 
 constexpr int kBatch = 500;
+// Fetched events are added in transactions this small: a transfer recording its own event
+// meanwhile waits for one of them at most, well within the register's busy timeout.
+constexpr int kPullBatch = 200;
 
 const QString kServerKey = QStringLiteral("team.server"); // the server's id
 const QString kPulledKey = QStringLiteral("team.pulled"); // the last event fetched
@@ -84,7 +87,7 @@ SyncResult syncRegister(Register &local, TeamServer &server)
         return localFailure(local.readOnlyReason());
     qint64 after = local.meta(kPulledKey).toLongLong();
     for (;;) {
-        const auto pulled = server.pull(after, kBatch);
+        const auto pulled = server.pull(after, kPullBatch);
         if (!pulled) {
             result.failure = server.failure();
             result.problem = server.problem();
@@ -110,7 +113,7 @@ SyncResult syncRegister(Register &local, TeamServer &server)
         }
         result.fetched += added;
         after = pulled->last().seq;
-        if (pulled->size() < kBatch)
+        if (pulled->size() < kPullBatch)
             break;
     }
     if (result.problem.isEmpty())

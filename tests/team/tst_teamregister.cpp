@@ -134,6 +134,7 @@ private slots:
     void aServerThatCannotBeUsedSaysWhy_data();
     void aServerThatCannotBeUsedSaysWhy();
     void aRegisterThatCannotBeWrittenLosesNothing();
+    void overTlsTheServersCertificateIsChecked();
 
 private:
     struct Laptop
@@ -238,7 +239,7 @@ QString tst_TeamRegister::socketUrl(const QString &database) const
 {
     return QStringLiteral("postgresql:///%1?host=%2&port=%3&user=%4")
         .arg(database, m_server.folder())
-        .arg(PgServer::kPort)
+        .arg(m_server.port())
         .arg(kInstaller);
 }
 
@@ -249,6 +250,7 @@ void tst_TeamRegister::startSync(QProcess &process, const Laptop &laptop, const 
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), laptop.data + QStringLiteral("/config"));
     environment.insert(QStringLiteral("TALVIMO_REGISTER_URL"), url);
     environment.insert(QStringLiteral("PGPASSFILE"), m_passFile);
+    environment.insert(QStringLiteral("HOME"), m_root.path()); // no ~/.postgresql of its own
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TALVIMO_CLI),
                   {QStringLiteral("register"), QStringLiteral("sync"), QStringLiteral("--json")});
@@ -262,6 +264,7 @@ Run tst_TeamRegister::sync(const Laptop &laptop, const QString &url, const QStri
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), laptop.data + QStringLiteral("/config"));
     environment.insert(QStringLiteral("TALVIMO_REGISTER_URL"), url);
     environment.insert(QStringLiteral("PGPASSFILE"), passFile.isEmpty() ? m_passFile : passFile);
+    environment.insert(QStringLiteral("HOME"), m_root.path()); // no ~/.postgresql of its own
     process.setProcessEnvironment(environment);
     return runProcess(
         process, QStringLiteral(TALVIMO_CLI),
@@ -401,7 +404,7 @@ void tst_TeamRegister::theServerStopsMidPush()
     record(anna, 1800, 30, QDateTime::currentDateTime().addDays(-1));
     // The server goes down (as if its power went) while the second batch is being added.
     CuttingProxy proxy(
-        m_server.folder() + QStringLiteral("/.s.PGSQL.%1").arg(PgServer::kPort),
+        m_server.folder() + QStringLiteral("/.s.PGSQL.%1").arg(m_server.port()),
         {{"COMMIT", 1}, {"INSERT 0 1", 100}}, [this] { m_server.stop(true); }, false);
     const QString url =
         QStringLiteral("postgresql://%1@127.0.0.1:%2/%3").arg(kInstaller).arg(proxy.port()).arg(db);
@@ -432,7 +435,7 @@ void tst_TeamRegister::theAnswerToTheCommitIsLost()
     record(anna, 300, 10, QDateTime::currentDateTime().addDays(-1));
     // The server commits the push; its answer never reaches the laptop.
     CuttingProxy proxy(
-        m_server.folder() + QStringLiteral("/.s.PGSQL.%1").arg(PgServer::kPort),
+        m_server.folder() + QStringLiteral("/.s.PGSQL.%1").arg(m_server.port()),
         {{QByteArray("COMMIT\0", 7), 1}}, [] {}, true);
     const QString url =
         QStringLiteral("postgresql://%1@127.0.0.1:%2/%3").arg(kInstaller).arg(proxy.port()).arg(db);
@@ -561,6 +564,29 @@ void tst_TeamRegister::aRegisterThatCannotBeWrittenLosesNothing()
     QVERIFY2(r.exitCode == 0, r.err.constData());
     QCOMPARE(serverUuids(db).size(), 20);
     QCOMPARE(localUuids(ben), serverUuids(db));
+}
+
+void tst_TeamRegister::overTlsTheServersCertificateIsChecked()
+{
+    if (m_server.tlsPort() == 0)
+        QSKIP("openssl is not installed: the server has no certificate");
+    const QString db = makeDatabase();
+    const Laptop anna = laptop(QStringLiteral("anna-laptop"));
+    record(anna, 5, 1, QDateTime::currentDateTime());
+    const QString url = QStringLiteral("postgresql://%1@127.0.0.1:%2/%3?sslmode=verify-full")
+                            .arg(kInstaller)
+                            .arg(m_server.tlsPort())
+                            .arg(db);
+    // Without the certificate of whoever signed the server's, it is not trusted.
+    Run r = sync(anna, url);
+    QCOMPARE(r.exitCode, 10);
+    QVERIFY2(r.err.contains("could not be reached safely"), r.err.constData());
+    QCOMPARE(pending(anna), 5);
+    // With it, over TLS.
+    r = sync(anna, url + QStringLiteral("&sslrootcert=") + m_server.certificate());
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(serverUuids(db).size(), 5);
+    QCOMPARE(pending(anna), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_TeamRegister)
