@@ -364,6 +364,13 @@ void tst_TeamRegister::twoLaptopsConverge()
                              {QStringLiteral("register"), QStringLiteral("status")});
     QCOMPARE(s.exitCode, 0);
     QVERIFY2(s.out.contains("waiting to be sent: 0 events"), s.out.constData());
+    // A search says which register it read.
+    QProcess units;
+    units.setProcessEnvironment(environment);
+    const Run u = runProcess(units, QStringLiteral(TALVIMO_CLI), {QStringLiteral("units")});
+    QCOMPARE(u.exitCode, 0);
+    QCOMPARE(u.lines().size(), 1 + 3);
+    QVERIFY2(u.err.contains("as of the last sync"), u.err.constData());
 }
 
 void tst_TeamRegister::theSameEventsSentTwiceAddNothing()
