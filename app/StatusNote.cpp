@@ -47,6 +47,13 @@ void StatusNote::setStandingNote(const Note &note)
     refresh();
 }
 
+void StatusNote::keepRightFree(int pixels)
+{
+    const auto *bar = parentWidget();
+    setGeometry(x(), 0, bar->width() - x() - kRightMargin - pixels, bar->height());
+    refresh();
+}
+
 QString StatusNote::text() const
 {
     return fontMetrics().elidedText(shown().text, Qt::ElideRight, width());

@@ -37,6 +37,8 @@ public:
     const Note &shown() const { return m_field.isEmpty() ? m_standing : m_field; }
     // The text as drawn: the note's, cut short with "…" if it is wider than the room.
     QString text() const;
+    // Leaves `pixels` at the bar's right end to a mark of its own (the team register's).
+    void keepRightFree(int pixels);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -43,6 +43,7 @@ ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, talvimo::FieldMode
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });
+    m_menu->addAction(tr("Team Register…"), this, &ToolsMenu::teamRegisterChosen);
     m_menu->addAction(tr("Diagnose Port…"), &window,
                       [this, &fields] { showDiagnoseDialog(fields.portName(), &m_window); });
     m_menu->addAction(tr("Open Traces Folder"), &window, [] {

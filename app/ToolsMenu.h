@@ -29,6 +29,10 @@ public:
     // Opens the menu under its button, as F10 and Alt+T do.
     void popUp();
 
+signals:
+    // Team Register… was chosen: the window, which keeps the sync, opens the dialog.
+    void teamRegisterChosen();
+
 private:
     QWidget &m_window;
     QToolButton *m_button;

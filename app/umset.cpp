@@ -8,6 +8,9 @@
 #include "MYStatusBar.h"
 #include "PortSupport.h"
 #include "StatusNote.h"
+#include "TeamMark.h"
+#include "TeamRegisterDialog.h"
+#include "TeamSync.h"
 #include "ToolsMenu.h"
 #include "TransferProgress.h"
 #include "WindowFont.h"
@@ -95,6 +98,24 @@ Tfrm_mset::Tfrm_mset(const QString &skinResource, QWidget *parent)
     new TransferProgress(*ui->MYSbar, m_engine);
     m_marks = new DeliveryMarks(m_engine.fields(), edits, *note, this);
     m_guard = new HalfWrittenGuard(*this, m_engine, *note);
+    m_teamSync = new TeamSync(this);
+    new TeamMark(*ui->MYSbar, *m_teamSync);
+    auto keepMarkFree = [this, note] {
+        note->keepRightFree(m_teamSync->state().url.isEmpty() ? 0 : TeamMark::kWidth);
+    };
+    keepMarkFree();
+    connect(m_teamSync, &TeamSync::stateChanged, note, keepMarkFree);
+    connect(m_tools, &ToolsMenu::teamRegisterChosen, this, [this] {
+        auto *dialog = new TeamRegisterDialog(*m_teamSync, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    // A transfer's event is in this laptop's register now (the keeper came first): it
+    // goes to the team register at once when the server can be reached.
+    connect(&m_records->recorder(), &talvimo::TransferRecorder::recorded, m_teamSync, [this] {
+        m_teamSync->refresh();
+        m_teamSync->syncNow();
+    });
     nameForAccessibility(*this);
 
     if (const QScreen *screen = this->screen()) {

@@ -15,6 +15,7 @@ class DeliveryMarks;
 class FieldBinding;
 class HalfWrittenGuard;
 class PortSupport;
+class TeamSync;
 class ToolsMenu;
 class WindowRecords;
 
@@ -76,4 +77,5 @@ private:
     ToolsMenu *m_tools = nullptr;
     PortSupport *m_ports = nullptr;
     HalfWrittenGuard *m_guard = nullptr;
+    TeamSync *m_teamSync = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -73,6 +74,49 @@ const char *const kSchemaV1[] = {
     "CREATE INDEX unit_values_number ON unit_values(number) WHERE number IS NOT NULL",
     "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID",
 };
+
+// Version 2: the events' UUIDs (filled for the events already kept) and the outbox.
+const char *const kSchemaV2[] = {
+    "ALTER TABLE events ADD COLUMN uuid TEXT",
+    // 0: waits to be sent to the team's server; 1: the server has it (or it came from there)
+    "ALTER TABLE events ADD COLUMN sent INTEGER NOT NULL DEFAULT 0",
+};
+const char *const kSchemaV2Indexes[] = {
+    "CREATE UNIQUE INDEX events_uuid ON events(uuid)",
+    "CREATE INDEX events_outbox ON events(id) WHERE sent = 0",
+};
+
+// The columns of an event as readEvent() takes them.
+const char kEventColumns[] =
+    "e.key, e.time, e.direction, e.outcome, e.verify_failed, e.port, e.operator,"
+    " e.host, e.profile, e.batch_label, e.batch_row, e.batch_run, e.half_written,"
+    " e.backup_image, e.backup_profile, e.sim, e.image_sha, e.detail, e.version, e.uuid";
+
+RegisterEvent readEvent(const QSqlQuery &query)
+{
+    RegisterEvent e;
+    e.key = textOf(query.value(0));
+    e.time = QDateTime::fromString(textOf(query.value(1)), Qt::ISODateWithMs);
+    e.direction = textOf(query.value(2));
+    e.outcome = Outcome(query.value(3).toInt());
+    e.verifyFailed = query.value(4).toInt() != 0;
+    e.port = textOf(query.value(5));
+    e.operatorName = textOf(query.value(6));
+    e.host = textOf(query.value(7));
+    e.profile = textOf(query.value(8));
+    e.batchLabel = textOf(query.value(9));
+    e.batchRow = query.value(10).toInt();
+    e.batchRun = textOf(query.value(11));
+    e.halfWritten = query.value(12).toInt() != 0;
+    e.backupImage = textOf(query.value(13));
+    e.backupProfile = textOf(query.value(14));
+    e.sim = textOf(query.value(15));
+    e.imageSha256 = textOf(query.value(16));
+    e.detail = textOf(query.value(17));
+    e.version = textOf(query.value(18));
+    e.uuid = textOf(query.value(19));
+    return e;
+}
 
 const char kUnitColumns[] =
     "u.id, u.sim, u.sim_key, u.label, u.last_ms, e.direction, e.outcome, e.verify_failed,"
@@ -262,11 +306,48 @@ bool Register::createOrMigrate(int version, QString *why)
         for (const char *statement : kSchemaV1)
             ok = ok && run(QString::fromLatin1(statement), why);
     }
+    if (version < 2) {
+        for (const char *statement : kSchemaV2)
+            ok = ok && run(QString::fromLatin1(statement), why);
+        ok = ok && fillEventUuids(why);
+        for (const char *statement : kSchemaV2Indexes)
+            ok = ok && run(QString::fromLatin1(statement), why);
+    }
     ok = ok && run(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), why);
     if (!ok || !db.commit()) {
         if (ok)
             *why = db.lastError().text();
         db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Register::fillEventUuids(QString *why)
+{
+    // The events kept before UUIDs get the ones their keys give, as every new event does.
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QVariantList ids, uuids;
+    {
+        QSqlQuery keys(db);
+        keys.setForwardOnly(true);
+        if (!keys.exec(QStringLiteral("SELECT id, key FROM events WHERE uuid IS NULL"))) {
+            *why = keys.lastError().text();
+            return false;
+        }
+        while (keys.next()) {
+            ids << keys.value(0);
+            uuids << eventUuid(keys.value(1).toString());
+        }
+    }
+    if (ids.isEmpty())
+        return true;
+    QSqlQuery fill(db);
+    fill.prepare(QStringLiteral("UPDATE events SET uuid = ? WHERE id = ?"));
+    fill.addBindValue(uuids);
+    fill.addBindValue(ids);
+    if (!fill.execBatch()) {
+        *why = fill.lastError().text();
         return false;
     }
     return true;
@@ -338,6 +419,88 @@ bool Register::hasEvent(const QString &key) const
     return query.exec() && query.next();
 }
 
+bool Register::hasUuid(const QString &uuid) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT 1 FROM events WHERE uuid = ?"));
+    query.addBindValue(uuid);
+    return query.exec() && query.next();
+}
+
+QList<PendingEvent> Register::pending(int limit, QString *why) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1, e.id FROM events e WHERE e.sent = 0 ORDER BY e.id "
+                                 "LIMIT ?")
+                      .arg(QLatin1StringView(kEventColumns)));
+    query.addBindValue(limit);
+    QList<PendingEvent> events;
+    if (!exec(query, why))
+        return events;
+    QHash<QString, QByteArray> images;
+    while (query.next()) {
+        PendingEvent p;
+        p.event = readEvent(query);
+        p.id = query.value(20).toLongLong();
+        if (!p.event.imageSha256.isEmpty()) {
+            auto found = images.constFind(p.event.imageSha256);
+            if (found == images.cend())
+                found = images.insert(p.event.imageSha256, image(p.event.imageSha256));
+            p.event.image = *found;
+        }
+        events.append(p);
+    }
+    return events;
+}
+
+qint64 Register::pendingCount() const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM events WHERE sent = 0")) || !query.next())
+        return 0;
+    return query.value(0).toLongLong();
+}
+
+bool Register::markSent(const QList<qint64> &ids, QString *why)
+{
+    if (isReadOnly()) {
+        *why = m_readOnlyReason;
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) {
+        *why = db.lastError().text();
+        return false;
+    }
+    QVariantList values;
+    for (qint64 id : ids)
+        values << id;
+    QSqlQuery mark(db);
+    mark.prepare(QStringLiteral("UPDATE events SET sent = 1 WHERE id = ?"));
+    mark.addBindValue(values);
+    if (!mark.execBatch()) {
+        *why = mark.lastError().text();
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        *why = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Register::markAllUnsent(QString *why)
+{
+    if (isReadOnly()) {
+        *why = m_readOnlyReason;
+        return false;
+    }
+    return run(QStringLiteral("UPDATE events SET sent = 0"), why);
+}
+
 bool Register::hasBackup(const QString &imageFileName) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
@@ -385,7 +548,7 @@ qint64 Register::unitFor(const RegisterEvent &event, QString *why)
     return insert.lastInsertId().toLongLong();
 }
 
-Register::Added Register::record(const RegisterEvent &event, QString *why)
+Register::Added Register::record(const RegisterEvent &event, QString *why, Origin origin)
 {
     if (!m_open) {
         *why = QCoreApplication::translate("Register", "the register is not open.");
@@ -395,7 +558,9 @@ Register::Added Register::record(const RegisterEvent &event, QString *why)
         *why = m_readOnlyReason;
         return Added::Failed;
     }
-    if (hasEvent(event.key) || (!event.backupImage.isEmpty() && hasBackup(event.backupImage)))
+    const QString uuid = event.uuid.isEmpty() ? eventUuid(event.key) : event.uuid;
+    if (hasEvent(event.key) || hasUuid(uuid) ||
+        (!event.backupImage.isEmpty() && hasBackup(event.backupImage)))
         return Added::Known;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // Inside an import's transaction already, or one of its own.
@@ -418,8 +583,8 @@ Register::Added Register::record(const RegisterEvent &event, QString *why)
     insert.prepare(QStringLiteral(
         "INSERT INTO events(key, unit_id, time, utc_ms, direction, outcome, verify_failed, port,"
         " operator, host, profile, batch_label, batch_row, batch_run, half_written, backup_image,"
-        " backup_profile, sim, image_sha, detail, version)"
-        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " backup_profile, sim, image_sha, detail, version, uuid, sent)"
+        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QDateTime time = event.time.toOffsetFromUtc(event.time.offsetFromUtc());
     insert.addBindValue(event.key);
     insert.addBindValue(unitId > 0 ? QVariant(unitId) : QVariant());
@@ -442,6 +607,8 @@ Register::Added Register::record(const RegisterEvent &event, QString *why)
     insert.addBindValue(nullable(event.imageSha256));
     insert.addBindValue(nullable(event.detail));
     insert.addBindValue(nullable(event.version));
+    insert.addBindValue(uuid);
+    insert.addBindValue(origin == Origin::Team ? 1 : 0);
     if (!exec(insert, why))
         return fail();
     if (unitId > 0 && !refreshUnit(unitId, why))
@@ -749,13 +916,10 @@ QList<HistoryEntry> Register::history(qint64 unitId, QString *why) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT e.key, e.time, e.direction, e.outcome, e.verify_failed, e.port, e.operator,"
-        " e.host, e.profile, e.batch_label, e.batch_row, e.batch_run, e.half_written,"
-        " e.backup_image, e.backup_profile, e.sim, e.image_sha, e.detail, e.version,"
-        " i.sha256 IS NOT NULL"
-        " FROM events e LEFT JOIN images i ON i.sha256 = e.image_sha"
-        " WHERE e.unit_id = ? ORDER BY e.utc_ms, e.id"));
+    query.prepare(QStringLiteral("SELECT %1, i.sha256 IS NOT NULL"
+                                 " FROM events e LEFT JOIN images i ON i.sha256 = e.image_sha"
+                                 " WHERE e.unit_id = ? ORDER BY e.utc_ms, e.id")
+                      .arg(QLatin1StringView(kEventColumns)));
     query.addBindValue(unitId);
     QList<HistoryEntry> entries;
     if (!exec(query, why))
@@ -763,27 +927,9 @@ QList<HistoryEntry> Register::history(qint64 unitId, QString *why) const
     QString previous;
     while (query.next()) {
         HistoryEntry h;
-        RegisterEvent &e = h.event;
-        e.key = textOf(query.value(0));
-        e.time = QDateTime::fromString(textOf(query.value(1)), Qt::ISODateWithMs);
-        e.direction = textOf(query.value(2));
-        e.outcome = Outcome(query.value(3).toInt());
-        e.verifyFailed = query.value(4).toInt() != 0;
-        e.port = textOf(query.value(5));
-        e.operatorName = textOf(query.value(6));
-        e.host = textOf(query.value(7));
-        e.profile = textOf(query.value(8));
-        e.batchLabel = textOf(query.value(9));
-        e.batchRow = query.value(10).toInt();
-        e.batchRun = textOf(query.value(11));
-        e.halfWritten = query.value(12).toInt() != 0;
-        e.backupImage = textOf(query.value(13));
-        e.backupProfile = textOf(query.value(14));
-        e.sim = textOf(query.value(15));
-        e.imageSha256 = textOf(query.value(16));
-        e.detail = textOf(query.value(17));
-        e.version = textOf(query.value(18));
-        h.state = e.isState() && query.value(19).toBool();
+        h.event = readEvent(query);
+        const RegisterEvent &e = h.event;
+        h.state = e.isState() && query.value(20).toBool();
         if (h.state) {
             if (previous.isEmpty())
                 h.first = true;

@@ -60,6 +60,13 @@ struct HistoryEntry
     QList<Difference> changes; // from the state before; empty when none or not a state
 };
 
+// An event that waits to be sent to the team's server, with its image.
+struct PendingEvent
+{
+    qint64 id = 0; // its row in this register
+    RegisterEvent event;
+};
+
 // What an erasure took out of the register.
 struct RegisterErasure
 {
@@ -79,7 +86,8 @@ struct RegisterErasure
 class Register
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    // 2: every event has a UUID, and whether it has been sent to the team's server.
+    static constexpr int kSchemaVersion = 2;
 
     explicit Register(const QString &path, const PhoneNumber &numbers = PhoneNumber());
     ~Register();
@@ -103,8 +111,11 @@ public:
     bool isEmpty() const;
 
     enum class Added { New, Known, Failed };
-    // Adds an event (a known key or backup adds nothing) and brings its unit up to date.
-    Added record(const RegisterEvent &event, QString *why);
+    // Where an event comes from: a transfer of this laptop (it waits to be sent to the
+    // team's server), or the team's server (it is there already).
+    enum class Origin { Here, Team };
+    // Adds an event (a known key, UUID or backup adds nothing) and brings its unit up to date.
+    Added record(const RegisterEvent &event, QString *why, Origin origin = Origin::Here);
 
     // Many records in one transaction, for an import.
     bool begin(QString *why);
@@ -112,6 +123,7 @@ public:
     void rollback();
 
     bool hasEvent(const QString &key) const;
+    bool hasUuid(const QString &uuid) const;
     bool hasBackup(const QString &imageFileName) const;
 
     QList<UnitSummary> units(const UnitQuery &query, QString *why) const;
@@ -127,6 +139,15 @@ public:
     // secure_delete). False, with `why`, when it could not be done; then nothing is gone.
     bool erase(qint64 unitId, RegisterErasure *removed, QString *why);
 
+    // The oldest events not yet sent to the team's server, at most `limit`, with images.
+    QList<PendingEvent> pending(int limit, QString *why) const;
+    // How many events wait to be sent.
+    qint64 pendingCount() const;
+    // The server holds these events now.
+    bool markSent(const QList<qint64> &ids, QString *why);
+    // Every event of this laptop waits again (the team's server is another one now).
+    bool markAllUnsent(QString *why);
+
     // Counts for a report: units, events, images.
     qint64 count(const char *table) const;
     // A value kept beside the data (the journal's length imported, ...).
@@ -139,6 +160,7 @@ public:
 
 private:
     bool createOrMigrate(int version, QString *why);
+    bool fillEventUuids(QString *why);
     qint64 unitFor(const RegisterEvent &event, QString *why);
     bool refreshUnit(qint64 unitId, QString *why);
     bool storeImage(const QString &sha256, const QByteArray &image, QString *why);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QUuid>
 
 namespace talvimo {
 
@@ -25,6 +26,13 @@ QString profileBesides(const QString &imageName)
 }
 
 } // namespace
+
+QString eventUuid(const QString &key)
+{
+    // The namespace of Talvimo's register events: any fixed UUID, never to change.
+    static const QUuid ns(QStringLiteral("6f0c5a52-37d4-4c8e-9a57-0b9c2e7f1d43"));
+    return QUuid::createUuidV5(ns, key).toString(QUuid::WithoutBraces);
+}
 
 QString hostName()
 {

@@ -20,6 +20,10 @@ struct RegisterEvent
     // recorded as it happened and the same line imported later are one event), or
     // "backup:" and the name of a backup no journal line names.
     QString key;
+    // Tells the event from every other wherever it is kept, on this laptop or on the team's
+    // server: made where the transfer happened from its key (eventUuid), so that the same
+    // transfer imported again, or sent twice, is still one event. Empty: made when recorded.
+    QString uuid;
     QDateTime time;    // when the transfer ended, with its offset from UTC
     QString direction; // download, upload, verify, backup
     Outcome outcome = Outcome::Stopped;
@@ -52,6 +56,9 @@ RegisterEvent eventFromJournal(const JournalEntry &entry, const QByteArray &imag
 // (2024-05-01_14-03-22.123_download_+4930123456.bin) and its image; nullopt-like (empty
 // key) when the name is not one a backup is given.
 RegisterEvent eventFromBackup(const QString &fileName, const QByteArray &image);
+
+// The event's UUID (version 5, from its key): the same key gives the same UUID on any machine.
+QString eventUuid(const QString &key);
 
 // This machine's name, as events record it (the user: core/Operator.h).
 QString hostName();

@@ -154,8 +154,9 @@ void tst_WindowRecords::toolsMenuHoldsTheCommands()
                         "Recent Profiles", "Back up the unit before writing", "Open Backups Folder",
                         QString::fromUtf8("Print Settings Sheet\u2026"),
                         QString::fromUtf8("Save Settings Sheet as PDF\u2026"),
-                        QString::fromUtf8("Units\u2026"), QString::fromUtf8("Diagnose Port\u2026"),
-                        "Open Traces Folder", "Language", "About Talvimo Configurator"}));
+                        QString::fromUtf8("Units\u2026"), QString::fromUtf8("Team Register\u2026"),
+                        QString::fromUtf8("Diagnose Port\u2026"), "Open Traces Folder", "Language",
+                        "About Talvimo Configurator"}));
     auto *option =
         m_window->toolsMenu().menu()->findChild<QAction *>(QStringLiteral("act_backupFirst"));
     QVERIFY(option);

@@ -137,6 +137,7 @@ private slots:
     void theTransferGoesOnWhenTheRegisterFails_data();
     void theTransferGoesOnWhenTheRegisterFails();
     void theRegisterIsPrivate();
+    void anOlderRegisterGetsUuidsAndAnOutbox();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -476,8 +477,10 @@ void tst_Register::theTransferGoesOnWhenTheRegisterFails()
         other.setDatabaseName(registerPath());
         QVERIFY(other.open());
         QSqlQuery query(other);
-        QVERIFY(query.exec(failure == Failure::Locked ? QStringLiteral("BEGIN EXCLUSIVE")
-                                                      : QStringLiteral("PRAGMA user_version=2")));
+        QVERIFY(query.exec(
+            failure == Failure::Locked
+                ? QStringLiteral("BEGIN EXCLUSIVE")
+                : QStringLiteral("PRAGMA user_version=%1").arg(Register::kSchemaVersion + 1)));
         break;
     }
     case Failure::Corrupt: {
@@ -511,8 +514,10 @@ void tst_Register::theTransferGoesOnWhenTheRegisterFails()
 
     // The other program lets go, the disk has room again; a corrupt register is set aside.
     if (other.isOpen()) {
-        QSqlQuery(other).exec(failure == Failure::Locked ? QStringLiteral("ROLLBACK")
-                                                         : QStringLiteral("PRAGMA user_version=1"));
+        QSqlQuery(other).exec(
+            failure == Failure::Locked
+                ? QStringLiteral("ROLLBACK")
+                : QStringLiteral("PRAGMA user_version=%1").arg(Register::kSchemaVersion));
         other.close();
         other = {};
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
@@ -564,6 +569,58 @@ void tst_Register::theRegisterIsPrivate()
     db.close();
     db = {};
     QSqlDatabase::removeDatabase(QStringLiteral("look"));
+}
+
+void tst_Register::anOlderRegisterGetsUuidsAndAnOutbox()
+{
+    const QDateTime t0 = QDateTime::currentDateTime();
+    {
+        Register reg(registerPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        for (const char *key : {"a", "b", "c"})
+            QCOMPARE(reg.record(makeEvent(key, imageOf({{"edt_own", "0401234567"}}), t0), &why),
+                     Register::Added::New);
+    }
+    // The register as the version before UUIDs left it.
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(registerPath());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const char *statement :
+             {"DROP INDEX events_uuid", "DROP INDEX events_outbox",
+              "ALTER TABLE events DROP COLUMN uuid", "ALTER TABLE events DROP COLUMN sent",
+              "PRAGMA user_version=1"})
+            QVERIFY2(query.exec(QLatin1StringView(statement)), statement);
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    // Every event kept has the UUID its key gives, and waits to be sent.
+    QCOMPARE(reg.pendingCount(), 3);
+    const QList<PendingEvent> pending = reg.pending(10, &why);
+    QCOMPARE(pending.size(), 3);
+    for (const PendingEvent &p : pending) {
+        QCOMPARE(p.event.uuid, eventUuid(p.event.key));
+        QCOMPARE(p.event.image.size(), 3584);
+    }
+    // An event known by its UUID alone (another key) adds nothing; one from the team's
+    // server does not wait to be sent.
+    RegisterEvent same = makeEvent("other key", imageOf({}), t0);
+    same.uuid = eventUuid(QStringLiteral("a"));
+    QCOMPARE(reg.record(same, &why), Register::Added::Known);
+    QCOMPARE(reg.record(makeEvent("d", imageOf({}), t0), &why, Register::Origin::Team),
+             Register::Added::New);
+    QCOMPARE(reg.pendingCount(), 3);
+    QVERIFY2(reg.markSent({pending[0].id, pending[2].id}, &why), qPrintable(why));
+    QCOMPARE(reg.pendingCount(), 1);
+    QCOMPARE(reg.pending(10, &why).value(0).event.key, pending[1].event.key);
 }
 
 QTEST_GUILESS_MAIN(tst_Register)

@@ -34,6 +34,7 @@ enum ExitCode {
     FileError = 8,      // a file could not be used: missing, unreadable, neither a profile nor
                         // an image, or an output not written whole; the unit was not touched
     NotAsWritten = 9,   // --strict: values would not reach the unit as written; nothing sent
+    TeamError = 10,     // the team register's server could not be used: the events wait
     // A signal stopped the command: 128 + its number, as shells count it (130 for Ctrl+C,
     // 143 for SIGTERM, 129 for SIGHUP). 130 also when a batch stopped for want of Enter.
     Interrupted = 130,

@@ -19,6 +19,9 @@ int runUnits(const QStringList &arguments);
 int runUnitsShow(const QStringList &arguments);   // units show
 int runUnitsExport(const QStringList &arguments); // units export
 int runRegister(const QStringList &arguments);
+int runRegisterConnect(const QStringList &arguments); // register connect, disconnect
+int runRegisterStatus(const QStringList &arguments);  // register status
+int runRegisterSync(const QStringList &arguments);    // register sync
 int runPrune(const QStringList &arguments);
 int runJournal(const QStringList &arguments);
 int runErase(const QStringList &arguments);

@@ -3,6 +3,7 @@
 #include "Cli.h"
 #include "records/Backups.h"
 #include "register/Import.h"
+#include "team/TeamSetting.h"
 
 namespace talvimo::cli {
 
@@ -32,6 +33,21 @@ std::unique_ptr<Register> openRegister()
                     "(talvimo register import lists them).")
                 .arg(caught.problems.size()));
     return reg;
+}
+
+void sayWhichRegister(const Register &reg, const QString &command)
+{
+    if (teamSetting().url.isEmpty())
+        return;
+    const QDateTime last =
+        QDateTime::fromString(reg.meta(QStringLiteral("team.lastSync")), Qt::ISODate);
+    say(last.isValid()
+            ? Cli::tr("%1: searched this laptop's register, which holds the team register's "
+                      "events as of the last sync (%2); talvimo register sync fetches newer ones.")
+                  .arg(command, last.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+            : Cli::tr("%1: searched this laptop's register only: no sync with the team register "
+                      "has gone through yet (talvimo register sync).")
+                  .arg(command));
 }
 
 std::optional<UnitQuery> UnitFilterOptions::read(const QCommandLineParser &parser,

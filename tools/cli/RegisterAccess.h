@@ -17,6 +17,10 @@ namespace talvimo::cli {
 // when it cannot be opened.
 std::unique_ptr<Register> openRegister();
 
+// With a team register set, says on standard error which register a search read: this
+// laptop's, holding the team's events as of the last sync.
+void sayWhichRegister(const Register &reg, const QString &command);
+
 // The conditions `talvimo units` and `units export` take.
 struct UnitFilterOptions
 {

@@ -1,4 +1,5 @@
-// talvimo register import: reads the backups and the journal into the unit register.
+// talvimo register import: reads the backups and the journal into the unit register;
+// connect, disconnect, status and sync (the team's register) are files of their own.
 #include "Cli.h"
 #include "Commands.h"
 #include "records/Backups.h"
@@ -13,12 +14,22 @@ namespace talvimo::cli {
 
 int runRegister(const QStringList &arguments)
 {
+    const QString sub = arguments.value(1);
+    if (sub == u"connect" || sub == u"disconnect")
+        return runRegisterConnect(arguments.mid(1));
+    if (sub == u"status")
+        return runRegisterStatus(arguments.mid(1));
+    if (sub == u"sync")
+        return runRegisterSync(arguments.mid(1));
+
     QCommandLineParser parser;
     parser.setApplicationDescription(Cli::tr(
         "talvimo register import: reads every backup and journal line of the data folder "
         "into the unit register (register.sqlite in the data folder). Importing again adds "
         "nothing; a line or backup that cannot be read is listed with its reason. A register "
-        "that cannot be read is moved aside, kept, and made again."));
+        "that cannot be read is moved aside, kept, and made again.\n"
+        "The team's register on a PostgreSQL server: talvimo register connect URL, "
+        "disconnect, status and sync (each with --help)."));
     parser.addPositionalArgument(QStringLiteral("register"), QString());
     parser.addPositionalArgument(QStringLiteral("import"), QString());
     const QCommandLineOption json(QStringLiteral("json"), Cli::tr("Print JSON."));
@@ -26,7 +37,7 @@ int runRegister(const QStringList &arguments)
     if (!parseArguments(parser, QStringLiteral("register"), arguments))
         return Usage;
     if (parser.positionalArguments() != QStringList{QStringLiteral("import")}) {
-        say(Cli::tr("talvimo register takes: import."));
+        say(Cli::tr("talvimo register takes: import, connect URL, disconnect, status or sync."));
         return Usage;
     }
     const QString path = Register::defaultPath();

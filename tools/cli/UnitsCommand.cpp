@@ -78,6 +78,7 @@ int runUnits(const QStringList &arguments)
     const std::unique_ptr<Register> reg = openRegister();
     if (!reg)
         return FileError;
+    sayWhichRegister(*reg, QStringLiteral("talvimo units"));
     const std::optional<QList<UnitSummary>> found =
         findUnits(*reg, *query, QStringLiteral("talvimo units"));
     if (!found)

@@ -88,6 +88,7 @@ int runUnitsShow(const QStringList &arguments)
     const std::unique_ptr<Register> reg = openRegister();
     if (!reg)
         return FileError;
+    sayWhichRegister(*reg, QStringLiteral("talvimo units show"));
     QString why;
     const std::optional<UnitSummary> unit = reg->unit(words[0], &why);
     if (!unit) {

@@ -53,7 +53,8 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("Cli", "the units of the register: list, search, show SIM, export --csv"),
      &runUnits},
     {"register",
-     QT_TRANSLATE_NOOP("Cli", "register import: read the backups and journal into the register"),
+     QT_TRANSLATE_NOOP("Cli", "register import | connect URL | status | sync: the register, and "
+                              "the team's on a PostgreSQL server"),
      &runRegister},
     {"prune",
      QT_TRANSLATE_NOOP("Cli",
@@ -85,7 +86,8 @@ QString usage()
         "7 batch: a unit was not programmed, 8 a file could not be used (missing,\n"
         "unreadable, neither a profile nor a 3,584-byte image, or an output not written\n"
         "whole: nothing was sent; prune: a file not removed), 9 --strict found values that\n"
-        "would not reach the unit as written (nothing was sent); 128 + the signal's number\n"
+        "would not reach the unit as written (nothing was sent), 10 register sync: the\n"
+        "team register's server could not be used (the events wait); 128 + the signal's number\n"
         "when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way\n"
         "is journalled as stopped, half-written if writing had begun).\n"
         "\nRecords: every transfer adds a line to journal.csv, and every successful one\n"
