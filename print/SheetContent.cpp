@@ -8,7 +8,6 @@
 #include "transfer/TransferGeometry.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <vector>
 

@@ -430,10 +430,6 @@ Ein Profil, das nicht verwendet werden kann, oder eine Ausgabe, die nicht vollst
         <translation>die Geräte des Registers: Liste, Suche, show SIM, export --csv</translation>
     </message>
     <message>
-        <source>register import: read the backups and journal into the register</source>
-        <translation>register import: Sicherungen und Protokoll ins Register einlesen</translation>
-    </message>
-    <message>
         <source>Usage: talvimo COMMAND [options]   (talvimo COMMAND --help for its options)
 
 Writes settings into a Talvimo alarm unit, reads them back, and more.
@@ -542,16 +538,8 @@ Befehle:
         <translation>JSON für Programme statt einer Tabelle ausgeben.</translation>
     </message>
     <message>
-        <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.</source>
-        <translation>talvimo register import: liest jede Sicherung und Protokollzeile des Datenordners in das Geräteregister (register.sqlite im Datenordner). Erneutes Importieren fügt nichts hinzu; eine Zeile oder Sicherung, die nicht gelesen werden kann, wird mit ihrem Grund aufgeführt. Ein Register, das nicht gelesen werden kann, wird beiseitegelegt, aufbewahrt und neu erstellt.</translation>
-    </message>
-    <message>
         <source>Print JSON.</source>
         <translation>JSON ausgeben.</translation>
-    </message>
-    <message>
-        <source>talvimo register takes: import.</source>
-        <translation>talvimo register erwartet: import.</translation>
     </message>
     <message>
         <source>The register could not be read; it was moved to %1 and is made again.</source>
@@ -820,77 +808,6 @@ Exit-Status: 0 die Kette ist vollständig (oder es gibt noch kein Protokoll), 6 
         <translation>talvimo: Das Register kennt keine Einstellungen von Gerät %1.</translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify) or a journal line was changed (journal verify),
-7 batch: a unit was not programmed, 8 a file could not be used (missing,
-unreadable, neither a profile nor a 3,584-byte image, or an output not written
-whole: nothing was sent; prune: a file not removed), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
-10 are kept. --no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), kept for 30 days; --trace FILE writes one where you want it. The
-[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
-change both; talvimo prune applies them at once.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.
-
-What is kept is personal data: the data, cache and settings folders are yours
-alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
-another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
-keeps it for a support case), and each journal line carries the SHA-256 of the
-line before it (talvimo journal verify). talvimo erase --unit SIM removes every
-record of one client&apos;s unit.</source>
-        <translation>
-Exit-Status: 0 Erfolg, 1 Aufruffehler, 2 der Port öffnete sich nicht, 3 das
-Gerät antwortete nicht mehr oder lehnte wiederholt ab (&quot;Command Over Time&quot;),
-4 das Gerät antwortete nie, 5 das Profil (oder die Sicherung vor einem
-Schreibvorgang) wurde nicht gespeichert, 6 die Einstellungen weichen ab (diff,
-download --verify) oder eine Protokollzeile wurde geändert (journal verify),
-7 batch: ein Gerät wurde nicht programmiert, 8 eine Datei war nicht verwendbar
-(fehlt, unlesbar, weder Profil noch 3.584-Byte-Abbild, oder eine Ausgabe nicht
-vollständig geschrieben: nichts gesendet; prune: eine Datei nicht entfernt),
-9 --strict fand Werte, die nicht wie geschrieben im Gerät ankämen (nichts
-gesendet); 128 + Nummer des Signals, wenn eines ihn beendete: 130 Strg+C,
-143 SIGTERM, 129 SIGHUP (die laufende Übertragung wird als gestoppt
-protokolliert, als halb geschrieben, wenn das Schreiben begonnen hatte).
-
-Aufzeichnungen: Jede Übertragung fügt journal.csv eine Zeile hinzu, und jede
-erfolgreiche bewahrt eine Sicherung der Geräteeinstellungen auf (NAME.bin, die
-3.584 Bytes, und NAME.sf, ein Profil), im Ordner backups des Datenordners
-(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR verlegt den Datenordner). Von
-jedem Gerät bleiben die erste Sicherung und die neuesten 10 erhalten.
---no-backup und --no-journal schalten sie für einen Lauf ab.
-
-Jedes Schreiben und Lesen, bei dem das Gerät antwortete, hinterlässt einen
-Mitschnitt der seriellen Leitung im Ordner traces des Caches
-(~/.cache/talvimo/traces; TALVIMO_CACHE_DIR verlegt ihn), wo er 30 Tage lang
-bleibt; --trace DATEI schreibt einen dorthin, wo Sie ihn haben wollen. Die
-Einstellungen unter [retention] in ~/.config/talvimo/configurator.conf
-(backups=, traceDays=) steuern beides; talvimo prune wendet sie sofort an.
-Ein relativer TALVIMO_DATA_DIR oder TALVIMO_CACHE_DIR gilt ab dem Ordner, in
-dem talvimo startet, gleich welcher Ordner später der aktuelle ist.
-
-Was aufbewahrt wird, sind personenbezogene Daten: Daten-, Cache- und
-Einstellungsordner gehören allein Ihnen (Modus 0700, jede Datei darin 0600),
-ein Ordner, der ein symbolischer Link ist oder einem anderen Benutzer gehört,
-wird abgelehnt, Mitschnitte zeigen das Passwort des Geräts als **
-(--trace-secrets behält es für einen Supportfall), und jede Protokollzeile
-trägt den SHA-256-Hash der Zeile davor (talvimo journal verify).
-talvimo erase --unit SIM löscht alle Aufzeichnungen zum Gerät eines Kunden.</translation>
-    </message>
-    <message>
         <source>talvimo erase: removes every record of one client&apos;s unit: its backups, the serial traces that hold its SIM number and its rows in the unit register (the register&apos;s file is then vacuumed, so that its freed pages hold nothing of it). Its journal lines become tombstones that keep the time, direction, port and outcome, with a salted SHA-256 in place of the number, the profile, the backup and the label; the salt is kept nowhere, so a tombstone cannot be matched to a number. The journal&apos;s chain is linked again from the first line changed, and the receipt says from which. Profiles the user saved elsewhere are the user&apos;s: the receipt names those the register knows of, and they are not deleted. Asks first on a terminal; without one, --yes is needed. Exit 8 when nothing of the unit is kept.</source>
         <translation>talvimo erase: entfernt alle Aufzeichnungen zum Gerät eines Klienten: seine Sicherungen, die Mitschnitte der seriellen Leitung mit seiner SIM-Nummer und seine Zeilen im Geräteregister (die Datei des Registers wird danach verdichtet, damit ihre freigegebenen Seiten nichts davon enthalten). Seine Protokollzeilen werden zu Löschvermerken, die Zeit, Richtung, Port und Ergebnis behalten, mit einem gesalzenen SHA-256 anstelle der Nummer, des Profils, der Sicherung und der Bezeichnung; das Salz wird nirgends aufbewahrt, sodass ein Löschvermerk keiner Nummer zugeordnet werden kann. Die Kette des Protokolls wird ab der ersten geänderten Zeile neu verknüpft, und der Beleg nennt die Zeile. Profile, die der Benutzer anderswo gespeichert hat, gehören dem Benutzer: Der Beleg nennt die, die das Register kennt, und sie werden nicht gelöscht. Fragt zuerst an einem Terminal; ohne Terminal ist --yes nötig. Exit-Status 8, wenn vom Gerät nichts aufbewahrt ist.</translation>
     </message>
@@ -929,6 +846,157 @@ talvimo erase --unit SIM löscht alle Aufzeichnungen zum Gerät eines Kunden.</t
     <message>
         <source>talvimo erase: nothing is left of unit %1: no backup, trace, journal line or register row holds it.</source>
         <translation>talvimo erase: Von Gerät %1 ist nichts mehr vorhanden: keine Sicherung, kein Mitschnitt, keine Protokollzeile und keine Registerzeile enthält es.</translation>
+    </message>
+    <message>
+        <source>register import | connect URL | status | sync: the register, and the team&apos;s on a PostgreSQL server</source>
+        <translation>register import | connect URL | status | sync: das Geräteregister und das des Teams auf einem PostgreSQL-Server</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent), 10 register sync: the
+team register&apos;s server could not be used (the events wait); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify). talvimo erase --unit SIM removes every
+record of one client&apos;s unit.</source>
+        <translation>
+Exit-Status: 0 Erfolg, 1 Aufruffehler, 2 der Port öffnete sich nicht, 3 das
+Gerät antwortete nicht mehr oder lehnte wiederholt ab (&quot;Command Over Time&quot;),
+4 das Gerät antwortete nie, 5 das Profil (oder die Sicherung vor einem
+Schreibvorgang) wurde nicht gespeichert, 6 die Einstellungen weichen ab (diff,
+download --verify) oder eine Protokollzeile wurde geändert (journal verify),
+7 batch: ein Gerät wurde nicht programmiert, 8 eine Datei war nicht verwendbar
+(fehlt, unlesbar, weder Profil noch 3.584-Byte-Abbild, oder eine Ausgabe nicht
+vollständig geschrieben: nichts gesendet; prune: eine Datei nicht entfernt),
+9 --strict fand Werte, die nicht wie geschrieben im Gerät ankämen (nichts
+gesendet), 10 register sync: Der Server des Team-Registers war nicht
+nutzbar (die Ereignisse warten); 128 + Nummer des Signals, wenn eines ihn beendete: 130 Strg+C,
+143 SIGTERM, 129 SIGHUP (die laufende Übertragung wird als gestoppt
+protokolliert, als halb geschrieben, wenn das Schreiben begonnen hatte).
+
+Aufzeichnungen: Jede Übertragung fügt journal.csv eine Zeile hinzu, und jede
+erfolgreiche bewahrt eine Sicherung der Geräteeinstellungen auf (NAME.bin, die
+3.584 Bytes, und NAME.sf, ein Profil), im Ordner backups des Datenordners
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR verlegt den Datenordner). Von
+jedem Gerät bleiben die erste Sicherung und die neuesten 10 erhalten.
+--no-backup und --no-journal schalten sie für einen Lauf ab.
+
+Jedes Schreiben und Lesen, bei dem das Gerät antwortete, hinterlässt einen
+Mitschnitt der seriellen Leitung im Ordner traces des Caches
+(~/.cache/talvimo/traces; TALVIMO_CACHE_DIR verlegt ihn), wo er 30 Tage lang
+bleibt; --trace DATEI schreibt einen dorthin, wo Sie ihn haben wollen. Die
+Einstellungen unter [retention] in ~/.config/talvimo/configurator.conf
+(backups=, traceDays=) steuern beides; talvimo prune wendet sie sofort an.
+Ein relativer TALVIMO_DATA_DIR oder TALVIMO_CACHE_DIR gilt ab dem Ordner, in
+dem talvimo startet, gleich welcher Ordner später der aktuelle ist.
+
+Was aufbewahrt wird, sind personenbezogene Daten: Daten-, Cache- und
+Einstellungsordner gehören allein Ihnen (Modus 0700, jede Datei darin 0600),
+ein Ordner, der ein symbolischer Link ist oder einem anderen Benutzer gehört,
+wird abgelehnt, Mitschnitte zeigen das Passwort des Geräts als **
+(--trace-secrets behält es für einen Supportfall), und jede Protokollzeile
+trägt den SHA-256-Hash der Zeile davor (talvimo journal verify).
+talvimo erase --unit SIM löscht alle Aufzeichnungen zum Gerät eines Kunden.</translation>
+    </message>
+    <message>
+        <source>%1: searched this laptop&apos;s register, which holds the team register&apos;s events as of the last sync (%2); talvimo register sync fetches newer ones.</source>
+        <translation>%1: im Register dieses Laptops gesucht, das die Ereignisse des Team-Registers mit dem Stand der letzten Synchronisierung hält (%2); talvimo register sync holt neuere.</translation>
+    </message>
+    <message>
+        <source>%1: searched this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
+        <translation>%1: nur im Register dieses Laptops gesucht: Noch keine Synchronisierung mit dem Team-Register ist gelungen (talvimo register sync).</translation>
+    </message>
+    <message>
+        <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.
+The team&apos;s register on a PostgreSQL server: talvimo register connect URL, disconnect, status and sync (each with --help).</source>
+        <translation>talvimo register import: liest jede Sicherung und Protokollzeile des Datenordners in das Geräteregister (register.sqlite im Datenordner). Erneutes Importieren fügt nichts hinzu; eine Zeile oder Sicherung, die nicht gelesen werden kann, wird mit ihrem Grund aufgeführt. Ein Register, das nicht gelesen werden kann, wird beiseitegelegt, aufbewahrt und neu erstellt.
+Das Register des Teams auf einem PostgreSQL-Server: talvimo register connect URL, disconnect, status und sync (jeweils mit --help).</translation>
+    </message>
+    <message>
+        <source>talvimo register takes: import, connect URL, disconnect, status or sync.</source>
+        <translation>talvimo register erwartet: import, connect URL, disconnect, status oder sync.</translation>
+    </message>
+    <message>
+        <source>talvimo register disconnect: forgets the team register&apos;s address. The register on this laptop stays as it is.</source>
+        <translation>talvimo register disconnect: vergisst die Adresse des Team-Registers. Das Register auf diesem Laptop bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>talvimo register connect URL: keeps the address of the team&apos;s register on a PostgreSQL server, such as postgresql://installer@registry.example/care, and tries it once. The password never goes into the address: libpq reads it from ~/.pgpass, or a client certificate stands for it. A server that is not this machine is reached with TLS, its certificate checked (sslmode=verify-full), unless the address says otherwise. TALVIMO_REGISTER_URL, when set, is used instead.</source>
+        <translation>talvimo register connect URL: speichert die Adresse des Team-Registers auf einem PostgreSQL-Server, etwa postgresql://installer@registry.example/care, und probiert sie einmal aus. Das Passwort gehört nie in die Adresse: libpq liest es aus ~/.pgpass, oder ein Client-Zertifikat ersetzt es. Ein Server, der nicht dieser Rechner ist, wird über TLS erreicht und sein Zertifikat geprüft (sslmode=verify-full), sofern die Adresse nichts anderes sagt. Ist TALVIMO_REGISTER_URL gesetzt, wird stattdessen sie verwendet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address.</source>
+        <translation>Die Adresse des Servers.</translation>
+    </message>
+    <message>
+        <source>talvimo register disconnect takes nothing more.</source>
+        <translation>talvimo register disconnect erwartet nichts weiter.</translation>
+    </message>
+    <message>
+        <source>talvimo register connect takes the server&apos;s address: postgresql://USER@HOST/DATABASE.</source>
+        <translation>talvimo register connect erwartet die Adresse des Servers: postgresql://BENUTZER@HOST/DATENBANK.</translation>
+    </message>
+    <message>
+        <source>talvimo: TALVIMO_REGISTER_URL is set, and is used instead of the stored address while it is.</source>
+        <translation>talvimo: TALVIMO_REGISTER_URL ist gesetzt und wird, solange sie gesetzt ist, statt der gespeicherten Adresse verwendet.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s address is forgotten; the register on this laptop stays.</source>
+        <translation>Die Adresse des Team-Registers ist vergessen; das Register auf diesem Laptop bleibt.</translation>
+    </message>
+    <message>
+        <source>The address is kept, but the server could not be used now:</source>
+        <translation>Die Adresse ist gespeichert, aber der Server war gerade nicht nutzbar:</translation>
+    </message>
+    <message>
+        <source>The team register at %1 answers; talvimo register sync sends this laptop&apos;s events and fetches the others&apos;.</source>
+        <translation>Das Team-Register unter %1 antwortet; talvimo register sync sendet die Ereignisse dieses Laptops und holt die der anderen.</translation>
+    </message>
+    <message>
+        <source>talvimo register status: the team register&apos;s address, how many events of this laptop wait to be sent to it, and when the last sync went through. It does not reach the server (talvimo register sync does).</source>
+        <translation>talvimo register status: die Adresse des Team-Registers, wie viele Ereignisse dieses Laptops darauf warten, dorthin gesendet zu werden, und wann die letzte Synchronisierung gelang. Es nimmt keine Verbindung zum Server auf (das tut talvimo register sync).</translation>
+    </message>
+    <message>
+        <source>talvimo register status takes nothing more.</source>
+        <translation>talvimo register status erwartet nichts weiter.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync: sends the team register every event of this laptop it does not have yet, then fetches the events the other installers sent. Run it whenever the server can be reached; until then the events wait here, and a sync cut short loses and doubles nothing.</source>
+        <translation>talvimo register sync: sendet dem Team-Register jedes Ereignis dieses Laptops, das es noch nicht hat, und holt dann die Ereignisse, die die anderen Installateure gesendet haben. Führen Sie es aus, wann immer der Server erreichbar ist; bis dahin warten die Ereignisse hier, und eine abgebrochene Synchronisierung verliert und verdoppelt nichts.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync takes nothing more.</source>
+        <translation>talvimo register sync erwartet nichts weiter.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
+        <translation>talvimo register sync: Kein Team-Register ist eingestellt (talvimo register connect URL oder TALVIMO_REGISTER_URL).</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +2041,13 @@ Der Port lässt sich öffnen.
     </message>
 </context>
 <context>
+    <name>RegisterSync</name>
+    <message>
+        <source>The register on this laptop cannot be written (%1). Nothing is lost: the server keeps the events and the next sync fetches them; talvimo register import makes the register again from the backups and the journal if it stays broken.</source>
+        <translation>Das Register auf diesem Laptop kann nicht geschrieben werden (%1). Nichts geht verloren: Der Server behält die Ereignisse, und die nächste Synchronisierung holt sie; talvimo register import erstellt das Register aus den Sicherungen und dem Protokoll neu, falls es defekt bleibt.</translation>
+    </message>
+</context>
+<context>
     <name>Retention</name>
     <message>
         <source>The setting %1=%2 in %3 is no whole number from 1 to %4; %5 counts.</source>
@@ -2214,6 +2289,161 @@ Der Port lässt sich öffnen.
     </message>
 </context>
 <context>
+    <name>TeamAddress</name>
+    <message>
+        <source>&quot;%1&quot; is no PostgreSQL address such as postgresql://installer@registry.example/care.</source>
+        <translation>&quot;%1&quot; ist keine PostgreSQL-Adresse wie postgresql://installer@registry.example/care.</translation>
+    </message>
+    <message>
+        <source>The address holds a password, which the settings would keep in the clear: put it in ~/.pgpass (or use a client certificate) and leave it out of the address.</source>
+        <translation>Die Adresse enthält ein Passwort, das die Einstellungen im Klartext speichern würden: Legen Sie es in ~/.pgpass ab (oder verwenden Sie ein Client-Zertifikat) und lassen Sie es aus der Adresse weg.</translation>
+    </message>
+    <message>
+        <source>The value of %1 in the address may not hold blanks, quotes or semicolons.</source>
+        <translation>Der Wert von %1 in der Adresse darf keine Leerzeichen, Anführungszeichen oder Semikolons enthalten.</translation>
+    </message>
+    <message>
+        <source>The address holds &quot;%1&quot;, which is none of: host, port, user, dbname, %2.</source>
+        <translation>Die Adresse enthält &quot;%1&quot;, das keines von diesen ist: host, port, user, dbname, %2.</translation>
+    </message>
+    <message>
+        <source>The address names no database: postgresql://USER@HOST/DATABASE.</source>
+        <translation>Die Adresse nennt keine Datenbank: postgresql://BENUTZER@HOST/DATENBANK.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMark</name>
+    <message>
+        <source>1 event of this laptop waits to be sent to the team register.</source>
+        <translation>1 Ereignis dieses Laptops wartet darauf, ans Team-Register gesendet zu werden.</translation>
+    </message>
+    <message>
+        <source>%1 events of this laptop wait to be sent to the team register.</source>
+        <translation>%1 Ereignisse dieses Laptops warten darauf, ans Team-Register gesendet zu werden.</translation>
+    </message>
+    <message>
+        <source>The team register has every event of this laptop.</source>
+        <translation>Das Team-Register hat jedes Ereignis dieses Laptops.</translation>
+    </message>
+    <message>
+        <source>A sync is under way.</source>
+        <translation>Eine Synchronisierung läuft.</translation>
+    </message>
+    <message>
+        <source>The last sync did not go through: %1</source>
+        <translation>Die letzte Synchronisierung ist nicht gelungen: %1</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Letzte Synchronisierung: %1.</translation>
+    </message>
+    <message>
+        <source>Team register</source>
+        <translation>Team-Register</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRegisterDialog</name>
+    <message>
+        <source>Sync Now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>Team Register</source>
+        <translation>Team-Register</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>Address of the team register</source>
+        <translation>Adresse des Team-Registers</translation>
+    </message>
+    <message>
+        <source>The team&apos;s register on a PostgreSQL server, which every installer&apos;s laptop sends its transfers to and fetches the others&apos; from. The password never goes here: put it in ~/.pgpass, or use a client certificate. A server that is not this computer is reached with TLS and its certificate checked.</source>
+        <translation>Das Register des Teams auf einem PostgreSQL-Server, an das der Laptop jedes Installateurs seine Übertragungen sendet und von dem er die der anderen holt. Das Passwort gehört nie hierher: Legen Sie es in ~/.pgpass ab oder verwenden Sie ein Client-Zertifikat. Ein Server, der nicht dieser Rechner ist, wird über TLS erreicht und sein Zertifikat geprüft.</translation>
+    </message>
+    <message>
+        <source>TALVIMO_REGISTER_URL sets the address while it is set.</source>
+        <translation>TALVIMO_REGISTER_URL bestimmt die Adresse, solange sie gesetzt ist.</translation>
+    </message>
+    <message>
+        <source>No team register is set: this laptop&apos;s register is its own.</source>
+        <translation>Kein Team-Register ist eingestellt: Das Register dieses Laptops ist sein eigenes.</translation>
+    </message>
+    <message>
+        <source>1 event of this laptop waits to be sent.</source>
+        <translation>1 Ereignis dieses Laptops wartet auf das Senden.</translation>
+    </message>
+    <message>
+        <source>%1 events of this laptop wait to be sent.</source>
+        <translation>%1 Ereignisse dieses Laptops warten auf das Senden.</translation>
+    </message>
+    <message>
+        <source>A sync is under way.</source>
+        <translation>Eine Synchronisierung läuft.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Letzte Synchronisierung: %1.</translation>
+    </message>
+    <message>
+        <source>No sync has gone through yet.</source>
+        <translation>Noch keine Synchronisierung ist gelungen.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamServer</name>
+    <message>
+        <source>The team register&apos;s server %1 did not answer in time (%2). The events wait on this laptop and go at the next sync.</source>
+        <translation>Der Server %1 des Team-Registers hat nicht rechtzeitig geantwortet (%2). Die Ereignisse warten auf diesem Laptop und gehen bei der nächsten Synchronisierung.</translation>
+    </message>
+    <message>
+        <source>The connection to the team register&apos;s server %1 broke (%2). What the server had not confirmed is sent again at the next sync: nothing is lost or doubled.</source>
+        <translation>Die Verbindung zum Server %1 des Team-Registers ist abgebrochen (%2). Was der Server nicht bestätigt hatte, wird bei der nächsten Synchronisierung erneut gesendet: Nichts geht verloren oder wird verdoppelt.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 refused the login of %2 (%3). Check the password in ~/.pgpass, or the client certificate, with whoever keeps the server. The events wait on this laptop.</source>
+        <translation>Der Server %1 des Team-Registers hat die Anmeldung von %2 abgelehnt (%3). Prüfen Sie das Passwort in ~/.pgpass oder das Client-Zertifikat mit dem, der den Server betreut. Die Ereignisse warten auf diesem Laptop.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 could not be reached safely (%2). Its certificate must be one this laptop trusts (sslrootcert= in the address, or ~/.postgresql/root.crt). The events wait on this laptop.</source>
+        <translation>Der Server %1 des Team-Registers war nicht sicher erreichbar (%2). Sein Zertifikat muss eines sein, dem dieser Laptop vertraut (sslrootcert= in der Adresse oder ~/.postgresql/root.crt). Die Ereignisse warten auf diesem Laptop.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 holds no team register that %2 may use (%3). Its keeper sets it up with team-register.sql. The events wait on this laptop.</source>
+        <translation>Der Server %1 hält kein Team-Register, das %2 nutzen darf (%3). Wer ihn betreut, richtet es mit team-register.sql ein. Die Ereignisse warten auf diesem Laptop.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 cannot be reached (%2). The events wait on this laptop and go at the next sync; nothing is lost.</source>
+        <translation>Der Server %1 des Team-Registers ist nicht erreichbar (%2). Die Ereignisse warten auf diesem Laptop und gehen bei der nächsten Synchronisierung; nichts geht verloren.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt6sql6-psql): the team register cannot be reached. The events wait on this laptop.</source>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert (das Paket libqt6sql6-psql): Das Team-Register ist nicht erreichbar. Die Ereignisse warten auf diesem Laptop.</translation>
+    </message>
+    <message>
+        <source>its table meta holds no schema or id</source>
+        <translation>seine Tabelle meta enthält kein Schema und keine ID</translation>
+    </message>
+    <message>
+        <source>The team register on %1 was set up by a newer version of Talvimo (its schema %2; this version knows %3). Nothing was sent or fetched: update Talvimo on this laptop. The events wait here.</source>
+        <translation>Das Team-Register auf %1 wurde von einer neueren Talvimo-Version eingerichtet (sein Schema %2; diese Version kennt %3). Nichts wurde gesendet oder geholt: Aktualisieren Sie Talvimo auf diesem Laptop. Die Ereignisse warten hier.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSync</name>
+    <message>
+        <source>The talvimo tool, which sends and fetches the team register&apos;s events, is not installed beside this program.</source>
+        <translation>Das Werkzeug talvimo, das die Ereignisse des Team-Registers sendet und holt, ist nicht neben diesem Programm installiert.</translation>
+    </message>
+    <message>
+        <source>The sync with the team register stopped.</source>
+        <translation>Die Synchronisierung mit dem Team-Register wurde beendet.</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_mset</name>
     <message>
         <source>Information</source>
@@ -2261,6 +2491,10 @@ Der Port lässt sich öffnen.
     <message>
         <source>About Talvimo Configurator</source>
         <translation>Über Talvimo Configurator</translation>
+    </message>
+    <message>
+        <source>Team Register…</source>
+        <translation>Team-Register…</translation>
     </message>
 </context>
 <context>

@@ -430,10 +430,6 @@ Profiili, jota ei voi käyttää, tai tuloste, jota ei voi kirjoittaa kokonaan, 
         <translation>laiterekisterin laitteet: luettelo, haku, show SIM, export --csv</translation>
     </message>
     <message>
-        <source>register import: read the backups and journal into the register</source>
-        <translation>register import: lue varmuuskopiot ja loki laiterekisteriin</translation>
-    </message>
-    <message>
         <source>Usage: talvimo COMMAND [options]   (talvimo COMMAND --help for its options)
 
 Writes settings into a Talvimo alarm unit, reads them back, and more.
@@ -542,16 +538,8 @@ Komennot:
         <translation>Tulosta JSONia ohjelmille taulukon sijaan.</translation>
     </message>
     <message>
-        <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.</source>
-        <translation>talvimo register import: lukee datakansion kaikki varmuuskopiot ja lokirivit laiterekisteriin (register.sqlite datakansiossa). Uusi tuonti ei lisää mitään; rivi tai varmuuskopio, jota ei voi lukea, luetellaan syineen. Rekisteri, jota ei voi lukea, siirretään sivuun, säilytetään ja tehdään uudelleen.</translation>
-    </message>
-    <message>
         <source>Print JSON.</source>
         <translation>Tulosta JSONia.</translation>
-    </message>
-    <message>
-        <source>talvimo register takes: import.</source>
-        <translation>talvimo register ottaa: import.</translation>
     </message>
     <message>
         <source>The register could not be read; it was moved to %1 and is made again.</source>
@@ -820,77 +808,6 @@ Poistumiskoodi: 0 ketju on ehjä (tai lokia ei vielä ole), 6 riviä on muutettu
         <translation>talvimo: rekisteri ei tunne laitteen %1 asetuksia.</translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify) or a journal line was changed (journal verify),
-7 batch: a unit was not programmed, 8 a file could not be used (missing,
-unreadable, neither a profile nor a 3,584-byte image, or an output not written
-whole: nothing was sent; prune: a file not removed), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
-10 are kept. --no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), kept for 30 days; --trace FILE writes one where you want it. The
-[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
-change both; talvimo prune applies them at once.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.
-
-What is kept is personal data: the data, cache and settings folders are yours
-alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
-another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
-keeps it for a support case), and each journal line carries the SHA-256 of the
-line before it (talvimo journal verify). talvimo erase --unit SIM removes every
-record of one client&apos;s unit.</source>
-        <translation>
-Poistumiskoodi: 0 onnistui, 1 käyttövirhe, 2 portti ei auennut, 3 laite lakkasi
-vastaamasta tai kieltäytyi toistuvasti (&quot;Command Over Time&quot;), 4 laite ei
-vastannut lainkaan, 5 profiilia (tai varmuuskopiota ennen kirjoitusta) ei
-tallennettu, 6 asetukset eroavat (diff, download --verify) tai lokiriviä on
-muutettu (journal verify), 7 batch: jotain laitetta ei ohjelmoitu, 8 tiedostoa
-ei voitu käyttää (puuttuu, ei luettavissa, ei profiili eikä 3 584 tavun kuva,
-tai tulostetta ei kirjoitettu kokonaan: mitään ei lähetetty; prune: tiedostoa
-ei poistettu), 9 --strict löysi arvoja, jotka eivät päätyisi laitteeseen
-kirjoitetun mukaisina (mitään ei lähetetty); 128 + signaalin numero, kun
-signaali pysäytti ajon: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (kesken ollut
-siirto kirjataan lokiin pysäytetyksi, puoliksi kirjoitetuksi, jos kirjoitus oli
-alkanut).
-
-Kirjanpito: jokainen siirto lisää rivin tiedostoon journal.csv, ja jokainen
-onnistunut siirto säilyttää varmuuskopion laitteen asetuksista (NIMI.bin,
-3 584 tavua, ja NIMI.sf, profiili) datakansion backups-kansiossa
-(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR siirtää datakansion). Kunkin
-laitteen ensimmäinen varmuuskopio ja sen 10 uusinta säilytetään. --no-backup ja
---no-journal poistavat ne käytöstä yhden ajon ajaksi.
-
-Jokainen kirjoitus ja luku, jossa laite vastasi, jättää sarjaliikenteen
-jäljityksen välimuistin traces-kansioon (~/.cache/talvimo/traces;
-TALVIMO_CACHE_DIR siirtää sen), jossa sitä säilytetään 30 päivää; --trace
-TIEDOSTO kirjoittaa jäljityksen haluamaasi paikkaan. Tiedoston
-~/.config/talvimo/configurator.conf [retention]-asetukset (backups=,
-traceDays=) säätävät kummankin säilytystä; talvimo prune toteuttaa ne heti.
-Suhteellinen TALVIMO_DATA_DIR tai TALVIMO_CACHE_DIR lasketaan kansiosta, jossa
-talvimo käynnistyy, vaikka nykyinen kansio myöhemmin vaihtuisi.
-
-Säilytetty tieto on henkilötietoa: data-, välimuisti- ja asetuskansiot ovat
-vain omiasi (tila 0700, kaikki niiden tiedostot 0600), kansio, joka on
-symbolinen linkki tai toisen käyttäjän, hylätään, jäljitykset näyttävät
-laitteen salasanan muodossa ** (--trace-secrets säilyttää sen tukitapausta
-varten), ja jokainen lokirivi sisältää edellisen rivin SHA-256-tiivisteen
-(talvimo journal verify). talvimo erase --unit SIM poistaa yhden asiakkaan
-laitteen kaikki tiedot.</translation>
-    </message>
-    <message>
         <source>talvimo erase: removes every record of one client&apos;s unit: its backups, the serial traces that hold its SIM number and its rows in the unit register (the register&apos;s file is then vacuumed, so that its freed pages hold nothing of it). Its journal lines become tombstones that keep the time, direction, port and outcome, with a salted SHA-256 in place of the number, the profile, the backup and the label; the salt is kept nowhere, so a tombstone cannot be matched to a number. The journal&apos;s chain is linked again from the first line changed, and the receipt says from which. Profiles the user saved elsewhere are the user&apos;s: the receipt names those the register knows of, and they are not deleted. Asks first on a terminal; without one, --yes is needed. Exit 8 when nothing of the unit is kept.</source>
         <translation>talvimo erase: poistaa kaikki yhden asiakkaan laitteen tiedot: sen varmuuskopiot, sen SIM-numeron sisältävät sarjaliikenteen jäljitykset ja sen rivit laiterekisterissä (rekisterin tiedosto tiivistetään sen jälkeen, jotta sen vapautuneille sivuille ei jää siitä mitään). Sen lokiriveistä tulee poistomerkintöjä, joihin jää aika, suunta, portti ja tulos, ja numeron, profiilin, varmuuskopion ja nimiön tilalle suolattu SHA-256; suolaa ei säilytetä missään, joten poistomerkintää ei voi yhdistää numeroon. Lokin ketju linkitetään uudelleen ensimmäisestä muuttuneesta rivistä alkaen, ja kuitti kertoo mistä. Käyttäjän muualle tallentamat profiilit ovat käyttäjän: kuitti nimeää ne, jotka rekisteri tuntee, eikä niitä poisteta. Kysyy ensin päätteellä; ilman päätettä tarvitaan --yes. Poistumiskoodi 8, kun laitteesta ei ole säilytetty mitään.</translation>
     </message>
@@ -929,6 +846,157 @@ laitteen kaikki tiedot.</translation>
     <message>
         <source>talvimo erase: nothing is left of unit %1: no backup, trace, journal line or register row holds it.</source>
         <translation>talvimo erase: laitteesta %1 ei ole jäljellä mitään: sitä ei ole yhdessäkään varmuuskopiossa, jäljityksessä, lokirivissä tai rekisterin rivissä.</translation>
+    </message>
+    <message>
+        <source>register import | connect URL | status | sync: the register, and the team&apos;s on a PostgreSQL server</source>
+        <translation>register import | connect URL | status | sync: laiterekisteri ja tiimin rekisteri PostgreSQL-palvelimella</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent), 10 register sync: the
+team register&apos;s server could not be used (the events wait); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify). talvimo erase --unit SIM removes every
+record of one client&apos;s unit.</source>
+        <translation>
+Poistumiskoodi: 0 onnistui, 1 käyttövirhe, 2 portti ei auennut, 3 laite lakkasi
+vastaamasta tai kieltäytyi toistuvasti (&quot;Command Over Time&quot;), 4 laite ei
+vastannut lainkaan, 5 profiilia (tai varmuuskopiota ennen kirjoitusta) ei
+tallennettu, 6 asetukset eroavat (diff, download --verify) tai lokiriviä on
+muutettu (journal verify), 7 batch: jotain laitetta ei ohjelmoitu, 8 tiedostoa
+ei voitu käyttää (puuttuu, ei luettavissa, ei profiili eikä 3 584 tavun kuva,
+tai tulostetta ei kirjoitettu kokonaan: mitään ei lähetetty; prune: tiedostoa
+ei poistettu), 9 --strict löysi arvoja, jotka eivät päätyisi laitteeseen
+kirjoitetun mukaisina (mitään ei lähetetty), 10 register sync: tiimirekisterin palvelinta ei
+voitu käyttää (tapahtumat odottavat); 128 + signaalin numero, kun
+signaali pysäytti ajon: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (kesken ollut
+siirto kirjataan lokiin pysäytetyksi, puoliksi kirjoitetuksi, jos kirjoitus oli
+alkanut).
+
+Kirjanpito: jokainen siirto lisää rivin tiedostoon journal.csv, ja jokainen
+onnistunut siirto säilyttää varmuuskopion laitteen asetuksista (NIMI.bin,
+3 584 tavua, ja NIMI.sf, profiili) datakansion backups-kansiossa
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR siirtää datakansion). Kunkin
+laitteen ensimmäinen varmuuskopio ja sen 10 uusinta säilytetään. --no-backup ja
+--no-journal poistavat ne käytöstä yhden ajon ajaksi.
+
+Jokainen kirjoitus ja luku, jossa laite vastasi, jättää sarjaliikenteen
+jäljityksen välimuistin traces-kansioon (~/.cache/talvimo/traces;
+TALVIMO_CACHE_DIR siirtää sen), jossa sitä säilytetään 30 päivää; --trace
+TIEDOSTO kirjoittaa jäljityksen haluamaasi paikkaan. Tiedoston
+~/.config/talvimo/configurator.conf [retention]-asetukset (backups=,
+traceDays=) säätävät kummankin säilytystä; talvimo prune toteuttaa ne heti.
+Suhteellinen TALVIMO_DATA_DIR tai TALVIMO_CACHE_DIR lasketaan kansiosta, jossa
+talvimo käynnistyy, vaikka nykyinen kansio myöhemmin vaihtuisi.
+
+Säilytetty tieto on henkilötietoa: data-, välimuisti- ja asetuskansiot ovat
+vain omiasi (tila 0700, kaikki niiden tiedostot 0600), kansio, joka on
+symbolinen linkki tai toisen käyttäjän, hylätään, jäljitykset näyttävät
+laitteen salasanan muodossa ** (--trace-secrets säilyttää sen tukitapausta
+varten), ja jokainen lokirivi sisältää edellisen rivin SHA-256-tiivisteen
+(talvimo journal verify). talvimo erase --unit SIM poistaa yhden asiakkaan
+laitteen kaikki tiedot.</translation>
+    </message>
+    <message>
+        <source>%1: searched this laptop&apos;s register, which holds the team register&apos;s events as of the last sync (%2); talvimo register sync fetches newer ones.</source>
+        <translation>%1: haettiin tämän kannettavan rekisteristä, jossa on tiimirekisterin tapahtumat viimeisimmän synkronoinnin ajalta (%2); talvimo register sync hakee uudemmat.</translation>
+    </message>
+    <message>
+        <source>%1: searched this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
+        <translation>%1: haettiin vain tämän kannettavan rekisteristä: yksikään synkronointi tiimirekisterin kanssa ei ole vielä onnistunut (talvimo register sync).</translation>
+    </message>
+    <message>
+        <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.
+The team&apos;s register on a PostgreSQL server: talvimo register connect URL, disconnect, status and sync (each with --help).</source>
+        <translation>talvimo register import: lukee datakansion kaikki varmuuskopiot ja lokirivit laiterekisteriin (register.sqlite datakansiossa). Uusi tuonti ei lisää mitään; rivi tai varmuuskopio, jota ei voi lukea, luetellaan syineen. Rekisteri, jota ei voi lukea, siirretään sivuun, säilytetään ja tehdään uudelleen.
+Tiimin rekisteri PostgreSQL-palvelimella: talvimo register connect URL, disconnect, status ja sync (kukin valitsimella --help).</translation>
+    </message>
+    <message>
+        <source>talvimo register takes: import, connect URL, disconnect, status or sync.</source>
+        <translation>talvimo register ottaa: import, connect URL, disconnect, status tai sync.</translation>
+    </message>
+    <message>
+        <source>talvimo register disconnect: forgets the team register&apos;s address. The register on this laptop stays as it is.</source>
+        <translation>talvimo register disconnect: unohtaa tiimirekisterin osoitteen. Tämän kannettavan rekisteri pysyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>talvimo register connect URL: keeps the address of the team&apos;s register on a PostgreSQL server, such as postgresql://installer@registry.example/care, and tries it once. The password never goes into the address: libpq reads it from ~/.pgpass, or a client certificate stands for it. A server that is not this machine is reached with TLS, its certificate checked (sslmode=verify-full), unless the address says otherwise. TALVIMO_REGISTER_URL, when set, is used instead.</source>
+        <translation>talvimo register connect URL: tallentaa tiimin rekisterin osoitteen PostgreSQL-palvelimella, esimerkiksi postgresql://installer@registry.example/care, ja kokeilee sitä kerran. Salasana ei koskaan kuulu osoitteeseen: libpq lukee sen tiedostosta ~/.pgpass, tai asiakasvarmenne korvaa sen. Muuhun kuin tähän koneeseen otetaan yhteys TLS:llä ja palvelimen varmenne tarkistetaan (sslmode=verify-full), ellei osoite toisin sano. Jos TALVIMO_REGISTER_URL on asetettu, käytetään sitä.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address.</source>
+        <translation>Palvelimen osoite.</translation>
+    </message>
+    <message>
+        <source>talvimo register disconnect takes nothing more.</source>
+        <translation>talvimo register disconnect ei ota muuta.</translation>
+    </message>
+    <message>
+        <source>talvimo register connect takes the server&apos;s address: postgresql://USER@HOST/DATABASE.</source>
+        <translation>talvimo register connect ottaa palvelimen osoitteen: postgresql://KÄYTTÄJÄ@PALVELIN/TIETOKANTA.</translation>
+    </message>
+    <message>
+        <source>talvimo: TALVIMO_REGISTER_URL is set, and is used instead of the stored address while it is.</source>
+        <translation>talvimo: TALVIMO_REGISTER_URL on asetettu, ja sitä käytetään tallennetun osoitteen sijaan niin kauan kuin se on asetettu.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s address is forgotten; the register on this laptop stays.</source>
+        <translation>Tiimirekisterin osoite unohdettu; tämän kannettavan rekisteri säilyy.</translation>
+    </message>
+    <message>
+        <source>The address is kept, but the server could not be used now:</source>
+        <translation>Osoite tallennettiin, mutta palvelinta ei voitu nyt käyttää:</translation>
+    </message>
+    <message>
+        <source>The team register at %1 answers; talvimo register sync sends this laptop&apos;s events and fetches the others&apos;.</source>
+        <translation>Tiimirekisteri osoitteessa %1 vastaa; talvimo register sync lähettää tämän kannettavan tapahtumat ja hakee muiden tapahtumat.</translation>
+    </message>
+    <message>
+        <source>talvimo register status: the team register&apos;s address, how many events of this laptop wait to be sent to it, and when the last sync went through. It does not reach the server (talvimo register sync does).</source>
+        <translation>talvimo register status: tiimirekisterin osoite, montako tämän kannettavan tapahtumaa odottaa lähetystä sinne ja milloin viimeisin synkronointi onnistui. Se ei ota yhteyttä palvelimeen (talvimo register sync ottaa).</translation>
+    </message>
+    <message>
+        <source>talvimo register status takes nothing more.</source>
+        <translation>talvimo register status ei ota muuta.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync: sends the team register every event of this laptop it does not have yet, then fetches the events the other installers sent. Run it whenever the server can be reached; until then the events wait here, and a sync cut short loses and doubles nothing.</source>
+        <translation>talvimo register sync: lähettää tiimirekisteriin jokaisen tämän kannettavan tapahtuman, jota siellä ei vielä ole, ja hakee sitten muiden asentajien lähettämät tapahtumat. Aja se aina, kun palvelimeen saa yhteyden; siihen asti tapahtumat odottavat täällä, eikä kesken katkennut synkronointi hävitä tai kahdenna mitään.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync takes nothing more.</source>
+        <translation>talvimo register sync ei ota muuta.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
+        <translation>talvimo register sync: tiimirekisteriä ei ole asetettu (talvimo register connect URL tai TALVIMO_REGISTER_URL).</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +2041,13 @@ Portti aukeaa.
     </message>
 </context>
 <context>
+    <name>RegisterSync</name>
+    <message>
+        <source>The register on this laptop cannot be written (%1). Nothing is lost: the server keeps the events and the next sync fetches them; talvimo register import makes the register again from the backups and the journal if it stays broken.</source>
+        <translation>Tämän kannettavan rekisteriin ei voi kirjoittaa (%1). Mitään ei menetetä: palvelin säilyttää tapahtumat ja seuraava synkronointi hakee ne; talvimo register import tekee rekisterin uudelleen varmuuskopioista ja lokista, jos se pysyy rikki.</translation>
+    </message>
+</context>
+<context>
     <name>Retention</name>
     <message>
         <source>The setting %1=%2 in %3 is no whole number from 1 to %4; %5 counts.</source>
@@ -2214,6 +2289,161 @@ Portti aukeaa.
     </message>
 </context>
 <context>
+    <name>TeamAddress</name>
+    <message>
+        <source>&quot;%1&quot; is no PostgreSQL address such as postgresql://installer@registry.example/care.</source>
+        <translation>&quot;%1&quot; ei ole PostgreSQL-osoite, kuten postgresql://installer@registry.example/care.</translation>
+    </message>
+    <message>
+        <source>The address holds a password, which the settings would keep in the clear: put it in ~/.pgpass (or use a client certificate) and leave it out of the address.</source>
+        <translation>Osoitteessa on salasana, jonka asetukset säilyttäisivät selväkielisenä: laita se tiedostoon ~/.pgpass (tai käytä asiakasvarmennetta) ja jätä se pois osoitteesta.</translation>
+    </message>
+    <message>
+        <source>The value of %1 in the address may not hold blanks, quotes or semicolons.</source>
+        <translation>Osoitteen kohdan %1 arvossa ei saa olla välilyöntejä, lainausmerkkejä eikä puolipisteitä.</translation>
+    </message>
+    <message>
+        <source>The address holds &quot;%1&quot;, which is none of: host, port, user, dbname, %2.</source>
+        <translation>Osoitteessa on &quot;%1&quot;, joka ei ole mikään näistä: host, port, user, dbname, %2.</translation>
+    </message>
+    <message>
+        <source>The address names no database: postgresql://USER@HOST/DATABASE.</source>
+        <translation>Osoite ei nimeä tietokantaa: postgresql://KÄYTTÄJÄ@PALVELIN/TIETOKANTA.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMark</name>
+    <message>
+        <source>1 event of this laptop waits to be sent to the team register.</source>
+        <translation>1 tämän kannettavan tapahtuma odottaa lähetystä tiimirekisteriin.</translation>
+    </message>
+    <message>
+        <source>%1 events of this laptop wait to be sent to the team register.</source>
+        <translation>%1 tämän kannettavan tapahtumaa odottaa lähetystä tiimirekisteriin.</translation>
+    </message>
+    <message>
+        <source>The team register has every event of this laptop.</source>
+        <translation>Tiimirekisterissä on kaikki tämän kannettavan tapahtumat.</translation>
+    </message>
+    <message>
+        <source>A sync is under way.</source>
+        <translation>Synkronointi on käynnissä.</translation>
+    </message>
+    <message>
+        <source>The last sync did not go through: %1</source>
+        <translation>Viimeisin synkronointi ei onnistunut: %1</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Viimeisin synkronointi: %1.</translation>
+    </message>
+    <message>
+        <source>Team register</source>
+        <translation>Tiimirekisteri</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRegisterDialog</name>
+    <message>
+        <source>Sync Now</source>
+        <translation>Synkronoi nyt</translation>
+    </message>
+    <message>
+        <source>Team Register</source>
+        <translation>Tiimirekisteri</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Osoite:</translation>
+    </message>
+    <message>
+        <source>Address of the team register</source>
+        <translation>Tiimirekisterin osoite</translation>
+    </message>
+    <message>
+        <source>The team&apos;s register on a PostgreSQL server, which every installer&apos;s laptop sends its transfers to and fetches the others&apos; from. The password never goes here: put it in ~/.pgpass, or use a client certificate. A server that is not this computer is reached with TLS and its certificate checked.</source>
+        <translation>Tiimin rekisteri PostgreSQL-palvelimella: jokaisen asentajan kannettava lähettää sinne siirtonsa ja hakee sieltä muiden siirrot. Salasana ei koskaan tule tähän: laita se tiedostoon ~/.pgpass tai käytä asiakasvarmennetta. Muuhun kuin tähän tietokoneeseen otetaan yhteys TLS:llä ja sen varmenne tarkistetaan.</translation>
+    </message>
+    <message>
+        <source>TALVIMO_REGISTER_URL sets the address while it is set.</source>
+        <translation>TALVIMO_REGISTER_URL määrää osoitteen niin kauan kuin se on asetettu.</translation>
+    </message>
+    <message>
+        <source>No team register is set: this laptop&apos;s register is its own.</source>
+        <translation>Tiimirekisteriä ei ole asetettu: tämän kannettavan rekisteri on sen oma.</translation>
+    </message>
+    <message>
+        <source>1 event of this laptop waits to be sent.</source>
+        <translation>1 tämän kannettavan tapahtuma odottaa lähetystä.</translation>
+    </message>
+    <message>
+        <source>%1 events of this laptop wait to be sent.</source>
+        <translation>%1 tämän kannettavan tapahtumaa odottaa lähetystä.</translation>
+    </message>
+    <message>
+        <source>A sync is under way.</source>
+        <translation>Synkronointi on käynnissä.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Viimeisin synkronointi: %1.</translation>
+    </message>
+    <message>
+        <source>No sync has gone through yet.</source>
+        <translation>Yksikään synkronointi ei ole vielä onnistunut.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamServer</name>
+    <message>
+        <source>The team register&apos;s server %1 did not answer in time (%2). The events wait on this laptop and go at the next sync.</source>
+        <translation>Tiimirekisterin palvelin %1 ei vastannut ajoissa (%2). Tapahtumat odottavat tällä kannettavalla ja lähtevät seuraavassa synkronoinnissa.</translation>
+    </message>
+    <message>
+        <source>The connection to the team register&apos;s server %1 broke (%2). What the server had not confirmed is sent again at the next sync: nothing is lost or doubled.</source>
+        <translation>Yhteys tiimirekisterin palvelimeen %1 katkesi (%2). Mitä palvelin ei ollut vahvistanut, lähetetään uudelleen seuraavassa synkronoinnissa: mitään ei menetetä eikä kahdenneta.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 refused the login of %2 (%3). Check the password in ~/.pgpass, or the client certificate, with whoever keeps the server. The events wait on this laptop.</source>
+        <translation>Tiimirekisterin palvelin %1 torjui käyttäjän %2 kirjautumisen (%3). Tarkista salasana tiedostossa ~/.pgpass tai asiakasvarmenne palvelimen ylläpitäjän kanssa. Tapahtumat odottavat tällä kannettavalla.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 could not be reached safely (%2). Its certificate must be one this laptop trusts (sslrootcert= in the address, or ~/.postgresql/root.crt). The events wait on this laptop.</source>
+        <translation>Tiimirekisterin palvelimeen %1 ei saatu turvallista yhteyttä (%2). Sen varmenteen on oltava sellainen, johon tämä kannettava luottaa (sslrootcert= osoitteessa tai ~/.postgresql/root.crt). Tapahtumat odottavat tällä kannettavalla.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 holds no team register that %2 may use (%3). Its keeper sets it up with team-register.sql. The events wait on this laptop.</source>
+        <translation>Tiimirekisterin palvelimella %1 ei ole tiimirekisteriä, jota %2 saa käyttää (%3). Ylläpitäjä luo sen tiedostolla team-register.sql. Tapahtumat odottavat tällä kannettavalla.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 cannot be reached (%2). The events wait on this laptop and go at the next sync; nothing is lost.</source>
+        <translation>Tiimirekisterin palvelimeen %1 ei saada yhteyttä (%2). Tapahtumat odottavat tällä kannettavalla ja lähtevät seuraavassa synkronoinnissa; mitään ei menetetä.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt6sql6-psql): the team register cannot be reached. The events wait on this laptop.</source>
+        <translation>Qt:n PostgreSQL-ajuria ei ole asennettu (paketti libqt6sql6-psql): tiimirekisteriin ei saada yhteyttä. Tapahtumat odottavat tällä kannettavalla.</translation>
+    </message>
+    <message>
+        <source>its table meta holds no schema or id</source>
+        <translation>sen meta-taulussa ei ole skeemaa eikä tunnistetta</translation>
+    </message>
+    <message>
+        <source>The team register on %1 was set up by a newer version of Talvimo (its schema %2; this version knows %3). Nothing was sent or fetched: update Talvimo on this laptop. The events wait here.</source>
+        <translation>Tiimirekisterin palvelimella %1 on luonut Talvimon uudempi versio (sen skeema %2; tämä versio tuntee %3). Mitään ei lähetetty eikä haettu: päivitä Talvimo tällä kannettavalla. Tapahtumat odottavat täällä.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSync</name>
+    <message>
+        <source>The talvimo tool, which sends and fetches the team register&apos;s events, is not installed beside this program.</source>
+        <translation>talvimo-työkalua, joka lähettää ja hakee tiimirekisterin tapahtumat, ei ole asennettu tämän ohjelman rinnalle.</translation>
+    </message>
+    <message>
+        <source>The sync with the team register stopped.</source>
+        <translation>Synkronointi tiimirekisterin kanssa pysähtyi.</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_mset</name>
     <message>
         <source>Information</source>
@@ -2261,6 +2491,10 @@ Portti aukeaa.
     <message>
         <source>About Talvimo Configurator</source>
         <translation>Tietoja: Talvimo Configurator</translation>
+    </message>
+    <message>
+        <source>Team Register…</source>
+        <translation>Tiimirekisteri…</translation>
     </message>
 </context>
 <context>

@@ -430,10 +430,6 @@ En profil som inte kan användas, eller en utdata som inte kan skrivas hel, är 
         <translation>enheterna i registret: lista, sök, show SIM, export --csv</translation>
     </message>
     <message>
-        <source>register import: read the backups and journal into the register</source>
-        <translation>register import: läs säkerhetskopiorna och loggen till registret</translation>
-    </message>
-    <message>
         <source>Usage: talvimo COMMAND [options]   (talvimo COMMAND --help for its options)
 
 Writes settings into a Talvimo alarm unit, reads them back, and more.
@@ -542,16 +538,8 @@ Kommandon:
         <translation>Skriv ut JSON för program i stället för en tabell.</translation>
     </message>
     <message>
-        <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.</source>
-        <translation>talvimo register import: läser varje säkerhetskopia och loggrad i datamappen till enhetsregistret (register.sqlite i datamappen). En ny import lägger inte till något; en rad eller säkerhetskopia som inte kan läsas listas med sin orsak. Ett register som inte kan läsas flyttas undan, sparas och skapas igen.</translation>
-    </message>
-    <message>
         <source>Print JSON.</source>
         <translation>Skriv ut JSON.</translation>
-    </message>
-    <message>
-        <source>talvimo register takes: import.</source>
-        <translation>talvimo register tar: import.</translation>
     </message>
     <message>
         <source>The register could not be read; it was moved to %1 and is made again.</source>
@@ -820,75 +808,6 @@ Slutstatus: 0 kedjan är hel (eller det finns ingen logg ännu), 6 en rad har ä
         <translation>talvimo: registret känner inga inställningar för enhet %1.</translation>
     </message>
     <message>
-        <source>
-Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
-answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
-5 the profile (or the backup before a download) was not saved, 6 the settings
-differ (diff, download --verify) or a journal line was changed (journal verify),
-7 batch: a unit was not programmed, 8 a file could not be used (missing,
-unreadable, neither a profile nor a 3,584-byte image, or an output not written
-whole: nothing was sent; prune: a file not removed), 9 --strict found values that
-would not reach the unit as written (nothing was sent); 128 + the signal&apos;s number
-when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
-is journalled as stopped, half-written if writing had begun).
-
-Records: every transfer adds a line to journal.csv, and every successful one
-keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
-profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
-TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
-10 are kept. --no-backup and --no-journal turn them off for one run.
-
-Every download and upload in which the unit answered leaves a trace of the serial
-line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
-moves it), kept for 30 days; --trace FILE writes one where you want it. The
-[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
-change both; talvimo prune applies them at once.
-A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
-starts in, whatever the current folder is later.
-
-What is kept is personal data: the data, cache and settings folders are yours
-alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
-another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
-keeps it for a support case), and each journal line carries the SHA-256 of the
-line before it (talvimo journal verify). talvimo erase --unit SIM removes every
-record of one client&apos;s unit.</source>
-        <translation>
-Slutstatus: 0 lyckades, 1 användningsfel, 2 porten öppnades inte, 3 enheten
-slutade svara eller vägrade upprepade gånger (&quot;Command Over Time&quot;), 4 enheten
-svarade aldrig, 5 profilen (eller säkerhetskopian före en skrivning) sparades
-inte, 6 inställningarna skiljer sig (diff, download --verify) eller en loggrad
-har ändrats (journal verify), 7 batch: en enhet programmerades inte, 8 en fil
-kunde inte användas (saknas, oläslig, varken en profil eller en avbild på
-3 584 byte, eller en utdata som inte skrevs hel: inget skickades; prune: en fil
-togs inte bort), 9 --strict hittade värden som inte skulle nå enheten så som de
-skrivits (inget skickades); 128 + signalens nummer när en signal stoppade den:
-130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (den pågående överföringen loggas som
-stoppad, halvskriven om skrivningen hade börjat).
-
-Registrering: varje överföring lägger till en rad i journal.csv, och varje
-lyckad sparar en säkerhetskopia av enhetens inställningar (NAMN.bin, de
-3 584 byten, och NAMN.sf, en profil) i datamappens backups-mapp
-(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR flyttar datamappen). Varje
-enhets första säkerhetskopia och dess 10 senaste sparas. --no-backup och
---no-journal stänger av dem för en körning.
-
-Varje skrivning och läsning där enheten svarade lämnar en spårning av den
-seriella förbindelsen i cachens traces-mapp (~/.cache/talvimo/traces;
-TALVIMO_CACHE_DIR flyttar den), där den sparas i 30 dagar; --trace FIL skriver
-en där du vill ha den. Inställningarna under [retention] i
-~/.config/talvimo/configurator.conf (backups=, traceDays=) styr båda;
-talvimo prune tillämpar dem genast.
-En relativ TALVIMO_DATA_DIR eller TALVIMO_CACHE_DIR räknas från mappen där
-talvimo startar, vilken den aktuella mappen än blir senare.
-
-Det som sparas är personuppgifter: data-, cache- och inställningsmapparna är
-bara dina (läge 0700, varje fil i dem 0600), en mapp som är en symbolisk länk
-eller tillhör en annan användare avvisas, spårningar visar enhetens lösenord
-som ** (--trace-secrets behåller det för ett supportärende), och varje loggrad
-innehåller SHA-256-summan av raden före (talvimo journal verify).
-talvimo erase --unit SIM tar bort alla uppgifter om en kunds enhet.</translation>
-    </message>
-    <message>
         <source>talvimo erase: removes every record of one client&apos;s unit: its backups, the serial traces that hold its SIM number and its rows in the unit register (the register&apos;s file is then vacuumed, so that its freed pages hold nothing of it). Its journal lines become tombstones that keep the time, direction, port and outcome, with a salted SHA-256 in place of the number, the profile, the backup and the label; the salt is kept nowhere, so a tombstone cannot be matched to a number. The journal&apos;s chain is linked again from the first line changed, and the receipt says from which. Profiles the user saved elsewhere are the user&apos;s: the receipt names those the register knows of, and they are not deleted. Asks first on a terminal; without one, --yes is needed. Exit 8 when nothing of the unit is kept.</source>
         <translation>talvimo erase: tar bort alla uppgifter om en klients enhet: dess säkerhetskopior, de spårningar av seriella linjen som innehåller dess SIM-nummer och dess rader i enhetsregistret (registrets fil komprimeras sedan, så att dess frigjorda sidor inte innehåller något av den). Dess loggrader blir raderingsmarkeringar som behåller tid, riktning, port och utfall, med en saltad SHA-256 i stället för numret, profilen, säkerhetskopian och etiketten; saltet sparas ingenstans, så en raderingsmarkering kan inte kopplas till ett nummer. Loggens kedja länkas om från den första ändrade raden, och kvittot säger från vilken. Profiler som användaren har sparat på annat håll är användarens: kvittot nämner dem som registret känner till, och de tas inte bort. Frågar först i en terminal; utan terminal behövs --yes. Slutstatus 8 när inget av enheten finns sparat.</translation>
     </message>
@@ -927,6 +846,155 @@ talvimo erase --unit SIM tar bort alla uppgifter om en kunds enhet.</translation
     <message>
         <source>talvimo erase: nothing is left of unit %1: no backup, trace, journal line or register row holds it.</source>
         <translation>talvimo erase: inget finns kvar av enhet %1: ingen säkerhetskopia, spårning, loggrad eller registerrad innehåller den.</translation>
+    </message>
+    <message>
+        <source>register import | connect URL | status | sync: the register, and the team&apos;s on a PostgreSQL server</source>
+        <translation>register import | connect URL | status | sync: enhetsregistret och teamets register på en PostgreSQL-server</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success, 1 usage, 2 the port did not open, 3 the unit stopped
+answering or kept refusing (&quot;Command Over Time&quot;), 4 the unit never answered,
+5 the profile (or the backup before a download) was not saved, 6 the settings
+differ (diff, download --verify) or a journal line was changed (journal verify),
+7 batch: a unit was not programmed, 8 a file could not be used (missing,
+unreadable, neither a profile nor a 3,584-byte image, or an output not written
+whole: nothing was sent; prune: a file not removed), 9 --strict found values that
+would not reach the unit as written (nothing was sent), 10 register sync: the
+team register&apos;s server could not be used (the events wait); 128 + the signal&apos;s number
+when one stopped it: 130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (the transfer under way
+is journalled as stopped, half-written if writing had begun).
+
+Records: every transfer adds a line to journal.csv, and every successful one
+keeps a backup of the unit&apos;s settings (NAME.bin, the 3,584 bytes, and NAME.sf, a
+profile), in the backups folder of the data folder (~/.local/share/talvimo/backups;
+TALVIMO_DATA_DIR moves the data folder). Each unit&apos;s first backup and its newest
+10 are kept. --no-backup and --no-journal turn them off for one run.
+
+Every download and upload in which the unit answered leaves a trace of the serial
+line in the traces folder of the cache (~/.cache/talvimo/traces; TALVIMO_CACHE_DIR
+moves it), kept for 30 days; --trace FILE writes one where you want it. The
+[retention] settings in ~/.config/talvimo/configurator.conf (backups=, traceDays=)
+change both; talvimo prune applies them at once.
+A relative TALVIMO_DATA_DIR or TALVIMO_CACHE_DIR is taken from the folder talvimo
+starts in, whatever the current folder is later.
+
+What is kept is personal data: the data, cache and settings folders are yours
+alone (mode 0700, every file in them 0600), a folder that is a symbolic link or
+another user&apos;s is refused, traces show the unit&apos;s password as ** (--trace-secrets
+keeps it for a support case), and each journal line carries the SHA-256 of the
+line before it (talvimo journal verify). talvimo erase --unit SIM removes every
+record of one client&apos;s unit.</source>
+        <translation>
+Slutstatus: 0 lyckades, 1 användningsfel, 2 porten öppnades inte, 3 enheten
+slutade svara eller vägrade upprepade gånger (&quot;Command Over Time&quot;), 4 enheten
+svarade aldrig, 5 profilen (eller säkerhetskopian före en skrivning) sparades
+inte, 6 inställningarna skiljer sig (diff, download --verify) eller en loggrad
+har ändrats (journal verify), 7 batch: en enhet programmerades inte, 8 en fil
+kunde inte användas (saknas, oläslig, varken en profil eller en avbild på
+3 584 byte, eller en utdata som inte skrevs hel: inget skickades; prune: en fil
+togs inte bort), 9 --strict hittade värden som inte skulle nå enheten så som de
+skrivits (inget skickades), 10 register sync: teamregistrets server kunde inte
+användas (händelserna väntar); 128 + signalens nummer när en signal stoppade den:
+130 Ctrl+C, 143 SIGTERM, 129 SIGHUP (den pågående överföringen loggas som
+stoppad, halvskriven om skrivningen hade börjat).
+
+Registrering: varje överföring lägger till en rad i journal.csv, och varje
+lyckad sparar en säkerhetskopia av enhetens inställningar (NAMN.bin, de
+3 584 byten, och NAMN.sf, en profil) i datamappens backups-mapp
+(~/.local/share/talvimo/backups; TALVIMO_DATA_DIR flyttar datamappen). Varje
+enhets första säkerhetskopia och dess 10 senaste sparas. --no-backup och
+--no-journal stänger av dem för en körning.
+
+Varje skrivning och läsning där enheten svarade lämnar en spårning av den
+seriella förbindelsen i cachens traces-mapp (~/.cache/talvimo/traces;
+TALVIMO_CACHE_DIR flyttar den), där den sparas i 30 dagar; --trace FIL skriver
+en där du vill ha den. Inställningarna under [retention] i
+~/.config/talvimo/configurator.conf (backups=, traceDays=) styr båda;
+talvimo prune tillämpar dem genast.
+En relativ TALVIMO_DATA_DIR eller TALVIMO_CACHE_DIR räknas från mappen där
+talvimo startar, vilken den aktuella mappen än blir senare.
+
+Det som sparas är personuppgifter: data-, cache- och inställningsmapparna är
+bara dina (läge 0700, varje fil i dem 0600), en mapp som är en symbolisk länk
+eller tillhör en annan användare avvisas, spårningar visar enhetens lösenord
+som ** (--trace-secrets behåller det för ett supportärende), och varje loggrad
+innehåller SHA-256-summan av raden före (talvimo journal verify).
+talvimo erase --unit SIM tar bort alla uppgifter om en kunds enhet.</translation>
+    </message>
+    <message>
+        <source>%1: searched this laptop&apos;s register, which holds the team register&apos;s events as of the last sync (%2); talvimo register sync fetches newer ones.</source>
+        <translation>%1: sökte i den här datorns register, som har teamregistrets händelser från den senaste synkroniseringen (%2); talvimo register sync hämtar nyare.</translation>
+    </message>
+    <message>
+        <source>%1: searched this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
+        <translation>%1: sökte bara i den här datorns register: ingen synkronisering med teamregistret har gått igenom än (talvimo register sync).</translation>
+    </message>
+    <message>
+        <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.
+The team&apos;s register on a PostgreSQL server: talvimo register connect URL, disconnect, status and sync (each with --help).</source>
+        <translation>talvimo register import: läser varje säkerhetskopia och loggrad i datamappen till enhetsregistret (register.sqlite i datamappen). En ny import lägger inte till något; en rad eller säkerhetskopia som inte kan läsas listas med sin orsak. Ett register som inte kan läsas flyttas undan, sparas och skapas igen.
+Teamets register på en PostgreSQL-server: talvimo register connect URL, disconnect, status och sync (var och en med --help).</translation>
+    </message>
+    <message>
+        <source>talvimo register takes: import, connect URL, disconnect, status or sync.</source>
+        <translation>talvimo register tar: import, connect URL, disconnect, status eller sync.</translation>
+    </message>
+    <message>
+        <source>talvimo register disconnect: forgets the team register&apos;s address. The register on this laptop stays as it is.</source>
+        <translation>talvimo register disconnect: glömmer teamregistrets adress. Registret på den här datorn förblir som det är.</translation>
+    </message>
+    <message>
+        <source>talvimo register connect URL: keeps the address of the team&apos;s register on a PostgreSQL server, such as postgresql://installer@registry.example/care, and tries it once. The password never goes into the address: libpq reads it from ~/.pgpass, or a client certificate stands for it. A server that is not this machine is reached with TLS, its certificate checked (sslmode=verify-full), unless the address says otherwise. TALVIMO_REGISTER_URL, when set, is used instead.</source>
+        <translation>talvimo register connect URL: sparar adressen till teamets register på en PostgreSQL-server, till exempel postgresql://installer@registry.example/care, och provar den en gång. Lösenordet hör aldrig till adressen: libpq läser det från ~/.pgpass, eller så ersätter ett klientcertifikat det. En server som inte är den här datorn nås med TLS och dess certifikat kontrolleras (sslmode=verify-full), om inte adressen säger annat. TALVIMO_REGISTER_URL används i stället när den är satt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address.</source>
+        <translation>Serverns adress.</translation>
+    </message>
+    <message>
+        <source>talvimo register disconnect takes nothing more.</source>
+        <translation>talvimo register disconnect tar inget mer.</translation>
+    </message>
+    <message>
+        <source>talvimo register connect takes the server&apos;s address: postgresql://USER@HOST/DATABASE.</source>
+        <translation>talvimo register connect tar serverns adress: postgresql://ANVÄNDARE@VÄRD/DATABAS.</translation>
+    </message>
+    <message>
+        <source>talvimo: TALVIMO_REGISTER_URL is set, and is used instead of the stored address while it is.</source>
+        <translation>talvimo: TALVIMO_REGISTER_URL är satt och används i stället för den sparade adressen så länge den är satt.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s address is forgotten; the register on this laptop stays.</source>
+        <translation>Teamregistrets adress är glömd; registret på den här datorn finns kvar.</translation>
+    </message>
+    <message>
+        <source>The address is kept, but the server could not be used now:</source>
+        <translation>Adressen är sparad, men servern kunde inte användas nu:</translation>
+    </message>
+    <message>
+        <source>The team register at %1 answers; talvimo register sync sends this laptop&apos;s events and fetches the others&apos;.</source>
+        <translation>Teamregistret på %1 svarar; talvimo register sync skickar den här datorns händelser och hämtar de andras.</translation>
+    </message>
+    <message>
+        <source>talvimo register status: the team register&apos;s address, how many events of this laptop wait to be sent to it, and when the last sync went through. It does not reach the server (talvimo register sync does).</source>
+        <translation>talvimo register status: teamregistrets adress, hur många av den här datorns händelser som väntar på att skickas dit och när den senaste synkroniseringen gick igenom. Den kontaktar inte servern (det gör talvimo register sync).</translation>
+    </message>
+    <message>
+        <source>talvimo register status takes nothing more.</source>
+        <translation>talvimo register status tar inget mer.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync: sends the team register every event of this laptop it does not have yet, then fetches the events the other installers sent. Run it whenever the server can be reached; until then the events wait here, and a sync cut short loses and doubles nothing.</source>
+        <translation>talvimo register sync: skickar varje händelse från den här datorn som teamregistret inte har än och hämtar sedan de händelser som de andra installatörerna skickat. Kör den när servern går att nå; tills dess väntar händelserna här, och en avbruten synkronisering varken tappar eller dubblerar något.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync takes nothing more.</source>
+        <translation>talvimo register sync tar inget mer.</translation>
+    </message>
+    <message>
+        <source>talvimo register sync: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
+        <translation>talvimo register sync: inget teamregister är angivet (talvimo register connect URL eller TALVIMO_REGISTER_URL).</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2039,13 @@ Porten öppnas.
     </message>
 </context>
 <context>
+    <name>RegisterSync</name>
+    <message>
+        <source>The register on this laptop cannot be written (%1). Nothing is lost: the server keeps the events and the next sync fetches them; talvimo register import makes the register again from the backups and the journal if it stays broken.</source>
+        <translation>Det går inte att skriva i registret på den här datorn (%1). Inget går förlorat: servern behåller händelserna och nästa synkronisering hämtar dem; talvimo register import skapar registret igen från säkerhetskopiorna och loggen om det förblir trasigt.</translation>
+    </message>
+</context>
+<context>
     <name>Retention</name>
     <message>
         <source>The setting %1=%2 in %3 is no whole number from 1 to %4; %5 counts.</source>
@@ -2212,6 +2287,161 @@ Porten öppnas.
     </message>
 </context>
 <context>
+    <name>TeamAddress</name>
+    <message>
+        <source>&quot;%1&quot; is no PostgreSQL address such as postgresql://installer@registry.example/care.</source>
+        <translation>&quot;%1&quot; är ingen PostgreSQL-adress som postgresql://installer@registry.example/care.</translation>
+    </message>
+    <message>
+        <source>The address holds a password, which the settings would keep in the clear: put it in ~/.pgpass (or use a client certificate) and leave it out of the address.</source>
+        <translation>Adressen innehåller ett lösenord, som inställningarna skulle spara i klartext: lägg det i ~/.pgpass (eller använd ett klientcertifikat) och lämna det utanför adressen.</translation>
+    </message>
+    <message>
+        <source>The value of %1 in the address may not hold blanks, quotes or semicolons.</source>
+        <translation>Värdet för %1 i adressen får inte innehålla blanksteg, citattecken eller semikolon.</translation>
+    </message>
+    <message>
+        <source>The address holds &quot;%1&quot;, which is none of: host, port, user, dbname, %2.</source>
+        <translation>Adressen innehåller &quot;%1&quot;, som inte är något av: host, port, user, dbname, %2.</translation>
+    </message>
+    <message>
+        <source>The address names no database: postgresql://USER@HOST/DATABASE.</source>
+        <translation>Adressen anger ingen databas: postgresql://ANVÄNDARE@VÄRD/DATABAS.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamMark</name>
+    <message>
+        <source>1 event of this laptop waits to be sent to the team register.</source>
+        <translation>1 händelse från den här datorn väntar på att skickas till teamregistret.</translation>
+    </message>
+    <message>
+        <source>%1 events of this laptop wait to be sent to the team register.</source>
+        <translation>%1 händelser från den här datorn väntar på att skickas till teamregistret.</translation>
+    </message>
+    <message>
+        <source>The team register has every event of this laptop.</source>
+        <translation>Teamregistret har alla händelser från den här datorn.</translation>
+    </message>
+    <message>
+        <source>A sync is under way.</source>
+        <translation>En synkronisering pågår.</translation>
+    </message>
+    <message>
+        <source>The last sync did not go through: %1</source>
+        <translation>Den senaste synkroniseringen gick inte igenom: %1</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Senaste synkronisering: %1.</translation>
+    </message>
+    <message>
+        <source>Team register</source>
+        <translation>Teamregister</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRegisterDialog</name>
+    <message>
+        <source>Sync Now</source>
+        <translation>Synkronisera nu</translation>
+    </message>
+    <message>
+        <source>Team Register</source>
+        <translation>Teamregister</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adress:</translation>
+    </message>
+    <message>
+        <source>Address of the team register</source>
+        <translation>Teamregistrets adress</translation>
+    </message>
+    <message>
+        <source>The team&apos;s register on a PostgreSQL server, which every installer&apos;s laptop sends its transfers to and fetches the others&apos; from. The password never goes here: put it in ~/.pgpass, or use a client certificate. A server that is not this computer is reached with TLS and its certificate checked.</source>
+        <translation>Teamets register på en PostgreSQL-server, dit varje installatörs dator skickar sina överföringar och därifrån den hämtar de andras. Lösenordet skrivs aldrig här: lägg det i ~/.pgpass eller använd ett klientcertifikat. En server som inte är den här datorn nås med TLS och dess certifikat kontrolleras.</translation>
+    </message>
+    <message>
+        <source>TALVIMO_REGISTER_URL sets the address while it is set.</source>
+        <translation>TALVIMO_REGISTER_URL bestämmer adressen så länge den är satt.</translation>
+    </message>
+    <message>
+        <source>No team register is set: this laptop&apos;s register is its own.</source>
+        <translation>Inget teamregister är angivet: den här datorns register är dess eget.</translation>
+    </message>
+    <message>
+        <source>1 event of this laptop waits to be sent.</source>
+        <translation>1 händelse från den här datorn väntar på att skickas.</translation>
+    </message>
+    <message>
+        <source>%1 events of this laptop wait to be sent.</source>
+        <translation>%1 händelser från den här datorn väntar på att skickas.</translation>
+    </message>
+    <message>
+        <source>A sync is under way.</source>
+        <translation>En synkronisering pågår.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Senaste synkronisering: %1.</translation>
+    </message>
+    <message>
+        <source>No sync has gone through yet.</source>
+        <translation>Ingen synkronisering har gått igenom än.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamServer</name>
+    <message>
+        <source>The team register&apos;s server %1 did not answer in time (%2). The events wait on this laptop and go at the next sync.</source>
+        <translation>Teamregistrets server %1 svarade inte i tid (%2). Händelserna väntar på den här datorn och skickas vid nästa synkronisering.</translation>
+    </message>
+    <message>
+        <source>The connection to the team register&apos;s server %1 broke (%2). What the server had not confirmed is sent again at the next sync: nothing is lost or doubled.</source>
+        <translation>Förbindelsen med teamregistrets server %1 bröts (%2). Det som servern inte hade bekräftat skickas igen vid nästa synkronisering: inget tappas eller dubbleras.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 refused the login of %2 (%3). Check the password in ~/.pgpass, or the client certificate, with whoever keeps the server. The events wait on this laptop.</source>
+        <translation>Teamregistrets server %1 nekade inloggningen för %2 (%3). Kontrollera lösenordet i ~/.pgpass eller klientcertifikatet med den som sköter servern. Händelserna väntar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 could not be reached safely (%2). Its certificate must be one this laptop trusts (sslrootcert= in the address, or ~/.postgresql/root.crt). The events wait on this laptop.</source>
+        <translation>Teamregistrets server %1 kunde inte nås säkert (%2). Dess certifikat måste vara ett som den här datorn litar på (sslrootcert= i adressen eller ~/.postgresql/root.crt). Händelserna väntar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 holds no team register that %2 may use (%3). Its keeper sets it up with team-register.sql. The events wait on this laptop.</source>
+        <translation>Teamregistrets server %1 har inget teamregister som %2 får använda (%3). Den som sköter servern skapar det med team-register.sql. Händelserna väntar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>The team register&apos;s server %1 cannot be reached (%2). The events wait on this laptop and go at the next sync; nothing is lost.</source>
+        <translation>Teamregistrets server %1 går inte att nå (%2). Händelserna väntar på den här datorn och skickas vid nästa synkronisering; inget går förlorat.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt6sql6-psql): the team register cannot be reached. The events wait on this laptop.</source>
+        <translation>Qt:s PostgreSQL-drivrutin är inte installerad (paketet libqt6sql6-psql): teamregistret går inte att nå. Händelserna väntar på den här datorn.</translation>
+    </message>
+    <message>
+        <source>its table meta holds no schema or id</source>
+        <translation>dess tabell meta har inget schema eller id</translation>
+    </message>
+    <message>
+        <source>The team register on %1 was set up by a newer version of Talvimo (its schema %2; this version knows %3). Nothing was sent or fetched: update Talvimo on this laptop. The events wait here.</source>
+        <translation>Teamregistret på %1 skapades av en nyare version av Talvimo (dess schema %2; den här versionen känner %3). Inget skickades eller hämtades: uppdatera Talvimo på den här datorn. Händelserna väntar här.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSync</name>
+    <message>
+        <source>The talvimo tool, which sends and fetches the team register&apos;s events, is not installed beside this program.</source>
+        <translation>Verktyget talvimo, som skickar och hämtar teamregistrets händelser, är inte installerat bredvid det här programmet.</translation>
+    </message>
+    <message>
+        <source>The sync with the team register stopped.</source>
+        <translation>Synkroniseringen med teamregistret avbröts.</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_mset</name>
     <message>
         <source>Information</source>
@@ -2259,6 +2489,10 @@ Porten öppnas.
     <message>
         <source>About Talvimo Configurator</source>
         <translation>Om Talvimo Configurator</translation>
+    </message>
+    <message>
+        <source>Team Register…</source>
+        <translation>Teamregister…</translation>
     </message>
 </context>
 <context>
