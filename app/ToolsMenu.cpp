@@ -1,11 +1,13 @@
 #include "ToolsMenu.h"
 
 #include "AboutBox.h"
+#include "BatchDialog.h"
 #include "DiagnoseDialog.h"
 #include "LanguageChoice.h"
 #include "SheetActions.h"
 #include "UnitsDialog.h"
 #include "WindowRecords.h"
+#include "diagnose/PortList.h"
 #include "diagnose/TraceFolder.h"
 #include "settings/FieldModel.h"
 
@@ -40,6 +42,14 @@ ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, talvimo::FieldMode
     (new SheetActions(window, records, fields))->addTo(m_menu);
     m_menu->addAction(tr("Units…"), &window, [this, &fields] {
         auto *dialog = new UnitsDialog(m_window, fields);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    m_menu->addAction(tr("Program Many Units…"), &window, [this, &fields] {
+        QStringList ports;
+        for (const talvimo::PortEntry &port : talvimo::portList())
+            ports << port.name;
+        auto *dialog = new BatchDialog(m_window, fields, ports);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });

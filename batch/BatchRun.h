@@ -111,6 +111,12 @@ public:
     void interrupt();
 
     bool isFinished() const { return m_phase == Phase::Finished; }
+    // A unit is being read, written or verified.
+    bool busy() const
+    {
+        return m_phase == Phase::Reading || m_phase == Phase::Writing ||
+               m_phase == Phase::Verifying;
+    }
     bool wasInterrupted() const { return m_interrupted; }
     // The port stopped this run (stopWithPort): why, else empty.
     QString portStopped() const { return m_stoppedByPort ? m_stopReason : QString(); }

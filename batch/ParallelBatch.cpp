@@ -81,6 +81,11 @@ void ParallelBatch::interrupt()
         run->interrupt();
 }
 
+bool ParallelBatch::busy() const
+{
+    return std::any_of(m_runs.cbegin(), m_runs.cend(), [](const auto &run) { return run->busy(); });
+}
+
 QList<UnitResult> ParallelBatch::results() const
 {
     QList<UnitResult> merged;

@@ -47,6 +47,11 @@ public:
 
     void start();
     void interrupt();
+    // Paused, no port takes another row; the units under way finish.
+    void setPaused(bool paused) { m_queue.hold(paused); }
+    bool paused() const { return m_queue.held(); }
+    // A unit is being read, written or verified on some port.
+    bool busy() const;
 
     int portCount() const { return int(m_runs.size()); }
     const BatchRun &portRun(int port) const { return *m_runs[port]; }

@@ -11,9 +11,16 @@ void RowQueue::reset(const QList<int> &indices)
     m_out.clear();
 }
 
+void RowQueue::hold(bool held)
+{
+    m_held = held;
+    if (!held && !m_pending.isEmpty())
+        emit returned(); // the ports that wait take them now
+}
+
 int RowQueue::take()
 {
-    if (m_pending.isEmpty())
+    if (m_held || m_pending.isEmpty())
         return -1;
     const int index = m_pending.takeFirst();
     m_out.insert(index);

@@ -32,6 +32,11 @@ public:
     int count() const { return int(m_all.size()); }
     int numberOf(int index) const { return int(m_all.indexOf(index)) + 1; }
 
+    // Held, no row is handed out (a paused batch): the ports finish the units under way and
+    // wait. Released, they take rows again.
+    void hold(bool held);
+    bool held() const { return m_held; }
+
     bool waiting() const { return !m_pending.isEmpty(); }
     // No row waits and none is under way on any port.
     bool settled() const { return m_pending.isEmpty() && m_out.isEmpty(); }
@@ -44,6 +49,7 @@ private:
     QList<int> m_all;
     QList<int> m_pending; // in table order
     QSet<int> m_out;      // taken, not yet settled
+    bool m_held = false;
 };
 
 } // namespace talvimo

@@ -518,6 +518,7 @@ void TestAccessibility::dialogsFromTheKeyboard_data()
     QTest::newRow("Tools menu") << "menu";
     QTest::newRow("Diagnose Port") << "Diagnose Port";
     QTest::newRow("About") << "About";
+    QTest::newRow("Program Many Units") << "Program Many Units";
     QTest::newRow("Compare with Profile") << "Compare with Profile";
     QTest::newRow("Save Profile") << "Save Profile";
     QTest::newRow("Load Profile, not a profile") << "Load Profile";
@@ -564,7 +565,8 @@ void TestAccessibility::dialogsFromTheKeyboard()
         }};
         press(Qt::Key_F10);
         QTRY_COMPARE(script.done(), 1);
-    } else if (dialog == u"Diagnose Port" || dialog == u"About") {
+    } else if (dialog == u"Diagnose Port" || dialog == u"About" ||
+               dialog == u"Program Many Units") {
         WindowScript script{[&](QWidget *menu) {
                                 if (!selectInMenu(qobject_cast<QMenu *>(menu), dialog))
                                     problems << QStringLiteral("no %1 in the menu").arg(dialog);
