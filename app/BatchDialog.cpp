@@ -416,6 +416,7 @@ void BatchDialog::updateButtons()
     for (QWidget *w : std::initializer_list<QWidget *>{m_template, m_templateBrowse, m_table,
                                                        m_tableBrowse, m_ports, m_verify, m_start})
         w->setEnabled(!busy);
+    m_pause->setEnabled(busy);
     m_stop->setEnabled(busy);
     m_save->setEnabled(m_batch && !busy);
     m_close->setEnabled(!busy);
