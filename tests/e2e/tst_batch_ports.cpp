@@ -155,6 +155,8 @@ private slots:
     void aPortThatDoesNotOpen();
     void interruptedOnThreePortsThenResumed();
     void onlyBlankLeavesAProgrammedUnit();
+    void refusedWithSeveralPorts_data();
+    void refusedWithSeveralPorts();
 
 private:
     void addUnits(int count);
@@ -381,6 +383,35 @@ void tst_BatchPorts::onlyBlankLeavesAProgrammedUnit()
     QCOMPARE(batch.polled.size(), 3);
     for (const UnitRow &row : input.table.rows)
         QCOMPARE(batch.written.value(row.row), unitImage(input.templ, row));
+}
+
+// What goes with one port only, and --ports with anything but "auto": refused before
+// anything is sent.
+void tst_BatchPorts::refusedWithSeveralPorts_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("--pause") << QStringList{"--pause"} << QByteArray("--pause goes with one port");
+    QTest::newRow("--trace") << QStringList{"--trace", "t.trace"}
+                             << QByteArray("--trace goes with one port");
+    QTest::newRow("--ports beside --port")
+        << QStringList{"--ports", "auto"}
+        << QByteArray("--ports takes \"auto\", in place of --port");
+}
+
+void tst_BatchPorts::refusedWithSeveralPorts()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(QByteArray, said);
+    addUnits(2);
+    for (auto &u : m_units)
+        u->setPowered(true);
+    const Run run = runTool(QStringList{"batch"} + files(unitTable(2), 2) + extra);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(said), run.err.constData());
+    for (auto &u : m_units)
+        QVERIFY(u->received().isEmpty());
+    QVERIFY(!QFile::exists(m_home->journal()));
 }
 
 QTEST_GUILESS_MAIN(tst_BatchPorts)
