@@ -45,7 +45,9 @@ ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, talvimo::FieldMode
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });
-    m_menu->addAction(tr("Program Many Units…"), &window, [this, &fields] {
+    m_menu->addAction(tr("Program Many Units…"), &window, [this, &records, &fields] {
+        if (records.refuseWhileBusy()) // the window's transfer may hold one of the ports
+            return;
         QStringList ports;
         for (const talvimo::PortEntry &port : talvimo::portList())
             ports << port.name;

@@ -149,13 +149,15 @@ void tst_WindowRecords::toolsMenuHoldsTheCommands()
         if (!action->isSeparator())
             texts << action->text();
     }
-    QCOMPARE(texts, (QStringList{
-                        "Verify Unit", QString::fromUtf8("Compare with Profile\u2026"),
-                        "Recent Profiles", "Back up the unit before writing", "Open Backups Folder",
-                        QString::fromUtf8("Print Settings Sheet\u2026"),
-                        QString::fromUtf8("Save Settings Sheet as PDF\u2026"),
-                        QString::fromUtf8("Units\u2026"), QString::fromUtf8("Diagnose Port\u2026"),
-                        "Open Traces Folder", "Language", "About Talvimo Configurator"}));
+    QCOMPARE(texts,
+             (QStringList{"Verify Unit", QString::fromUtf8("Compare with Profile\u2026"),
+                          "Recent Profiles", "Back up the unit before writing",
+                          "Open Backups Folder", QString::fromUtf8("Print Settings Sheet\u2026"),
+                          QString::fromUtf8("Save Settings Sheet as PDF\u2026"),
+                          QString::fromUtf8("Units\u2026"),
+                          QString::fromUtf8("Program Many Units\u2026"),
+                          QString::fromUtf8("Diagnose Port\u2026"), "Open Traces Folder",
+                          "Language", "About Talvimo Configurator"}));
     auto *option =
         m_window->toolsMenu().menu()->findChild<QAction *>(QStringLiteral("act_backupFirst"));
     QVERIFY(option);
