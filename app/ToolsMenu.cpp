@@ -1,11 +1,13 @@
 #include "ToolsMenu.h"
 
 #include "AboutBox.h"
+#include "BatchDialog.h"
 #include "DiagnoseDialog.h"
 #include "LanguageChoice.h"
 #include "SheetActions.h"
 #include "UnitsDialog.h"
 #include "WindowRecords.h"
+#include "diagnose/PortList.h"
 #include "diagnose/TraceFolder.h"
 #include "settings/FieldModel.h"
 
@@ -44,6 +46,16 @@ ToolsMenu::ToolsMenu(QWidget &window, WindowRecords &records, talvimo::FieldMode
         dialog->open();
     });
     m_menu->addAction(tr("Team Register…"), this, &ToolsMenu::teamRegisterChosen);
+    m_menu->addAction(tr("Program Many Units…"), &window, [this, &records, &fields] {
+        if (records.refuseWhileBusy()) // the window's transfer may hold one of the ports
+            return;
+        QStringList ports;
+        for (const talvimo::PortEntry &port : talvimo::portList())
+            ports << port.name;
+        auto *dialog = new BatchDialog(m_window, fields, ports);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
     m_menu->addAction(tr("Diagnose Port…"), &window,
                       [this, &fields] { showDiagnoseDialog(fields.portName(), &m_window); });
     m_menu->addAction(tr("Open Traces Folder"), &window, [] {

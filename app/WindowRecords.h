@@ -52,6 +52,9 @@ public:
     talvimo::TransferRecorder &recorder() { return m_recorder; }
     RecentProfiles &recentProfiles() { return m_recent; }
 
+    // A transfer is under way: a new command would cut it short (said in a box).
+    bool refuseWhileBusy();
+
 signals:
     // A recent profile was chosen and is there: to be loaded as Load Profile loads one
     // (and then reported back through profileUsed).
@@ -60,8 +63,6 @@ signals:
     void problemRecorded(const QString &problem);
 
 private:
-    // A transfer is under way: a new command would cut it short.
-    bool refuseWhileBusy();
     void inform(const QString &text, const QString &detail = {});
     void showComparison(const QString &title, const QString &other,
                         const QList<talvimo::Difference> &differences);

@@ -3,6 +3,7 @@
 #include "batch/UnitSettings.h"
 #include "link/Link.h"
 #include "link/PortName.h"
+#include "records/Backups.h"
 #include "records/TransferRecorder.h"
 #include "transfer/Engine.h"
 
@@ -15,12 +16,6 @@ namespace {
 QString interruptedDetail()
 {
     return QStringLiteral("interrupted");
-}
-
-// A row this run does not write.
-bool passedOver(const UnitResult &result)
-{
-    return result.state == UnitResult::Skipped || result.state == UnitResult::Changed;
 }
 
 } // namespace
@@ -67,8 +62,10 @@ BatchRun::BatchRun(Engine &engine, TransferRecorder &recorder, Link &watchLink,
     connect(&m_departure, &UnitDeparture::gone, this, [this](const QString &why) {
         if (m_phase != Phase::Departing)
             return;
-        if (!why.isEmpty())
+        if (!why.isEmpty()) {
             m_portTrouble = true; // not silence: the port went away, or will not open
+            m_stopReason = why;
+        }
         next();
     });
     for (Link *link : {&engine.link(), &watchLink})
@@ -104,6 +101,7 @@ void BatchRun::start()
     if (m_phase != Phase::Idle)
         return;
     m_results.clear();
+    QList<int> toProgram;
     for (const UnitRow &row : m_table.rows) {
         UnitResult result;
         result.unit = unitIdentity(m_templ, row);
@@ -112,9 +110,21 @@ void BatchRun::start()
         else if (m_changed.contains(row.row))
             result.state = UnitResult::Changed;
         else
-            ++m_count;
+            toProgram << int(m_results.size());
         m_results << result;
     }
+    if (m_queue == &m_ownQueue)
+        m_ownQueue.reset(toProgram);
+    m_count = m_queue->count();
+    connect(m_queue, &RowQueue::returned, this, [this] {
+        if (m_phase == Phase::WaitingForRows)
+            next();
+    });
+    // The last row of the batch has ended on another port: no row can come back to this one.
+    connect(m_queue, &RowQueue::allSettled, this, [this] {
+        if (m_phase == Phase::WaitingForRows || m_phase == Phase::Departing)
+            finish();
+    });
     m_engine.fields().setPortName(m_options.port);
     next();
 }
@@ -131,6 +141,7 @@ void BatchRun::interrupt()
         return;
     m_interrupted = true;
     switch (m_phase) {
+    case Phase::Reading:
     case Phase::Writing:
     case Phase::Verifying:
         // Ends the session at once: its end reports the unit interrupted and finishes.
@@ -140,6 +151,7 @@ void BatchRun::interrupt()
     case Phase::Departing:
     case Phase::Paused:
     case Phase::WaitingForPort:
+    case Phase::WaitingForRows:
         finish();
         break;
     case Phase::Finished:
@@ -150,12 +162,17 @@ void BatchRun::interrupt()
 void BatchRun::next()
 {
     m_departure.stop();
-    do
-        ++m_index;
-    while (m_index < m_table.rows.size() && passedOver(m_results[m_index]));
-    if (m_index >= m_table.rows.size() || m_interrupted)
+    if (m_interrupted)
         return finish();
-    ++m_number;
+    const int index = m_queue->take();
+    if (index < 0) {
+        if (m_queue->settled())
+            return finish();
+        m_phase = Phase::WaitingForRows; // another port may give one back
+        return;
+    }
+    m_index = index;
+    m_number = m_queue->numberOf(index);
     startUnit();
 }
 
@@ -165,14 +182,19 @@ void BatchRun::startUnit()
         return finish();
     // A port that went away between units is waited for: the unit's turn comes when it is
     // back. A port that never worked ends the batch at its first unit, as a port error.
-    if (m_portWorked && (m_portTrouble || !PortReturn::present(m_options.port)))
-        return waitForPort();
+    if (m_portWorked && (m_portTrouble || !PortReturn::present(m_options.port))) {
+        if (!m_options.stopWithPort)
+            return waitForPort();
+        giveRowBack();
+        return stopForPort(m_stopReason);
+    }
 
     const UnitRow &row = m_table.rows[m_index];
     const UnitIdentity &unit = m_results[m_index].unit;
     m_unitEnded = false;
     m_retryRow = false;
-    m_phase = Phase::Writing;
+    m_phase = m_options.onlyBlank ? Phase::Reading : Phase::Writing;
+    m_results[m_index].port = m_options.port;
     m_recorder.setBatchUnit(m_run, row.row, unit.label);
     emit unitPolled(m_number, m_count, unit);
     if (!applyUnitRow(m_templ, row, m_engine.fields())) {
@@ -183,7 +205,10 @@ void BatchRun::startUnit()
     }
     if (m_options.connectTimeout.count() > 0)
         m_connectTimeout.start(m_options.connectTimeout);
-    m_engine.session().startDownload();
+    if (m_phase == Phase::Reading)
+        m_engine.startCheckRead(Purpose::Backup); // kept as the unit's backup, too
+    else
+        m_engine.session().startDownload();
 }
 
 void BatchRun::waitForPort()
@@ -197,10 +222,12 @@ void BatchRun::portLost()
 {
     // The device went away under the transfer: an adapter unplugged with the unit. Its
     // end ends the unit at once, rather than after the resends.
-    if (m_interrupted || m_unitEnded || (m_phase != Phase::Writing && m_phase != Phase::Verifying))
+    if (m_interrupted || m_unitEnded ||
+        (m_phase != Phase::Reading && m_phase != Phase::Writing && m_phase != Phase::Verifying))
         return;
     m_portTrouble = true;
-    if (m_phase == Phase::Writing && m_engine.session().polling()) {
+    m_stopReason = QStringLiteral("the port went away");
+    if (m_phase != Phase::Verifying && m_engine.session().polling()) {
         m_retryRow = true; // no unit answered: none was touched
         m_engine.abandon(QStringLiteral("the port went away before a unit answered"));
     } else {
@@ -208,17 +235,89 @@ void BatchRun::portLost()
     }
 }
 
+bool BatchRun::portFailedBeforeUnit(const SessionReport &report)
+{
+    // The port failed before a unit answered: it went away or does not open. Nothing
+    // reached a unit. Once the port had worked, the row's turn starts again when it is
+    // back; with stopWithPort the row goes to another port, and this one stops.
+    if (m_interrupted || (report.outcome != Outcome::PortError &&
+                          (!m_retryRow || report.outcome == Outcome::Success)))
+        return false;
+    if (m_options.stopWithPort) {
+        m_unitEnded = true;
+        m_portTrouble = true;
+        giveRowBack();
+        const QString why = report.outcome == Outcome::PortError ? report.detail : m_stopReason;
+        QTimer::singleShot(0, this, [this, why] { stopForPort(why); });
+        return true;
+    }
+    if (!m_portWorked)
+        return false;
+    waitForPort();
+    return true;
+}
+
+void BatchRun::giveRowBack()
+{
+    UnitResult &result = m_results[m_index];
+    const UnitIdentity unit = result.unit;
+    result = {};
+    result.unit = unit;
+    m_queue->giveBack(m_index);
+}
+
+void BatchRun::stopForPort(const QString &why)
+{
+    m_stopReason = why.isEmpty() ? QStringLiteral("the port went away") : why;
+    m_stoppedByPort = true;
+    emit stoppedByPort(PortReturn::devicePath(m_options.port), m_stopReason);
+    finish();
+}
+
+void BatchRun::readFirst(const SessionReport &report)
+{
+    m_connectTimeout.stop(); // the unit has answered, or will not
+    if (portFailedBeforeUnit(report))
+        return;
+    if (report.outcome != Outcome::Success || m_interrupted)
+        return unitFinished(
+            m_interrupted || report.portLost ? UnitResult::Interrupted : UnitResult::Failed, report,
+            report.outcome,
+            m_interrupted ? interruptedDetail()
+                          : QStringLiteral("not read before writing: %1").arg(report.detail));
+    const QString sim = simNumberOf(report.image);
+    if (!unitNumberKey(sim).isEmpty()) {
+        // Programmed before: never written again by mistake. The row waits for the next
+        // unit, on this port or another; this one is waited for to go.
+        m_unitEnded = true;
+        emit unitNotBlank(m_number, m_count, m_results[m_index].unit, sim);
+        giveRowBack();
+        QTimer::singleShot(0, this, [this] {
+            m_engine.shutdown();
+            if (m_interrupted)
+                return finish();
+            afterUnit();
+        });
+        return;
+    }
+    m_phase = Phase::Writing;
+    // Not from inside the end of a session: the download is a session of its own.
+    QTimer::singleShot(0, this, [this] {
+        if (m_interrupted)
+            return unitFinished(UnitResult::Interrupted, {}, Outcome::Stopped, interruptedDetail());
+        m_engine.session().startDownload();
+    });
+}
+
 void BatchRun::sessionEnded(const SessionReport &report)
 {
+    if (m_phase == Phase::Reading && !report.isDownload() && !m_unitEnded)
+        return readFirst(report);
     if (m_phase != Phase::Writing || !report.isDownload() || m_unitEnded)
         return; // a verify's read ends through the verifier
     m_connectTimeout.stop();
-    // The port failed before a unit answered, once it had worked: it went away or does not
-    // open. Nothing reached a unit; the row's turn starts again once the port is back.
-    if (!m_interrupted && m_portWorked &&
-        (report.outcome == Outcome::PortError ||
-         (m_retryRow && report.outcome != Outcome::Success)))
-        return waitForPort();
+    if (portFailedBeforeUnit(report))
+        return;
     if (report.outcome == Outcome::Success && !m_interrupted) {
         if (!m_options.verify)
             return unitFinished(UnitResult::Done, report, report.outcome, {});
@@ -271,6 +370,7 @@ void BatchRun::unitFinished(UnitResult::State state, const SessionReport &report
     result.detail = detail;
     result.halfWritten = report.leftUnitHalfWritten();
     emit unitEnded(m_number, m_count, result);
+    m_queue->settle(m_index);
     const bool portFailed = report.outcome == Outcome::PortError && state == UnitResult::Failed;
     // Not from inside the end of a session: the port closes, the watch opens its own.
     QTimer::singleShot(0, this, [this, portFailed] {
@@ -283,9 +383,8 @@ void BatchRun::unitFinished(UnitResult::State state, const SessionReport &report
 
 void BatchRun::afterUnit()
 {
-    const bool more = std::any_of(m_results.cbegin() + m_index + 1, m_results.cend(),
-                                  [](const UnitResult &r) { return !passedOver(r); });
-    if (!more)
+    // No row is left, on this port or any other.
+    if (m_queue->settled())
         return finish();
     if (m_options.pause) {
         m_phase = Phase::Paused;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/PortReturn.h"
+#include "batch/RowQueue.h"
 #include "batch/RunIdentity.h"
 #include "batch/UnitDeparture.h"
 #include "batch/UnitTable.h"
@@ -40,6 +41,7 @@ struct UnitResult
     std::optional<Outcome> outcome;
     QString detail;           // the system's reason, the fields a verify found different...
     bool halfWritten = false; // the unit holds part of its new settings: write it again
+    QString port;             // the port its unit was on; empty when none took it
 
     // For the summary: "done", "Command Over Time: ...", "interrupted, half-written"...
     QString text() const;
@@ -60,6 +62,15 @@ struct UnitResult
 //
 // One thread, the event loop: nothing blocks. interrupt() ends the transfer under way
 // at once (journalled as stopped, half-written if writing began) and the batch with it.
+//
+// Several ports at once (batch/ParallelBatch.h): each has a run of its own, and all take
+// their rows from one RowQueue (shareQueue) in table order as each becomes free. Such a run
+// is told `stopWithPort`: a port that goes away or does not open stops that run only,
+// rather than being waited for; a row it had not touched goes back to the queue.
+//
+// With `onlyBlank` each unit is read first (a check read, kept as a backup); a unit that
+// holds a SIM number already is not written: it is reported (unitNotBlank), its row goes
+// back to the queue for the next unit, and this one is waited for to go.
 class BatchRun : public QObject
 {
     Q_OBJECT
@@ -73,6 +84,8 @@ public:
         std::chrono::milliseconds connectTimeout{0}; // per unit; 0: wait for ever
         std::chrono::milliseconds poll{200};         // of the departure watch
         std::chrono::milliseconds quiet{1000};       // without an answer: the unit is gone
+        bool stopWithPort = false;                   // a port lost or not opening stops this run
+        bool onlyBlank = false; // read each unit first; write only units without a number
     };
 
     // `watchLink` is a link of its own on the same port, for the departure watch; it is
@@ -87,6 +100,9 @@ public:
     // Rows whose unit was programmed before with other values (the table was edited
     // since): they are not written again, and are not done.
     void leaveChangedRows(const QSet<int> &rows) { m_changed = rows; }
+    // The rows come from `queue`, shared with the runs of other ports, which its owner has
+    // filled; by default the run fills a queue of its own.
+    void shareQueue(RowQueue &queue) { m_queue = &queue; }
 
     void start();
     // The next unit may be polled for (after Enter, with `pause`).
@@ -95,7 +111,16 @@ public:
     void interrupt();
 
     bool isFinished() const { return m_phase == Phase::Finished; }
+    // A unit is being read, written or verified.
+    bool busy() const
+    {
+        return m_phase == Phase::Reading || m_phase == Phase::Writing ||
+               m_phase == Phase::Verifying;
+    }
     bool wasInterrupted() const { return m_interrupted; }
+    // The port stopped this run (stopWithPort): why, else empty.
+    QString portStopped() const { return m_stoppedByPort ? m_stopReason : QString(); }
+    const QString &port() const { return m_options.port; }
     const QList<UnitResult> &results() const { return m_results; }
     // Every unit is programmed (now or before).
     bool allDone() const;
@@ -113,16 +138,35 @@ signals:
     // it. Again each time the reason changes.
     void waitingForPort(const QString &device, const QString &why);
     void portBack(const QString &device);
+    // The unit read first (onlyBlank) holds the SIM number `sim`: it was not written, and
+    // the row `unit` names waits for the next unit.
+    void unitNotBlank(int number, int count, const talvimo::UnitIdentity &unit, const QString &sim);
+    // The port went away or does not open (stopWithPort): this run has stopped.
+    void stoppedByPort(const QString &device, const QString &why);
     void finished();
 
 private:
-    enum class Phase { Idle, Writing, Verifying, Departing, Paused, WaitingForPort, Finished };
+    enum class Phase {
+        Idle,
+        Reading, // onlyBlank: the unit is read before it is written
+        Writing,
+        Verifying,
+        Departing,
+        Paused,
+        WaitingForPort,
+        WaitingForRows, // none waits, but another port may give one back
+        Finished
+    };
 
     void next();
     void startUnit();
     void waitForPort();
     void portLost();
     void sessionEnded(const SessionReport &report);
+    void readFirst(const SessionReport &report);
+    bool portFailedBeforeUnit(const SessionReport &report);
+    void giveRowBack();
+    void stopForPort(const QString &why);
     void verified(const VerifyResult &result);
     void unitFinished(UnitResult::State state, const SessionReport &report,
                       std::optional<Outcome> outcome, const QString &detail);
@@ -137,6 +181,8 @@ private:
     QString m_run;
     QSet<int> m_skip;
     QSet<int> m_changed;
+    RowQueue m_ownQueue;
+    RowQueue *m_queue = &m_ownQueue;
     QList<UnitResult> m_results;
     Verifier m_verifier;
     UnitDeparture m_departure;
@@ -151,6 +197,8 @@ private:
     bool m_portWorked = false;  // the port has opened in this run
     bool m_portTrouble = false; // it went away or did not open since: wait for it
     bool m_retryRow = false;    // it went away before the row's unit answered
+    QString m_stopReason;       // why the port is in trouble
+    bool m_stoppedByPort = false;
 };
 
 } // namespace talvimo

@@ -519,6 +519,7 @@ void TestAccessibility::dialogsFromTheKeyboard_data()
     QTest::newRow("Diagnose Port") << "Diagnose Port";
     QTest::newRow("About") << "About";
     QTest::newRow("Team Register") << "Team Register";
+    QTest::newRow("Program Many Units") << "Program Many Units";
     QTest::newRow("Compare with Profile") << "Compare with Profile";
     QTest::newRow("Save Profile") << "Save Profile";
     QTest::newRow("Load Profile, not a profile") << "Load Profile";
@@ -565,7 +566,8 @@ void TestAccessibility::dialogsFromTheKeyboard()
         }};
         press(Qt::Key_F10);
         QTRY_COMPARE(script.done(), 1);
-    } else if (dialog == u"Diagnose Port" || dialog == u"About" || dialog == u"Team Register") {
+    } else if (dialog == u"Diagnose Port" || dialog == u"About" || dialog == u"Team Register" ||
+               dialog == u"Program Many Units") {
         WindowScript script{[&](QWidget *menu) {
                                 if (!selectInMenu(qobject_cast<QMenu *>(menu), dialog))
                                     problems << QStringLiteral("no %1 in the menu").arg(dialog);

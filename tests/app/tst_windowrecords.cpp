@@ -155,6 +155,7 @@ void tst_WindowRecords::toolsMenuHoldsTheCommands()
                         QString::fromUtf8("Print Settings Sheet\u2026"),
                         QString::fromUtf8("Save Settings Sheet as PDF\u2026"),
                         QString::fromUtf8("Units\u2026"), QString::fromUtf8("Team Register\u2026"),
+                        QString::fromUtf8("Program Many Units\u2026"),
                         QString::fromUtf8("Diagnose Port\u2026"), "Open Traces Folder", "Language",
                         "About Talvimo Configurator"}));
     auto *option =

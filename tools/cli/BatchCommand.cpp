@@ -1,5 +1,7 @@
 // talvimo batch --template T.sf --units U.csv --port P: programs one unit after another,
 // each with the template's settings and its own row of the table.
+#include "BatchPorts.h"
+#include "BatchSummary.h"
 #include "Cli.h"
 #include "Commands.h"
 #include "EnterPresses.h"
@@ -9,6 +11,8 @@
 #include "batch/BatchRun.h"
 #include "batch/RunJournal.h"
 #include "diagnose/PortDoctor.h"
+#include "diagnose/PortList.h"
+#include "link/PortName.h"
 #include "link/SerialLink.h"
 #include "records/Journal.h"
 #include "register/RegisterKeeper.h"
@@ -26,57 +30,63 @@ namespace talvimo::cli {
 
 namespace {
 
-// "Anna Berg, row 2", or "row 2".
-QString unitName(const UnitIdentity &unit)
+// The rows --resume leaves alone, said as they are found.
+struct ResumeRows
 {
-    const QString row = Cli::tr("row %1").arg(unit.row);
-    return unit.name().isEmpty() ? row : QStringLiteral("%1, %2").arg(unit.name(), row);
+    QSet<int> skip;
+    QSet<int> changed;
+};
+
+ResumeRows resumeRows(const BatchInput &input, bool resume, bool reprogramChanged)
+{
+    ResumeRows rows;
+    const ResumePlan plan = planResume(Journal(journalPath()).read(), input.templ, input.table);
+    const int total = int(input.table.rows.size());
+    if (resume) {
+        rows.skip = plan.done;
+        if (!reprogramChanged)
+            rows.changed = plan.changedRows();
+        say(Cli::tr("Resuming: %1 of %2 units were programmed before.")
+                .arg(plan.done.size())
+                .arg(total));
+        sayChangedRows(plan, reprogramChanged);
+    } else if (!plan.done.isEmpty() || !plan.changed.isEmpty()) {
+        say(Cli::tr("The journal records %1 of these %2 units as programmed before; "
+                    "--resume skips them.")
+                .arg(plan.done.size() + plan.changed.size())
+                .arg(total));
+    }
+    return rows;
 }
 
-// The rows of an edited table whose unit holds what the table said before.
-void sayChangedRows(const ResumePlan &plan, bool reprogram)
+// The ports of --port (each once) or --ports auto (every USB serial adapter); empty after
+// saying why when there are none.
+QStringList batchPorts(const QCommandLineParser &parser, const QCommandLineOption &port,
+                       const QCommandLineOption &ports)
 {
-    for (const ResumePlan::Changed &c : plan.changed) {
-        QStringList what;
-        for (const QString &w : c.what)
-            what << (w == u"settings" ? QStringLiteral("other ") : QStringLiteral("another ")) + w;
-        say(QStringLiteral("%1 was programmed with %2 (as row %3, %4): %5")
-                .arg(c.unit.text().replace(0, 1, u'R'), what.join(QStringLiteral(" and ")))
-                .arg(c.rowThen)
-                .arg(c.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                     reprogram ? QStringLiteral("it is written again.")
-                               : QStringLiteral("it is not written again.")));
-    }
-    if (!plan.changed.isEmpty() && !reprogram)
-        say(Cli::tr("--reprogram-changed writes %1 again, with the values the table "
-                    "has now.")
-                .arg(plan.changed.size() == 1 ? Cli::tr("it")
-                                              : Cli::tr("these %1").arg(plan.changed.size())));
-}
-
-void printSummary(const QList<UnitResult> &results)
-{
-    int rowWidth = 3;
-    int labelWidth = 5;
-    int simWidth = 3;
-    for (const UnitResult &r : results) {
-        rowWidth = std::max(rowWidth, int(QString::number(r.unit.row).size()));
-        labelWidth = std::max(labelWidth, int(r.unit.label.size()));
-        simWidth = std::max(simWidth, int(r.unit.simNumber.size()));
-    }
-    const auto line = [&](const QString &row, const QString &label, const QString &sim,
-                          const QString &outcome) {
-        print(QStringLiteral("%1  %2  %3  %4")
-                  .arg(row, -rowWidth)
-                  .arg(label, -labelWidth)
-                  .arg(sim, -simWidth)
-                  .arg(outcome)
-                  .trimmed());
+    QStringList names;
+    QStringList devices;
+    const auto add = [&](const QString &name) {
+        const QString device = portDeviceName(name);
+        if (!name.trimmed().isEmpty() && !devices.contains(device)) {
+            names << name;
+            devices << device;
+        }
     };
-    line(QStringLiteral("Row"), QStringLiteral("Label"), QStringLiteral("SIM"),
-         QStringLiteral("Outcome"));
-    for (const UnitResult &r : results)
-        line(QString::number(r.unit.row), r.unit.label, r.unit.simNumber, r.text());
+    if (parser.isSet(ports)) {
+        for (const PortEntry &entry : machinePorts())
+            if (entry.vendorId)
+                add(entry.device);
+        if (names.isEmpty())
+            say(Cli::tr("talvimo batch --ports auto: no USB serial adapter is connected "
+                        "(talvimo ports lists the ports)."));
+        else
+            say(Cli::tr("Ports: %1").arg(names.join(QStringLiteral(", "))));
+        return names;
+    }
+    for (const QString &name : parser.values(port))
+        add(name);
+    return names;
 }
 
 } // namespace
@@ -100,7 +110,12 @@ int runBatch(const QStringList &arguments)
         "Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems "
         "(nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under "
         "way is journalled as stopped, half-written if writing began, and the summary "
-        "printed; --resume goes on from there."));
+        "printed; --resume goes on from there.\n\n"
+        "Several ports at once: give --port for each (or --ports auto). Each port polls, "
+        "writes and verifies its own units; the rows go in table order to whichever port "
+        "is free next, and each message names its port. A port that goes away or does not "
+        "open stops that port only (its unit under way is reported interrupted) and the "
+        "others take the rows left."));
     parser.addPositionalArgument(QStringLiteral("batch"), QString());
     const QCommandLineOption templ(QStringLiteral("template"),
                                    Cli::tr("Template profile (.sf): what every unit gets."),
@@ -136,7 +151,17 @@ int runBatch(const QStringList &arguments)
         QStringLiteral("seconds"), QStringLiteral("0")));
     parser.addOptions({templ, units});
     transfer.addTo(parser);
-    parser.addOptions({verify, pause, resume, reprogramChanged});
+    const QCommandLineOption ports(
+        QStringLiteral("ports"),
+        Cli::tr("\"auto\": every USB serial adapter connected, in place of --port."),
+        QStringLiteral("auto"));
+    const QCommandLineOption onlyBlank(
+        QStringLiteral("only-blank"),
+        Cli::tr("Read each unit first, and write only a unit that holds no SIM number yet: "
+                "one programmed before is reported and left as it is, and its row waits "
+                "for the next unit."));
+    parser.addOption(ports);
+    parser.addOptions({verify, pause, resume, reprogramChanged, onlyBlank});
     const RecordOptions records;
     parser.addOption(records.noBackup); // the journal is what --resume reads: always kept
     if (!parseArguments(parser, QStringLiteral("batch"), arguments))
@@ -145,15 +170,35 @@ int runBatch(const QStringList &arguments)
         say(Cli::tr("talvimo batch: --reprogram-changed goes with --resume."));
         return Usage;
     }
+    const bool automatic = parser.isSet(ports);
     for (const QCommandLineOption *required : {&templ, &units, &transfer.port}) {
+        if (required == &transfer.port && automatic)
+            continue;
         if (parser.value(*required).trimmed().isEmpty()) {
             say(Cli::tr("talvimo batch needs --template, --units and --port."));
             return Usage;
         }
     }
-    const auto values = transfer.read(parser, QStringLiteral("batch"));
+    if (automatic && (parser.value(ports) != u"auto" || parser.isSet(transfer.port))) {
+        say(Cli::tr("talvimo batch: --ports takes \"auto\", in place of --port."));
+        return Usage;
+    }
+    const QStringList portNames = batchPorts(parser, transfer.port, ports);
+    if (portNames.isEmpty())
+        return automatic ? PortError : Usage;
+    if (portNames.size() > 1 && parser.isSet(pause)) {
+        say(Cli::tr("talvimo batch: --pause goes with one port."));
+        return Usage;
+    }
+    if (portNames.size() > 1 && parser.isSet(transfer.trace)) {
+        say(Cli::tr("talvimo batch: --trace goes with one port (each port's trace is kept in "
+                    "the traces folder)."));
+        return Usage;
+    }
+    auto values = transfer.read(parser, QStringLiteral("batch"), !automatic);
     if (!values)
         return Usage;
+    values->port = portNames.first();
 
     const BatchInput input = readBatchInput(parser.value(templ), parser.value(units));
     for (const QString &note : input.table.notes)
@@ -167,6 +212,22 @@ int runBatch(const QStringList &arguments)
 
     TransferRecorder::Options recordOptions;
     recordOptions.backups = !parser.isSet(records.noBackup);
+    if (portNames.size() > 1) {
+        BatchPortsSetup setup;
+        setup.ports = portNames;
+        setup.input = &input;
+        setup.templateFile = QFileInfo(parser.value(templ)).absoluteFilePath();
+        setup.options.verify = parser.isSet(verify);
+        setup.options.onlyBlank = parser.isSet(onlyBlank);
+        setup.options.connectTimeout = std::chrono::seconds(values->connectTimeoutSeconds);
+        setup.records = recordOptions;
+        setup.traceSecrets = values->traceSecrets;
+        const ResumeRows rows =
+            resumeRows(input, parser.isSet(resume), parser.isSet(reprogramChanged));
+        setup.skip = rows.skip;
+        setup.changed = rows.changed;
+        return runBatchOnPorts(setup);
+    }
     HeadlessRun headless(recordOptions);
     HeadlessHost &host = headless.host();
     headless.recorder().setProfileFile(QFileInfo(parser.value(templ)).absoluteFilePath());
@@ -178,26 +239,15 @@ int runBatch(const QStringList &arguments)
     options.port = values->port;
     options.verify = parser.isSet(verify);
     options.pause = parser.isSet(pause);
+    options.onlyBlank = parser.isSet(onlyBlank);
     options.connectTimeout = std::chrono::seconds(values->connectTimeoutSeconds);
     BatchRun run(headless.engine(), headless.recorder(), watchLink, input.templ, input.table,
                  options);
 
-    const ResumePlan plan = planResume(Journal(journalPath()).read(), input.templ, input.table);
     const int total = int(input.table.rows.size());
-    if (parser.isSet(resume)) {
-        run.skipRows(plan.done);
-        if (!parser.isSet(reprogramChanged))
-            run.leaveChangedRows(plan.changedRows());
-        say(Cli::tr("Resuming: %1 of %2 units were programmed before.")
-                .arg(plan.done.size())
-                .arg(total));
-        sayChangedRows(plan, parser.isSet(reprogramChanged));
-    } else if (!plan.done.isEmpty() || !plan.changed.isEmpty()) {
-        say(Cli::tr("The journal records %1 of these %2 units as programmed before; "
-                    "--resume skips them.")
-                .arg(plan.done.size() + plan.changed.size())
-                .arg(total));
-    }
+    const ResumeRows rows = resumeRows(input, parser.isSet(resume), parser.isSet(reprogramChanged));
+    run.skipRows(rows.skip);
+    run.leaveChangedRows(rows.changed);
 
     QEventLoop loop;
     QObject::connect(&host, &HeadlessHost::informationOpened, &loop,
@@ -236,6 +286,12 @@ int runBatch(const QStringList &arguments)
                                      "for it.")
                                  .arg(device));
                          say(explainOpenFailure(options.port, why).reason);
+                     });
+    QObject::connect(&run, &BatchRun::unitNotBlank, &loop,
+                     [](int, int, const UnitIdentity &unit, const QString &sim) {
+                         say(Cli::tr("The unit holds the SIM number %1: it was programmed "
+                                     "before, and is not written. %2 waits for the next unit.")
+                                 .arg(sim, unitName(unit)));
                      });
     QObject::connect(&run, &BatchRun::portBack, &loop, [](const QString &device) {
         say(Cli::tr("The port %1 is back.").arg(device));

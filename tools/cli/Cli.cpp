@@ -64,9 +64,10 @@ TransferOptions::TransferOptions(const QCommandLineOption &connectTimeout)
 {}
 
 std::optional<TransferOptions::Values> TransferOptions::read(const QCommandLineParser &parser,
-                                                             const QString &command) const
+                                                             const QString &command,
+                                                             bool portRequired) const
 {
-    if (!parser.isSet(port) || parser.value(port).trimmed().isEmpty()) {
+    if (portRequired && (!parser.isSet(port) || parser.value(port).trimmed().isEmpty())) {
         say(Cli::tr("talvimo %1 needs --port and a device.").arg(command));
         return std::nullopt;
     }

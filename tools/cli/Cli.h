@@ -102,7 +102,9 @@ struct TransferOptions
         QString traceFile; // empty: the traces folder only
         bool traceSecrets = false;
     };
-    std::optional<Values> read(const QCommandLineParser &parser, const QString &command) const;
+    // Without `portRequired` (a command that finds its ports itself) the port may be empty.
+    std::optional<Values> read(const QCommandLineParser &parser, const QString &command,
+                               bool portRequired = true) const;
 };
 
 // How a session of a command ended: the command's exit code for it, and the report.
