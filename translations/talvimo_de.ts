@@ -144,6 +144,205 @@
     </message>
 </context>
 <context>
+    <name>BatchDialog</name>
+    <message>
+        <source>Writing</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Reading first</source>
+        <translation>Zuerst lesen</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Read each unit back after writing it (verify)</source>
+        <translation>Jedes Gerät nach dem Schreiben zurücklesen (prüfen)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Save Summary…</source>
+        <translation>Zusammenfassung speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Program Many Units</source>
+        <translation>Viele Geräte programmieren</translation>
+    </message>
+    <message>
+        <source>The settings the window holds</source>
+        <translation>Die Einstellungen im Fenster</translation>
+    </message>
+    <message>
+        <source>Template profile</source>
+        <translation>Vorlagenprofil</translation>
+    </message>
+    <message>
+        <source>Choose the template profile</source>
+        <translation>Vorlagenprofil wählen</translation>
+    </message>
+    <message>
+        <source>A CSV table: a header row of profile keys, a row per unit</source>
+        <translation>Eine CSV-Tabelle: eine Kopfzeile mit Profilschlüsseln, eine Zeile je Gerät</translation>
+    </message>
+    <message>
+        <source>Unit table</source>
+        <translation>Gerätetabelle</translation>
+    </message>
+    <message>
+        <source>Choose the unit table</source>
+        <translation>Gerätetabelle wählen</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Units of the batch</source>
+        <translation>Geräte der Serie</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Vorlage:</translation>
+    </message>
+    <message>
+        <source>&amp;Units:</source>
+        <translation>&amp;Geräte:</translation>
+    </message>
+    <message>
+        <source>&amp;Ports:</source>
+        <translation>&amp;Ports:</translation>
+    </message>
+    <message>
+        <source>Template Profile</source>
+        <translation>Vorlagenprofil</translation>
+    </message>
+    <message>
+        <source>Profiles (*.sf);;All files (*)</source>
+        <translation>Profile (*.sf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Unit Table</source>
+        <translation>Gerätetabelle</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.txt);;All files (*)</source>
+        <translation>Tabellen (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>The unit table %1 cannot be used: %2</source>
+        <translation>Die Gerätetabelle %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>Tick the ports the units are on.</source>
+        <translation>Kreuzen Sie die Ports an, an denen die Geräte hängen.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Switch the unit on</source>
+        <translation>Gerät einschalten</translation>
+    </message>
+    <message>
+        <source>The unit holds %1: not written; waiting for the next</source>
+        <translation>Das Gerät hält %1: nicht geschrieben; warte auf das nächste</translation>
+    </message>
+    <message>
+        <source>Switch the unit off or unplug it</source>
+        <translation>Gerät ausschalten oder abziehen</translation>
+    </message>
+    <message>
+        <source>The port %1 stopped (%2): the other ports go on.</source>
+        <translation>Der Port %1 wurde beendet (%2): Die anderen Ports machen weiter.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>Stop the Batch</source>
+        <translation>Serie beenden</translation>
+    </message>
+    <message>
+        <source>A unit is being written. Stop every port now? A unit cut off while it is written holds part of its new settings and must be written again.</source>
+        <translation>Ein Gerät wird gerade geschrieben. Jetzt alle Ports beenden? Ein Gerät, das beim Schreiben abgebrochen wird, hält einen Teil seiner neuen Einstellungen und muss erneut geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save Summary</source>
+        <translation>Zusammenfassung speichern</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>The summary was not saved: %1</source>
+        <translation>Die Zusammenfassung wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>row %1</source>
@@ -160,18 +359,6 @@
     <message>
         <source>these %1</source>
         <translation>diese %1</translation>
-    </message>
-    <message>
-        <source>Programs many units, one after another, through one port: each receives the template profile&apos;s settings with its own row of the unit table over them (a non-blank cell replaces the template&apos;s value). Both files are checked before anything is sent; each problem is listed with its row and column, and nothing is sent while there are any (exit 8).
-
-For each row: switch the unit on; the connect poll runs until it answers, its settings are written (and read back with --verify), and the journal records it. Then switch it off or unplug it: the next unit is polled for once it stops answering (with --pause: once Enter is pressed). A unit that fails does not stop the batch. A port that goes away (a USB adapter unplugged with the unit) is waited for until it is back; a unit under way when it goes is reported interrupted. A summary table follows on standard output.
-
-Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems (nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under way is journalled as stopped, half-written if writing began, and the summary printed; --resume goes on from there.</source>
-        <translation>Programmiert viele Geräte nacheinander über einen Port: Jedes erhält die Einstellungen des Vorlagenprofils, überlagert von seiner eigenen Zeile der Gerätetabelle (eine nicht leere Zelle ersetzt den Wert der Vorlage). Beide Dateien werden geprüft, bevor etwas gesendet wird; jedes Problem wird mit Zeile und Spalte aufgeführt, und nichts wird gesendet, solange es welche gibt (Exit-Status 8).
-
-Für jede Zeile: Gerät einschalten; die Verbindungsabfrage läuft, bis es antwortet, seine Einstellungen werden geschrieben (und mit --verify zurückgelesen), und das Protokoll hält es fest. Dann das Gerät ausschalten oder abziehen: Das nächste Gerät wird abgefragt, sobald es nicht mehr antwortet (mit --pause: sobald Enter gedrückt wird). Ein fehlgeschlagenes Gerät hält die Serie nicht an. Auf einen Port, der verschwindet (ein USB-Adapter, der mit dem Gerät abgezogen wird), wird gewartet, bis er zurück ist; ein Gerät, das gerade in Arbeit war, wird als unterbrochen gemeldet. Eine Übersichtstabelle folgt auf der Standardausgabe.
-
-Exit-Status: 0 alle Geräte programmiert, 7 ein Gerät nicht, 8 die Dateien haben Probleme (nichts gesendet), 130 unterbrochen (Strg+C; 143 SIGTERM, 129 SIGHUP): Das laufende Gerät wird als gestoppt protokolliert, als halb geschrieben, wenn das Schreiben begonnen hatte, und die Übersicht ausgegeben; --resume setzt dort fort.</translation>
     </message>
     <message>
         <source>Template profile (.sf): what every unit gets.</source>
@@ -997,6 +1184,82 @@ Das Register des Teams auf einem PostgreSQL-Server: talvimo register connect URL
     <message>
         <source>talvimo register sync: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
         <translation>talvimo register sync: Kein Team-Register ist eingestellt (talvimo register connect URL oder TALVIMO_REGISTER_URL).</translation>
+    </message>
+    <message>
+        <source>talvimo batch --ports auto: no USB serial adapter is connected (talvimo ports lists the ports).</source>
+        <translation>talvimo batch --ports auto: Kein USB-Seriell-Adapter ist angeschlossen (talvimo ports listet die Ports).</translation>
+    </message>
+    <message>
+        <source>Ports: %1</source>
+        <translation>Ports: %1</translation>
+    </message>
+    <message>
+        <source>Programs many units, one after another, through one port: each receives the template profile&apos;s settings with its own row of the unit table over them (a non-blank cell replaces the template&apos;s value). Both files are checked before anything is sent; each problem is listed with its row and column, and nothing is sent while there are any (exit 8).
+
+For each row: switch the unit on; the connect poll runs until it answers, its settings are written (and read back with --verify), and the journal records it. Then switch it off or unplug it: the next unit is polled for once it stops answering (with --pause: once Enter is pressed). A unit that fails does not stop the batch. A port that goes away (a USB adapter unplugged with the unit) is waited for until it is back; a unit under way when it goes is reported interrupted. A summary table follows on standard output.
+
+Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems (nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under way is journalled as stopped, half-written if writing began, and the summary printed; --resume goes on from there.
+
+Several ports at once: give --port for each (or --ports auto). Each port polls, writes and verifies its own units; the rows go in table order to whichever port is free next, and each message names its port. A port that goes away or does not open stops that port only (its unit under way is reported interrupted) and the others take the rows left.</source>
+        <translation>Programmiert viele Geräte nacheinander über einen Port: Jedes erhält die Einstellungen des Vorlagenprofils, überlagert von seiner eigenen Zeile der Gerätetabelle (eine nicht leere Zelle ersetzt den Wert der Vorlage). Beide Dateien werden geprüft, bevor etwas gesendet wird; jedes Problem wird mit Zeile und Spalte aufgeführt, und nichts wird gesendet, solange es welche gibt (Exit-Status 8).
+
+Für jede Zeile: Gerät einschalten; die Verbindungsabfrage läuft, bis es antwortet, seine Einstellungen werden geschrieben (und mit --verify zurückgelesen), und das Protokoll hält es fest. Dann das Gerät ausschalten oder abziehen: Das nächste Gerät wird abgefragt, sobald es nicht mehr antwortet (mit --pause: sobald Enter gedrückt wird). Ein fehlgeschlagenes Gerät hält die Serie nicht an. Auf einen Port, der verschwindet (ein USB-Adapter, der mit dem Gerät abgezogen wird), wird gewartet, bis er zurück ist; ein Gerät, das gerade in Arbeit war, wird als unterbrochen gemeldet. Eine Übersichtstabelle folgt auf der Standardausgabe.
+
+Exit-Status: 0 alle Geräte programmiert, 7 ein Gerät nicht, 8 die Dateien haben Probleme (nichts gesendet), 130 unterbrochen (Strg+C; 143 SIGTERM, 129 SIGHUP): Das laufende Gerät wird als gestoppt protokolliert, als halb geschrieben, wenn das Schreiben begonnen hatte, und die Übersicht ausgegeben; --resume setzt dort fort.
+
+Mehrere Ports zugleich: Geben Sie --port für jeden an (oder --ports auto). Jeder Port fragt, schreibt und prüft seine eigenen Geräte; die Zeilen gehen in der Reihenfolge der Tabelle an den Port, der als nächster frei wird, und jede Meldung nennt ihren Port. Ein Port, der verschwindet oder sich nicht öffnet, beendet nur diesen Port (sein laufendes Gerät wird als unterbrochen gemeldet), und die anderen übernehmen die übrigen Zeilen.</translation>
+    </message>
+    <message>
+        <source>&quot;auto&quot;: every USB serial adapter connected, in place of --port.</source>
+        <translation>&quot;auto&quot;: jeder angeschlossene USB-Seriell-Adapter, anstelle von --port.</translation>
+    </message>
+    <message>
+        <source>Read each unit first, and write only a unit that holds no SIM number yet: one programmed before is reported and left as it is, and its row waits for the next unit.</source>
+        <translation>Jedes Gerät zuerst lesen und nur ein Gerät schreiben, das noch keine SIM-Nummer hält: Ein schon programmiertes wird gemeldet und bleibt, wie es ist, und seine Zeile wartet auf das nächste Gerät.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --ports takes &quot;auto&quot;, in place of --port.</source>
+        <translation>talvimo batch: --ports erwartet &quot;auto&quot;, anstelle von --port.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --pause goes with one port.</source>
+        <translation>talvimo batch: --pause geht nur mit einem Port.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --trace goes with one port (each port&apos;s trace is kept in the traces folder).</source>
+        <translation>talvimo batch: --trace geht nur mit einem Port (der Mitschnitt jedes Ports wird im Ordner traces aufbewahrt).</translation>
+    </message>
+    <message>
+        <source>The unit holds the SIM number %1: it was programmed before, and is not written. %2 waits for the next unit.</source>
+        <translation>Das Gerät hält die SIM-Nummer %1: Es wurde schon programmiert und wird nicht geschrieben. %2 wartet auf das nächste Gerät.</translation>
+    </message>
+    <message>
+        <source>switch the unit on</source>
+        <translation>Gerät einschalten</translation>
+    </message>
+    <message>
+        <source>switch the unit off or unplug it</source>
+        <translation>Gerät ausschalten oder abziehen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestoppt</translation>
+    </message>
+    <message>
+        <source>The port %1 stopped (%2): the other ports go on.</source>
+        <translation>Der Port %1 wurde beendet (%2): Die anderen Ports machen weiter.</translation>
+    </message>
+    <message>
+        <source>Interrupted: every port stops.</source>
+        <translation>Unterbrochen: Alle Ports werden beendet.</translation>
+    </message>
+    <message>
+        <source>Reading first</source>
+        <translation>Zuerst lesen</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2758,10 @@ Der Port lässt sich öffnen.
     <message>
         <source>Team Register…</source>
         <translation>Team-Register…</translation>
+    </message>
+    <message>
+        <source>Program Many Units…</source>
+        <translation>Viele Geräte programmieren…</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,205 @@
     </message>
 </context>
 <context>
+    <name>BatchDialog</name>
+    <message>
+        <source>Writing</source>
+        <translation>Kirjoitetaan</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Tarkistetaan</translation>
+    </message>
+    <message>
+        <source>Reading first</source>
+        <translation>Luetaan ensin</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Luetaan</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Selaa…</translation>
+    </message>
+    <message>
+        <source>Read each unit back after writing it (verify)</source>
+        <translation>Lue kukin laite takaisin kirjoituksen jälkeen (tarkistus)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Aloita</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Save Summary…</source>
+        <translation>Tallenna yhteenveto…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Program Many Units</source>
+        <translation>Ohjelmoi monta laitetta</translation>
+    </message>
+    <message>
+        <source>The settings the window holds</source>
+        <translation>Ikkunan asetukset</translation>
+    </message>
+    <message>
+        <source>Template profile</source>
+        <translation>Mallin profiili</translation>
+    </message>
+    <message>
+        <source>Choose the template profile</source>
+        <translation>Valitse mallin profiili</translation>
+    </message>
+    <message>
+        <source>A CSV table: a header row of profile keys, a row per unit</source>
+        <translation>CSV-taulukko: otsikkorivi profiilin avaimista, rivi kutakin laitetta kohden</translation>
+    </message>
+    <message>
+        <source>Unit table</source>
+        <translation>Laitetaulukko</translation>
+    </message>
+    <message>
+        <source>Choose the unit table</source>
+        <translation>Valitse laitetaulukko</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Portit</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Ongelmat</translation>
+    </message>
+    <message>
+        <source>Units of the batch</source>
+        <translation>Sarja-ajon laitteet</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rivi</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Nimiö</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Portti</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Vaihe</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Edistyminen</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Tulos</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Malli:</translation>
+    </message>
+    <message>
+        <source>&amp;Units:</source>
+        <translation>&amp;Laitteet:</translation>
+    </message>
+    <message>
+        <source>&amp;Ports:</source>
+        <translation>&amp;Portit:</translation>
+    </message>
+    <message>
+        <source>Template Profile</source>
+        <translation>Mallin profiili</translation>
+    </message>
+    <message>
+        <source>Profiles (*.sf);;All files (*)</source>
+        <translation>Profiilit (*.sf);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Unit Table</source>
+        <translation>Laitetaulukko</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.txt);;All files (*)</source>
+        <translation>Taulukot (*.csv *.txt);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Jatka</translation>
+    </message>
+    <message>
+        <source>The unit table %1 cannot be used: %2</source>
+        <translation>Laitetaulukkoa %1 ei voi käyttää: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Mitään ei lähetetty.</translation>
+    </message>
+    <message>
+        <source>Tick the ports the units are on.</source>
+        <translation>Valitse portit, joissa laitteet ovat.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>ei aloitettu</translation>
+    </message>
+    <message>
+        <source>Switch the unit on</source>
+        <translation>Kytke laite päälle</translation>
+    </message>
+    <message>
+        <source>The unit holds %1: not written; waiting for the next</source>
+        <translation>Laitteessa on %1: ei kirjoitettu; odotetaan seuraavaa</translation>
+    </message>
+    <message>
+        <source>Switch the unit off or unplug it</source>
+        <translation>Kytke laite pois tai irrota se</translation>
+    </message>
+    <message>
+        <source>The port %1 stopped (%2): the other ports go on.</source>
+        <translation>Portti %1 pysähtyi (%2): muut portit jatkavat.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>valmis</translation>
+    </message>
+    <message>
+        <source>Stop the Batch</source>
+        <translation>Pysäytä sarja-ajo</translation>
+    </message>
+    <message>
+        <source>A unit is being written. Stop every port now? A unit cut off while it is written holds part of its new settings and must be written again.</source>
+        <translation>Laitetta kirjoitetaan. Pysäytetäänkö kaikki portit nyt? Kesken kirjoituksen katkaistussa laitteessa on osa uusista asetuksista, ja se on kirjoitettava uudelleen.</translation>
+    </message>
+    <message>
+        <source>Save Summary</source>
+        <translation>Tallenna yhteenveto</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-taulukot (*.csv)</translation>
+    </message>
+    <message>
+        <source>The summary was not saved: %1</source>
+        <translation>Yhteenvetoa ei tallennettu: %1</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>row %1</source>
@@ -160,18 +359,6 @@
     <message>
         <source>these %1</source>
         <translation>nämä %1</translation>
-    </message>
-    <message>
-        <source>Programs many units, one after another, through one port: each receives the template profile&apos;s settings with its own row of the unit table over them (a non-blank cell replaces the template&apos;s value). Both files are checked before anything is sent; each problem is listed with its row and column, and nothing is sent while there are any (exit 8).
-
-For each row: switch the unit on; the connect poll runs until it answers, its settings are written (and read back with --verify), and the journal records it. Then switch it off or unplug it: the next unit is polled for once it stops answering (with --pause: once Enter is pressed). A unit that fails does not stop the batch. A port that goes away (a USB adapter unplugged with the unit) is waited for until it is back; a unit under way when it goes is reported interrupted. A summary table follows on standard output.
-
-Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems (nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under way is journalled as stopped, half-written if writing began, and the summary printed; --resume goes on from there.</source>
-        <translation>Ohjelmoi monta laitetta peräkkäin saman portin kautta: kukin saa pohjaprofiilin asetukset, joiden päälle tulee laitetaulukon oma rivi (ei-tyhjä solu korvaa pohjan arvon). Molemmat tiedostot tarkistetaan ennen kuin mitään lähetetään; jokainen ongelma luetellaan rivin ja sarakkeen kera, eikä mitään lähetetä niin kauan kuin ongelmia on (poistumiskoodi 8).
-
-Jokaiselle riville: kytke laite päälle; yhteyskysely jatkuu, kunnes laite vastaa, sen asetukset kirjoitetaan (ja luetaan takaisin --verify-valitsimella), ja loki kirjaa sen. Sammuta laite tai irrota se: seuraavaa laitetta kysellään, kun edellinen lakkaa vastaamasta (--pause-valitsimella: kun Enteriä painetaan). Epäonnistunut laite ei keskeytä sarja-ajoa. Jos portti katoaa (USB-sovitin irrotetaan laitteen mukana), sen paluuta odotetaan; kesken ollut laite ilmoitetaan keskeytyneeksi. Yhteenvetotaulukko tulostuu vakiotulosteeseen.
-
-Poistumiskoodi: 0 kaikki laitteet ohjelmoitu, 7 jokin laite ei, 8 tiedostoissa on ongelmia (mitään ei lähetetty), 130 keskeytetty (Ctrl+C; 143 SIGTERM, 129 SIGHUP): kesken ollut laite kirjataan lokiin pysäytetyksi, puoliksi kirjoitetuksi jos kirjoitus oli alkanut, ja yhteenveto tulostetaan; --resume jatkaa siitä.</translation>
     </message>
     <message>
         <source>Template profile (.sf): what every unit gets.</source>
@@ -997,6 +1184,82 @@ Tiimin rekisteri PostgreSQL-palvelimella: talvimo register connect URL, disconne
     <message>
         <source>talvimo register sync: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
         <translation>talvimo register sync: tiimirekisteriä ei ole asetettu (talvimo register connect URL tai TALVIMO_REGISTER_URL).</translation>
+    </message>
+    <message>
+        <source>talvimo batch --ports auto: no USB serial adapter is connected (talvimo ports lists the ports).</source>
+        <translation>talvimo batch --ports auto: yhtään USB-sarjasovitinta ei ole kytketty (talvimo ports luettelee portit).</translation>
+    </message>
+    <message>
+        <source>Ports: %1</source>
+        <translation>Portit: %1</translation>
+    </message>
+    <message>
+        <source>Programs many units, one after another, through one port: each receives the template profile&apos;s settings with its own row of the unit table over them (a non-blank cell replaces the template&apos;s value). Both files are checked before anything is sent; each problem is listed with its row and column, and nothing is sent while there are any (exit 8).
+
+For each row: switch the unit on; the connect poll runs until it answers, its settings are written (and read back with --verify), and the journal records it. Then switch it off or unplug it: the next unit is polled for once it stops answering (with --pause: once Enter is pressed). A unit that fails does not stop the batch. A port that goes away (a USB adapter unplugged with the unit) is waited for until it is back; a unit under way when it goes is reported interrupted. A summary table follows on standard output.
+
+Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems (nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under way is journalled as stopped, half-written if writing began, and the summary printed; --resume goes on from there.
+
+Several ports at once: give --port for each (or --ports auto). Each port polls, writes and verifies its own units; the rows go in table order to whichever port is free next, and each message names its port. A port that goes away or does not open stops that port only (its unit under way is reported interrupted) and the others take the rows left.</source>
+        <translation>Ohjelmoi monta laitetta peräkkäin saman portin kautta: kukin saa pohjaprofiilin asetukset, joiden päälle tulee laitetaulukon oma rivi (ei-tyhjä solu korvaa pohjan arvon). Molemmat tiedostot tarkistetaan ennen kuin mitään lähetetään; jokainen ongelma luetellaan rivin ja sarakkeen kera, eikä mitään lähetetä niin kauan kuin ongelmia on (poistumiskoodi 8).
+
+Jokaiselle riville: kytke laite päälle; yhteyskysely jatkuu, kunnes laite vastaa, sen asetukset kirjoitetaan (ja luetaan takaisin --verify-valitsimella), ja loki kirjaa sen. Sammuta laite tai irrota se: seuraavaa laitetta kysellään, kun edellinen lakkaa vastaamasta (--pause-valitsimella: kun Enteriä painetaan). Epäonnistunut laite ei keskeytä sarja-ajoa. Jos portti katoaa (USB-sovitin irrotetaan laitteen mukana), sen paluuta odotetaan; kesken ollut laite ilmoitetaan keskeytyneeksi. Yhteenvetotaulukko tulostuu vakiotulosteeseen.
+
+Poistumiskoodi: 0 kaikki laitteet ohjelmoitu, 7 jokin laite ei, 8 tiedostoissa on ongelmia (mitään ei lähetetty), 130 keskeytetty (Ctrl+C; 143 SIGTERM, 129 SIGHUP): kesken ollut laite kirjataan lokiin pysäytetyksi, puoliksi kirjoitetuksi jos kirjoitus oli alkanut, ja yhteenveto tulostetaan; --resume jatkaa siitä.
+
+Useita portteja kerralla: anna --port kullekin (tai --ports auto). Kukin portti kyselee, kirjoittaa ja tarkistaa omat laitteensa; rivit menevät taulukon järjestyksessä sille portille, joka vapautuu ensin, ja jokainen viesti nimeää porttinsa. Portti, joka katoaa tai ei aukea, pysäyttää vain sen portin (sen kesken ollut laite ilmoitetaan keskeytyneeksi), ja muut ottavat jäljellä olevat rivit.</translation>
+    </message>
+    <message>
+        <source>&quot;auto&quot;: every USB serial adapter connected, in place of --port.</source>
+        <translation>&quot;auto&quot;: jokainen kytketty USB-sarjasovitin, valitsimen --port sijaan.</translation>
+    </message>
+    <message>
+        <source>Read each unit first, and write only a unit that holds no SIM number yet: one programmed before is reported and left as it is, and its row waits for the next unit.</source>
+        <translation>Lue kukin laite ensin ja kirjoita vain laite, jossa ei vielä ole SIM-numeroa: aiemmin ohjelmoitu ilmoitetaan ja jätetään ennalleen, ja sen rivi odottaa seuraavaa laitetta.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --ports takes &quot;auto&quot;, in place of --port.</source>
+        <translation>talvimo batch: --ports ottaa arvon &quot;auto&quot; valitsimen --port sijaan.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --pause goes with one port.</source>
+        <translation>talvimo batch: --pause käy vain yhden portin kanssa.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --trace goes with one port (each port&apos;s trace is kept in the traces folder).</source>
+        <translation>talvimo batch: --trace käy vain yhden portin kanssa (kunkin portin jäljitys säilytetään traces-kansiossa).</translation>
+    </message>
+    <message>
+        <source>The unit holds the SIM number %1: it was programmed before, and is not written. %2 waits for the next unit.</source>
+        <translation>Laitteessa on SIM-numero %1: se on ohjelmoitu aiemmin, eikä sitä kirjoiteta. %2 odottaa seuraavaa laitetta.</translation>
+    </message>
+    <message>
+        <source>switch the unit on</source>
+        <translation>kytke laite päälle</translation>
+    </message>
+    <message>
+        <source>switch the unit off or unplug it</source>
+        <translation>kytke laite pois tai irrota se</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>pysäytetty</translation>
+    </message>
+    <message>
+        <source>The port %1 stopped (%2): the other ports go on.</source>
+        <translation>Portti %1 pysähtyi (%2): muut portit jatkavat.</translation>
+    </message>
+    <message>
+        <source>Interrupted: every port stops.</source>
+        <translation>Keskeytetty: kaikki portit pysähtyvät.</translation>
+    </message>
+    <message>
+        <source>Reading first</source>
+        <translation>Luetaan ensin</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>odottaa</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2758,10 @@ Portti aukeaa.
     <message>
         <source>Team Register…</source>
         <translation>Tiimirekisteri…</translation>
+    </message>
+    <message>
+        <source>Program Many Units…</source>
+        <translation>Ohjelmoi monta laitetta…</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,205 @@
     </message>
 </context>
 <context>
+    <name>BatchDialog</name>
+    <message>
+        <source>Writing</source>
+        <translation>Skriver</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifierar</translation>
+    </message>
+    <message>
+        <source>Reading first</source>
+        <translation>Läser först</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Läser</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Bläddra…</translation>
+    </message>
+    <message>
+        <source>Read each unit back after writing it (verify)</source>
+        <translation>Läs tillbaka varje enhet efter skrivningen (verifiera)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Save Summary…</source>
+        <translation>Spara sammanfattning…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Program Many Units</source>
+        <translation>Programmera många enheter</translation>
+    </message>
+    <message>
+        <source>The settings the window holds</source>
+        <translation>Inställningarna i fönstret</translation>
+    </message>
+    <message>
+        <source>Template profile</source>
+        <translation>Mallprofil</translation>
+    </message>
+    <message>
+        <source>Choose the template profile</source>
+        <translation>Välj mallprofil</translation>
+    </message>
+    <message>
+        <source>A CSV table: a header row of profile keys, a row per unit</source>
+        <translation>En CSV-tabell: en rubrikrad med profilnycklar, en rad per enhet</translation>
+    </message>
+    <message>
+        <source>Unit table</source>
+        <translation>Enhetstabell</translation>
+    </message>
+    <message>
+        <source>Choose the unit table</source>
+        <translation>Välj enhetstabell</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Portar</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Units of the batch</source>
+        <translation>Seriens enheter</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Fas</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Förlopp</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Utfall</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Mall:</translation>
+    </message>
+    <message>
+        <source>&amp;Units:</source>
+        <translation>&amp;Enheter:</translation>
+    </message>
+    <message>
+        <source>&amp;Ports:</source>
+        <translation>&amp;Portar:</translation>
+    </message>
+    <message>
+        <source>Template Profile</source>
+        <translation>Mallprofil</translation>
+    </message>
+    <message>
+        <source>Profiles (*.sf);;All files (*)</source>
+        <translation>Profiler (*.sf);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Unit Table</source>
+        <translation>Enhetstabell</translation>
+    </message>
+    <message>
+        <source>Tables (*.csv *.txt);;All files (*)</source>
+        <translation>Tabeller (*.csv *.txt);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Go On</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>The unit table %1 cannot be used: %2</source>
+        <translation>Enhetstabellen %1 kan inte användas: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Inget skickades.</translation>
+    </message>
+    <message>
+        <source>Tick the ports the units are on.</source>
+        <translation>Markera portarna som enheterna sitter på.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>inte startad</translation>
+    </message>
+    <message>
+        <source>Switch the unit on</source>
+        <translation>Slå på enheten</translation>
+    </message>
+    <message>
+        <source>The unit holds %1: not written; waiting for the next</source>
+        <translation>Enheten har %1: inte skriven; väntar på nästa</translation>
+    </message>
+    <message>
+        <source>Switch the unit off or unplug it</source>
+        <translation>Slå av enheten eller koppla ur den</translation>
+    </message>
+    <message>
+        <source>The port %1 stopped (%2): the other ports go on.</source>
+        <translation>Porten %1 stoppade (%2): de andra portarna fortsätter.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>Stop the Batch</source>
+        <translation>Stoppa serien</translation>
+    </message>
+    <message>
+        <source>A unit is being written. Stop every port now? A unit cut off while it is written holds part of its new settings and must be written again.</source>
+        <translation>En enhet skrivs. Stoppa alla portar nu? En enhet som avbryts medan den skrivs har en del av sina nya inställningar och måste skrivas igen.</translation>
+    </message>
+    <message>
+        <source>Save Summary</source>
+        <translation>Spara sammanfattning</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-tabeller (*.csv)</translation>
+    </message>
+    <message>
+        <source>The summary was not saved: %1</source>
+        <translation>Sammanfattningen sparades inte: %1</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>row %1</source>
@@ -160,18 +359,6 @@
     <message>
         <source>these %1</source>
         <translation>dessa %1</translation>
-    </message>
-    <message>
-        <source>Programs many units, one after another, through one port: each receives the template profile&apos;s settings with its own row of the unit table over them (a non-blank cell replaces the template&apos;s value). Both files are checked before anything is sent; each problem is listed with its row and column, and nothing is sent while there are any (exit 8).
-
-For each row: switch the unit on; the connect poll runs until it answers, its settings are written (and read back with --verify), and the journal records it. Then switch it off or unplug it: the next unit is polled for once it stops answering (with --pause: once Enter is pressed). A unit that fails does not stop the batch. A port that goes away (a USB adapter unplugged with the unit) is waited for until it is back; a unit under way when it goes is reported interrupted. A summary table follows on standard output.
-
-Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems (nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under way is journalled as stopped, half-written if writing began, and the summary printed; --resume goes on from there.</source>
-        <translation>Programmerar många enheter, en efter en, via en port: var och en får mallprofilens inställningar med sin egen rad i enhetstabellen ovanpå (en icke-tom cell ersätter mallens värde). Båda filerna kontrolleras innan något skickas; varje problem listas med rad och kolumn, och inget skickas så länge det finns några (slutstatus 8).
-
-För varje rad: slå på enheten; anslutningsfrågan pågår tills den svarar, dess inställningar skrivs (och läses tillbaka med --verify), och loggen registrerar det. Slå sedan av den eller koppla ur den: nästa enhet efterfrågas när den slutar svara (med --pause: när Enter trycks). En enhet som misslyckas stoppar inte serien. En port som försvinner (en USB-adapter som kopplas ur med enheten) inväntas tills den är tillbaka; en enhet som pågick då rapporteras som avbruten. En sammanfattande tabell följer på standard ut.
-
-Slutstatus: 0 alla enheter programmerade, 7 någon enhet inte, 8 filerna har problem (inget skickat), 130 avbruten (Ctrl+C; 143 SIGTERM, 129 SIGHUP): den pågående enheten loggas som stoppad, halvskriven om skrivningen hade börjat, och sammanfattningen skrivs ut; --resume fortsätter därifrån.</translation>
     </message>
     <message>
         <source>Template profile (.sf): what every unit gets.</source>
@@ -995,6 +1182,82 @@ Teamets register på en PostgreSQL-server: talvimo register connect URL, disconn
     <message>
         <source>talvimo register sync: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
         <translation>talvimo register sync: inget teamregister är angivet (talvimo register connect URL eller TALVIMO_REGISTER_URL).</translation>
+    </message>
+    <message>
+        <source>talvimo batch --ports auto: no USB serial adapter is connected (talvimo ports lists the ports).</source>
+        <translation>talvimo batch --ports auto: ingen USB-seriell adapter är ansluten (talvimo ports listar portarna).</translation>
+    </message>
+    <message>
+        <source>Ports: %1</source>
+        <translation>Portar: %1</translation>
+    </message>
+    <message>
+        <source>Programs many units, one after another, through one port: each receives the template profile&apos;s settings with its own row of the unit table over them (a non-blank cell replaces the template&apos;s value). Both files are checked before anything is sent; each problem is listed with its row and column, and nothing is sent while there are any (exit 8).
+
+For each row: switch the unit on; the connect poll runs until it answers, its settings are written (and read back with --verify), and the journal records it. Then switch it off or unplug it: the next unit is polled for once it stops answering (with --pause: once Enter is pressed). A unit that fails does not stop the batch. A port that goes away (a USB adapter unplugged with the unit) is waited for until it is back; a unit under way when it goes is reported interrupted. A summary table follows on standard output.
+
+Exit status: 0 every unit programmed, 7 any unit not, 8 the files have problems (nothing sent), 130 interrupted (Ctrl+C; 143 SIGTERM, 129 SIGHUP): the unit under way is journalled as stopped, half-written if writing began, and the summary printed; --resume goes on from there.
+
+Several ports at once: give --port for each (or --ports auto). Each port polls, writes and verifies its own units; the rows go in table order to whichever port is free next, and each message names its port. A port that goes away or does not open stops that port only (its unit under way is reported interrupted) and the others take the rows left.</source>
+        <translation>Programmerar många enheter, en efter en, via en port: var och en får mallprofilens inställningar med sin egen rad i enhetstabellen ovanpå (en icke-tom cell ersätter mallens värde). Båda filerna kontrolleras innan något skickas; varje problem listas med rad och kolumn, och inget skickas så länge det finns några (slutstatus 8).
+
+För varje rad: slå på enheten; anslutningsfrågan pågår tills den svarar, dess inställningar skrivs (och läses tillbaka med --verify), och loggen registrerar det. Slå sedan av den eller koppla ur den: nästa enhet efterfrågas när den slutar svara (med --pause: när Enter trycks). En enhet som misslyckas stoppar inte serien. En port som försvinner (en USB-adapter som kopplas ur med enheten) inväntas tills den är tillbaka; en enhet som pågick då rapporteras som avbruten. En sammanfattande tabell följer på standard ut.
+
+Slutstatus: 0 alla enheter programmerade, 7 någon enhet inte, 8 filerna har problem (inget skickat), 130 avbruten (Ctrl+C; 143 SIGTERM, 129 SIGHUP): den pågående enheten loggas som stoppad, halvskriven om skrivningen hade börjat, och sammanfattningen skrivs ut; --resume fortsätter därifrån.
+
+Flera portar samtidigt: ange --port för var och en (eller --ports auto). Varje port frågar, skriver och verifierar sina egna enheter; raderna går i tabellens ordning till den port som blir ledig först, och varje meddelande anger sin port. En port som försvinner eller inte öppnas stoppar bara den porten (dess pågående enhet rapporteras som avbruten), och de andra tar de rader som är kvar.</translation>
+    </message>
+    <message>
+        <source>&quot;auto&quot;: every USB serial adapter connected, in place of --port.</source>
+        <translation>&quot;auto&quot;: varje ansluten USB-seriell adapter, i stället för --port.</translation>
+    </message>
+    <message>
+        <source>Read each unit first, and write only a unit that holds no SIM number yet: one programmed before is reported and left as it is, and its row waits for the next unit.</source>
+        <translation>Läs varje enhet först och skriv bara en enhet som inte har något SIM-nummer än: en som programmerats tidigare rapporteras och lämnas som den är, och dess rad väntar på nästa enhet.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --ports takes &quot;auto&quot;, in place of --port.</source>
+        <translation>talvimo batch: --ports tar &quot;auto&quot;, i stället för --port.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --pause goes with one port.</source>
+        <translation>talvimo batch: --pause går bara med en port.</translation>
+    </message>
+    <message>
+        <source>talvimo batch: --trace goes with one port (each port&apos;s trace is kept in the traces folder).</source>
+        <translation>talvimo batch: --trace går bara med en port (varje ports spårning sparas i mappen traces).</translation>
+    </message>
+    <message>
+        <source>The unit holds the SIM number %1: it was programmed before, and is not written. %2 waits for the next unit.</source>
+        <translation>Enheten har SIM-numret %1: den har programmerats tidigare och skrivs inte. %2 väntar på nästa enhet.</translation>
+    </message>
+    <message>
+        <source>switch the unit on</source>
+        <translation>slå på enheten</translation>
+    </message>
+    <message>
+        <source>switch the unit off or unplug it</source>
+        <translation>slå av enheten eller koppla ur den</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stoppad</translation>
+    </message>
+    <message>
+        <source>The port %1 stopped (%2): the other ports go on.</source>
+        <translation>Porten %1 stoppade (%2): de andra portarna fortsätter.</translation>
+    </message>
+    <message>
+        <source>Interrupted: every port stops.</source>
+        <translation>Avbrutet: alla portar stoppar.</translation>
+    </message>
+    <message>
+        <source>Reading first</source>
+        <translation>Läser först</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>väntar</translation>
     </message>
 </context>
 <context>
@@ -2493,6 +2756,10 @@ Porten öppnas.
     <message>
         <source>Team Register…</source>
         <translation>Teamregister…</translation>
+    </message>
+    <message>
+        <source>Program Many Units…</source>
+        <translation>Programmera många enheter…</translation>
     </message>
 </context>
 <context>
