@@ -9,11 +9,6 @@ namespace talvimo {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TeamAddress", text);
-}
-
 // How long a connection may take before the server counts as out of reach: a laptop in
 // the field learns it at once rather than after the system's two minutes.
 constexpr int kConnectTimeoutSeconds = 5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,6 +25,8 @@ struct TeamAddress
     // The address with a password refused, unknown keys refused, and TLS and a short
     // connect timeout added where the address says nothing of them. nullopt, with `why`.
     static std::optional<TeamAddress> parse(const QString &url, QString *why);
+
+    Q_DECLARE_TR_FUNCTIONS(TeamAddress) // last: it leaves what follows private
 };
 
 } // namespace talvimo

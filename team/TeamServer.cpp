@@ -15,11 +15,6 @@ namespace {
 
 QAtomicInt connectionCount;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TeamServer", text);
-}
-
 QVariant nullable(const QString &text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);

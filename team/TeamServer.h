@@ -3,6 +3,7 @@
 #include "register/Register.h"
 #include "team/TeamAddress.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -15,6 +16,8 @@ namespace talvimo {
 // Every value reaches the server bound to a statement.
 class TeamServer
 {
+    Q_DECLARE_TR_FUNCTIONS(TeamServer)
+
 public:
     // The version of the server's tables this program knows; a newer one is not touched.
     static constexpr int kSchemaVersion = 1;
