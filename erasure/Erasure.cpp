@@ -5,6 +5,7 @@
 #include "records/Backups.h"
 #include "records/JournalErasure.h"
 #include "settings/Charset.h"
+#include "team/TeamSetting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +95,14 @@ QStringList ErasureReceipt::lines() const
                    .arg(profilesKept.join(QStringLiteral(", ")));
     for (const QString &problem : problems)
         out << QCoreApplication::translate("Erasure", "Not erased: %1").arg(problem);
+    if (teamRegister)
+        out << QCoreApplication::translate(
+                   "Erasure",
+                   "The team register's server still holds this unit's events until the erasure "
+                   "reaches it: every laptop that syncs fetches them again, this one too once its "
+                   "register is made again. Ask whoever keeps the server to delete the events "
+                   "of unit %1 there.")
+                   .arg(unit);
     return out;
 }
 
@@ -101,6 +110,7 @@ ErasureReceipt eraseUnit(Register &reg, const ErasureTarget &target, const Erasu
 {
     ErasureReceipt receipt;
     receipt.unit = target.name();
+    receipt.teamRegister = !teamSetting().url.isEmpty();
     const PhoneNumber &numbers = reg.numbers();
     const QString key = target.simKey;
     auto isUnits = [&](const QString &sim) {
