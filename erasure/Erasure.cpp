@@ -97,12 +97,11 @@ QStringList ErasureReceipt::lines() const
         out << QCoreApplication::translate("Erasure", "Not erased: %1").arg(problem);
     if (teamRegister)
         out << QCoreApplication::translate(
-                   "Erasure",
-                   "The team register's server still holds this unit's events until the erasure "
-                   "reaches it: every laptop that syncs fetches them again, this one too once its "
-                   "register is made again. Ask whoever keeps the server to delete the events "
-                   "of unit %1 there.")
-                   .arg(unit);
+            "Erasure",
+            "The team register's server still holds this unit's events until the erasure "
+            "reaches it at the next sync: run talvimo register sync now, or Sync Now in "
+            "Tools > Team Register…. The server then removes them and refuses them from "
+            "anyone, and every other laptop removes them at its own next sync.");
     return out;
 }
 

@@ -590,9 +590,9 @@ void tst_Register::anOlderRegisterGetsUuidsAndAnOutbox()
         QVERIFY(db.open());
         QSqlQuery query(db);
         for (const char *statement :
-             {"DROP INDEX events_uuid", "DROP INDEX events_outbox",
-              "ALTER TABLE events DROP COLUMN uuid", "ALTER TABLE events DROP COLUMN sent",
-              "PRAGMA user_version=1"})
+             {"DROP TABLE erasures", "DROP TABLE erased", "DROP INDEX events_uuid",
+              "DROP INDEX events_outbox", "ALTER TABLE events DROP COLUMN uuid",
+              "ALTER TABLE events DROP COLUMN sent", "PRAGMA user_version=1"})
             QVERIFY2(query.exec(QLatin1StringView(statement)), statement);
         query = QSqlQuery();
         db.close();
