@@ -363,6 +363,16 @@ void tst_TeamRegister::anErasureReachesTheServerAndEveryLaptop()
     }
     kept = localUuids(anna);
     QCOMPARE(kept.size(), 2);
+    {
+        QProcess status;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TALVIMO_DATA_DIR"), anna.data);
+        environment.insert(QStringLiteral("TALVIMO_REGISTER_URL"), url);
+        status.setProcessEnvironment(environment);
+        const Run s = runProcess(status, QStringLiteral(TALVIMO_CLI),
+                                 {QStringLiteral("register"), QStringLiteral("status")});
+        QVERIFY2(s.out.contains("erasures waiting to be sent: 1"), s.out.constData());
+    }
 
     // Anna's sync takes the unit off the server, its image with it, and names no number.
     Run r = sync(anna, url);
