@@ -5,6 +5,7 @@
 #include "records/Backups.h"
 #include "records/JournalErasure.h"
 #include "settings/Charset.h"
+#include "team/TeamSetting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +95,13 @@ QStringList ErasureReceipt::lines() const
                    .arg(profilesKept.join(QStringLiteral(", ")));
     for (const QString &problem : problems)
         out << QCoreApplication::translate("Erasure", "Not erased: %1").arg(problem);
+    if (teamRegister)
+        out << QCoreApplication::translate(
+            "Erasure",
+            "The team register's server still holds this unit's events until the erasure "
+            "reaches it at the next sync: run talvimo register sync now, or Sync Now in "
+            "Tools > Team Register…. The server then removes them and refuses them from "
+            "anyone, and every other laptop removes them at its own next sync.");
     return out;
 }
 
@@ -101,6 +109,7 @@ ErasureReceipt eraseUnit(Register &reg, const ErasureTarget &target, const Erasu
 {
     ErasureReceipt receipt;
     receipt.unit = target.name();
+    receipt.teamRegister = !teamSetting().url.isEmpty();
     const PhoneNumber &numbers = reg.numbers();
     const QString key = target.simKey;
     auto isUnits = [&](const QString &sim) {

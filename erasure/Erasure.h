@@ -30,6 +30,7 @@ struct ErasureReceipt
     bool registerUnit = false; // the register's row of the unit went
     QStringList profilesKept;  // profiles the user saved elsewhere: named, never removed
     QStringList problems;      // what could not be removed, with the reason
+    bool teamRegister = false; // a team register is set: its server still holds the unit
 
     bool removedAnything() const
     {

@@ -18,6 +18,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace talvimo {
@@ -84,6 +85,15 @@ const char *const kSchemaV2[] = {
 const char *const kSchemaV2Indexes[] = {
     "CREATE UNIQUE INDEX events_uuid ON events(uuid)",
     "CREATE INDEX events_outbox ON events(id) WHERE sent = 0",
+};
+
+// Version 3: erasures. The erasures of this laptop wait here to be sent (sent = 0); those
+// fetched from the team's server are kept as sent, so that each is applied once. erased
+// holds every event UUID erased, so that no copy of such an event is taken again.
+const char *const kSchemaV3[] = {
+    "CREATE TABLE erasures(uuid TEXT PRIMARY KEY, sent INTEGER NOT NULL DEFAULT 0,"
+    " events TEXT NOT NULL)", // the events' UUIDs, one per line
+    "CREATE TABLE erased(uuid TEXT PRIMARY KEY) WITHOUT ROWID",
 };
 
 // The columns of an event as readEvent() takes them.
@@ -313,6 +323,10 @@ bool Register::createOrMigrate(int version, QString *why)
         for (const char *statement : kSchemaV2Indexes)
             ok = ok && run(QString::fromLatin1(statement), why);
     }
+    if (version < 3) {
+        for (const char *statement : kSchemaV3)
+            ok = ok && run(QString::fromLatin1(statement), why);
+    }
     ok = ok && run(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), why);
     if (!ok || !db.commit()) {
         if (ok)
@@ -427,6 +441,14 @@ bool Register::hasUuid(const QString &uuid) const
     return query.exec() && query.next();
 }
 
+bool Register::isErased(const QString &uuid) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT 1 FROM erased WHERE uuid = ?"));
+    query.addBindValue(uuid);
+    return query.exec() && query.next();
+}
+
 QList<PendingEvent> Register::pending(int limit, QString *why) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
@@ -498,7 +520,166 @@ bool Register::markAllUnsent(QString *why)
         *why = m_readOnlyReason;
         return false;
     }
-    return run(QStringLiteral("UPDATE events SET sent = 0"), why);
+    return run(QStringLiteral("UPDATE events SET sent = 0"), why) &&
+           run(QStringLiteral("UPDATE erasures SET sent = 0 WHERE events <> ''"), why);
+}
+
+QList<PendingErasure> Register::pendingErasures(QString *why) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    QList<PendingErasure> erasures;
+    if (!query.exec(QStringLiteral("SELECT uuid, events FROM erasures WHERE sent = 0 "
+                                   "ORDER BY rowid"))) {
+        *why = query.lastError().text();
+        return erasures;
+    }
+    while (query.next())
+        erasures.append({query.value(0).toString(),
+                         query.value(1).toString().split(u'\n', Qt::SkipEmptyParts)});
+    return erasures;
+}
+
+qint64 Register::pendingErasureCount() const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM erasures WHERE sent = 0")) ||
+        !query.next())
+        return 0;
+    return query.value(0).toLongLong();
+}
+
+bool Register::markErasureSent(const QString &uuid, QString *why)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("UPDATE erasures SET sent = 1 WHERE uuid = ?"));
+    query.addBindValue(uuid);
+    return exec(query, why);
+}
+
+bool Register::keepErased(const QString &erasure, const QStringList &events, bool sent,
+                          QString *why)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery row(db);
+    row.prepare(QStringLiteral("INSERT INTO erasures(uuid, sent, events) VALUES(?, ?, ?)"));
+    row.addBindValue(erasure);
+    row.addBindValue(sent ? 1 : 0);
+    row.addBindValue(events.join(u'\n'));
+    if (!exec(row, why))
+        return false;
+    if (events.isEmpty())
+        return true;
+    QVariantList uuids;
+    for (const QString &uuid : events)
+        uuids << uuid;
+    QSqlQuery erased(db);
+    erased.prepare(QStringLiteral("INSERT OR IGNORE INTO erased(uuid) VALUES(?)"));
+    erased.addBindValue(uuids);
+    if (!erased.execBatch()) {
+        *why = erased.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool Register::compact(QString *why)
+{
+    // Out of any transaction: the file is written anew without the freed pages, and the
+    // log, which still holds the pages as they were, is emptied.
+    QString reason;
+    if (!run(QStringLiteral("VACUUM"), &reason) ||
+        !run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), &reason)) {
+        *why = QStringLiteral("the unit's rows are gone, but the file could not be compacted "
+                              "(another program holds it open?): %1")
+                   .arg(reason);
+        return false;
+    }
+    return true;
+}
+
+bool Register::applyErasure(const QString &uuid, const QStringList &events, int *removed,
+                            QString *why)
+{
+    *removed = 0;
+    if (isReadOnly()) {
+        *why = m_readOnlyReason;
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    {
+        QSqlQuery known(db);
+        known.prepare(QStringLiteral("SELECT 1 FROM erasures WHERE uuid = ?"));
+        known.addBindValue(uuid);
+        if (!exec(known, why))
+            return false;
+        if (known.next())
+            return true;
+    }
+    if (!begin(why))
+        return false;
+    auto fail = [&] {
+        rollback();
+        *removed = 0;
+        return false;
+    };
+    {
+        QList<qint64> units;
+        for (const QString &event : events) {
+            QSqlQuery unit(db);
+            unit.prepare(QStringLiteral("SELECT unit_id FROM events WHERE uuid = ?"));
+            unit.addBindValue(event);
+            if (!exec(unit, why))
+                return fail();
+            if (!unit.next())
+                continue;
+            if (!unit.value(0).isNull() && !units.contains(unit.value(0).toLongLong()))
+                units << unit.value(0).toLongLong();
+            QSqlQuery remove(db);
+            remove.prepare(QStringLiteral("DELETE FROM events WHERE uuid = ?"));
+            remove.addBindValue(event);
+            if (!exec(remove, why))
+                return fail();
+            *removed += remove.numRowsAffected() > 0 ? 1 : 0;
+        }
+        // A unit left with no event goes, its values with it; the others are told again by
+        // the events they keep.
+        for (qint64 unitId : std::as_const(units)) {
+            QSqlQuery left(db);
+            left.prepare(QStringLiteral("SELECT count(*) FROM events WHERE unit_id = ?"));
+            left.addBindValue(unitId);
+            if (!exec(left, why) || !left.next())
+                return fail();
+            if (left.value(0).toLongLong() > 0) {
+                if (!refreshUnit(unitId, why))
+                    return fail();
+                continue;
+            }
+            for (const char *statement :
+                 {"DELETE FROM unit_values WHERE unit_id = ?", "DELETE FROM units WHERE id = ?"}) {
+                QSqlQuery query(db);
+                query.prepare(QLatin1StringView(statement));
+                query.addBindValue(unitId);
+                if (!exec(query, why))
+                    return fail();
+            }
+        }
+        QSqlQuery images(db);
+        if (*removed > 0 &&
+            !images.exec(QStringLiteral(
+                "DELETE FROM images WHERE sha256 NOT IN (SELECT image_sha FROM events WHERE"
+                " image_sha IS NOT NULL) AND sha256 NOT IN (SELECT state_sha FROM units WHERE"
+                " state_sha IS NOT NULL) AND sha256 NOT IN (SELECT first_image FROM units"
+                " WHERE first_image IS NOT NULL)"))) {
+            *why = images.lastError().text();
+            return fail();
+        }
+        if (!keepErased(uuid, events, true, why))
+            return fail();
+    }
+    if (!commit(why))
+        return fail();
+    return *removed == 0 || compact(why);
 }
 
 bool Register::hasBackup(const QString &imageFileName) const
@@ -559,7 +740,7 @@ Register::Added Register::record(const RegisterEvent &event, QString *why, Origi
         return Added::Failed;
     }
     const QString uuid = event.uuid.isEmpty() ? eventUuid(event.key) : event.uuid;
-    if (hasEvent(event.key) || hasUuid(uuid) ||
+    if (hasEvent(event.key) || hasUuid(uuid) || isErased(uuid) ||
         (!event.backupImage.isEmpty() && hasBackup(event.backupImage)))
         return Added::Known;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -872,6 +1053,19 @@ bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
         if (!exec(images, why))
             return fail();
         removed->images = images.numRowsAffected();
+        // The events' UUIDs, kept as erased and sent to the team's server as one erasure.
+        QSqlQuery uuids(db);
+        uuids.prepare(QStringLiteral("SELECT uuid FROM events WHERE unit_id = ? AND uuid IS NOT "
+                                     "NULL ORDER BY id"));
+        uuids.addBindValue(unitId);
+        if (!exec(uuids, why))
+            return fail();
+        QStringList erased;
+        while (uuids.next())
+            erased << uuids.value(0).toString();
+        if (!erased.isEmpty() &&
+            !keepErased(QUuid::createUuid().toString(QUuid::WithoutBraces), erased, false, why))
+            return fail();
         const char *const deletions[] = {
             "DELETE FROM unit_values WHERE unit_id = ?",
             "DELETE FROM events WHERE unit_id = ?",
@@ -889,17 +1083,7 @@ bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
     }
     if (!commit(why))
         return fail();
-    // Out of the transaction: the file is written anew without the freed pages, and the
-    // log, which still holds the pages as they were, is emptied.
-    QString reason;
-    if (!run(QStringLiteral("VACUUM"), &reason) ||
-        !run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), &reason)) {
-        *why = QStringLiteral("the unit's rows are gone, but the file could not be compacted "
-                              "(another program holds it open?): %1")
-                   .arg(reason);
-        return false;
-    }
-    return true;
+    return compact(why);
 }
 
 QByteArray Register::image(const QString &sha256) const

@@ -67,6 +67,14 @@ struct PendingEvent
     RegisterEvent event;
 };
 
+// An erasure of this laptop that waits to be sent to the team's server: its own UUID and
+// the UUIDs of the events it removed (never the unit's number).
+struct PendingErasure
+{
+    QString uuid;
+    QStringList events;
+};
+
 // What an erasure took out of the register.
 struct RegisterErasure
 {
@@ -87,7 +95,8 @@ class Register
 {
 public:
     // 2: every event has a UUID, and whether it has been sent to the team's server.
-    static constexpr int kSchemaVersion = 2;
+    // 3: erasures, to be sent to the team's server, and the UUIDs of every event erased.
+    static constexpr int kSchemaVersion = 3;
 
     explicit Register(const QString &path, const PhoneNumber &numbers = PhoneNumber());
     ~Register();
@@ -114,7 +123,8 @@ public:
     // Where an event comes from: a transfer of this laptop (it waits to be sent to the
     // team's server), or the team's server (it is there already).
     enum class Origin { Here, Team };
-    // Adds an event (a known key, UUID or backup adds nothing) and brings its unit up to date.
+    // Adds an event (a known key, UUID or backup adds nothing, nor an erased UUID) and brings
+    // its unit up to date.
     Added record(const RegisterEvent &event, QString *why, Origin origin = Origin::Here);
 
     // Many records in one transaction, for an import.
@@ -124,6 +134,8 @@ public:
 
     bool hasEvent(const QString &key) const;
     bool hasUuid(const QString &uuid) const;
+    // An event with this UUID was erased here, or by an erasure fetched from the team.
+    bool isErased(const QString &uuid) const;
     bool hasBackup(const QString &imageFileName) const;
 
     QList<UnitSummary> units(const UnitQuery &query, QString *why) const;
@@ -136,8 +148,20 @@ public:
     // Removes the unit `unitId`: its events, the values searched, its row, and the images
     // no other event or unit keeps; then the file is vacuumed and its log emptied, so that
     // no freed page of it holds anything of the unit (deleted rows are zeroed as well:
-    // secure_delete). False, with `why`, when it could not be done; then nothing is gone.
+    // secure_delete). The UUIDs of its events are kept, never added again, and wait as an
+    // erasure to be sent to the team's server. False, with `why`, when it could not be done;
+    // then nothing is gone.
     bool erase(qint64 unitId, RegisterErasure *removed, QString *why);
+    // An erasure another laptop sent through the team's server: removes the events with
+    // these UUIDs, a unit left without events (its values and the images nothing else
+    // keeps), and keeps the UUIDs as erased; the file is vacuumed after. A known erasure
+    // removes nothing. `removed`: the events removed here.
+    bool applyErasure(const QString &uuid, const QStringList &events, int *removed, QString *why);
+
+    // Erasures of this laptop not yet sent to the team's server, oldest first.
+    QList<PendingErasure> pendingErasures(QString *why) const;
+    qint64 pendingErasureCount() const;
+    bool markErasureSent(const QString &uuid, QString *why);
 
     // The oldest events not yet sent to the team's server, at most `limit`, with images.
     QList<PendingEvent> pending(int limit, QString *why) const;
@@ -161,6 +185,8 @@ public:
 private:
     bool createOrMigrate(int version, QString *why);
     bool fillEventUuids(QString *why);
+    bool keepErased(const QString &erasure, const QStringList &events, bool sent, QString *why);
+    bool compact(QString *why);
     qint64 unitFor(const RegisterEvent &event, QString *why);
     bool refreshUnit(qint64 unitId, QString *why);
     bool storeImage(const QString &sha256, const QByteArray &image, QString *why);

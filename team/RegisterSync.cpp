@@ -16,6 +16,19 @@ constexpr int kPullBatch = 200;
 const QString kServerKey = QStringLiteral("team.server"); // the server's id
 const QString kPulledKey = QStringLiteral("team.pulled"); // the last event fetched
 const QString kLastSyncKey = QStringLiteral("team.lastSync");
+const QString kErasuresPulledKey = QStringLiteral("team.erasuresPulled"); // the last erasure
+
+QString olderServerProblem(const QString &server, int schema)
+{
+    return QCoreApplication::translate(
+               "RegisterSync",
+               "The team register on %1 is of an older version (its schema %2) that cannot take "
+               "erasures: the events of erased units stay on the server, and other laptops keep "
+               "them. Its keeper runs team-register.sql of this version once more, which brings "
+               "it forward; the erasures wait on this laptop until then.")
+        .arg(server)
+        .arg(schema);
+}
 
 QString localProblem(const QString &why)
 {
@@ -33,6 +46,7 @@ SyncResult syncRegister(Register &local, TeamServer &server)
 {
     SyncResult result;
     result.waiting = local.pendingCount();
+    result.erasuresWaiting = local.pendingErasureCount();
     if (!server.open()) {
         result.failure = server.failure();
         result.problem = server.problem();
@@ -43,6 +57,7 @@ SyncResult syncRegister(Register &local, TeamServer &server)
         result.localFailed = true;
         result.problem = localProblem(why);
         result.waiting = local.pendingCount();
+        result.erasuresWaiting = local.pendingErasureCount();
         return result;
     };
     QString why;
@@ -52,7 +67,8 @@ SyncResult syncRegister(Register &local, TeamServer &server)
         if (!local.begin(&why))
             return localFailure(why);
         if (!local.markAllUnsent(&why) || !local.setMeta(kServerKey, server.serverId(), &why) ||
-            !local.setMeta(kPulledKey, QStringLiteral("0"), &why) || !local.commit(&why)) {
+            !local.setMeta(kPulledKey, QStringLiteral("0"), &why) ||
+            !local.setMeta(kErasuresPulledKey, QStringLiteral("0"), &why) || !local.commit(&why)) {
             local.rollback();
             return localFailure(why);
         }
@@ -83,8 +99,54 @@ SyncResult syncRegister(Register &local, TeamServer &server)
             break;
     }
 
+    // This laptop's erasures, once its events are there: the server removes the events
+    // and refuses them from now on.
+    const QList<PendingErasure> erasures = local.pendingErasures(&why);
+    if (!erasures.isEmpty() && !server.takesErasures()) {
+        result.problem = olderServerProblem(server.serverUrl(), server.serverSchema());
+        result.failure = TeamServer::Failure::OlderSchema;
+    }
+    for (const PendingErasure &erasure : erasures) {
+        if (!server.takesErasures())
+            break;
+        if (!server.pushErasure(erasure)) {
+            result.failure = server.failure();
+            result.problem = server.problem();
+            result.waiting = local.pendingCount();
+            result.erasuresWaiting = local.pendingErasureCount();
+            return result;
+        }
+        // Should this fail, the erasure is sent again and the server, knowing it, does
+        // nothing.
+        if (!local.markErasureSent(erasure.uuid, &why))
+            return localFailure(why);
+        ++result.erasuresSent;
+    }
+
     if (local.isReadOnly())
         return localFailure(local.readOnlyReason());
+    // Other laptops' erasures before their events: what was erased is not fetched again.
+    qint64 erasedAfter = local.meta(kErasuresPulledKey).toLongLong();
+    while (server.takesErasures()) {
+        const auto pulled = server.pullErasures(erasedAfter, kPullBatch);
+        if (!pulled) {
+            result.failure = server.failure();
+            result.problem = server.problem();
+            result.waiting = local.pendingCount();
+            result.erasuresWaiting = local.pendingErasureCount();
+            return result;
+        }
+        for (const TeamServer::PulledErasure &p : *pulled) {
+            int removed = 0;
+            if (!local.applyErasure(p.erasure.uuid, p.erasure.events, &removed, &why) ||
+                !local.setMeta(kErasuresPulledKey, QString::number(p.seq), &why))
+                return localFailure(why);
+            result.erased += removed;
+            erasedAfter = p.seq;
+        }
+        if (pulled->size() < kPullBatch)
+            break;
+    }
     qint64 after = local.meta(kPulledKey).toLongLong();
     for (;;) {
         const auto pulled = server.pull(after, kPullBatch);
@@ -119,6 +181,7 @@ SyncResult syncRegister(Register &local, TeamServer &server)
     if (result.problem.isEmpty())
         local.setMeta(kLastSyncKey, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), &why);
     result.waiting = local.pendingCount();
+    result.erasuresWaiting = local.pendingErasureCount();
     return result;
 }
 

@@ -16,13 +16,18 @@ struct SyncResult
     int sentBefore = 0;   // events sent again whose first answer was lost: the server had them
     int fetched = 0;      // events of other installers added here
     qint64 waiting = 0;   // events of this laptop still to be sent
+    int erasuresSent = 0; // erasures of this laptop the server has now
+    int erased = 0;       // events removed here by other laptops' erasures
+    qint64 erasuresWaiting = 0; // erasures of this laptop still to be sent
     TeamServer::Failure failure = TeamServer::Failure::None;
     QString problem;          // what went wrong and what to do; empty when all went
     bool localFailed = false; // this laptop's register could not be written
 };
 
 // Sends the events this laptop's register holds and the server does not, then fetches
-// those other installers sent since the last sync. An event is marked sent only after
+// those other installers sent since the last sync. Erasures go the same way: this laptop's
+// are sent after its events (the server then refuses their events from anyone), and those
+// of others are applied here before their events are fetched. An event is marked sent only after
 // the server has committed it, and sent again by UUID when that answer is lost, so a
 // broken connection loses and doubles nothing; a pull moves its mark on in the same
 // transaction as the events it adds. Meant to run in the tool, never in the window's

@@ -190,13 +190,6 @@ bool TeamServer::push(const QList<PendingEvent> &events, int *added)
     QSet<QString> imagesSent;
     for (const PendingEvent &p : events) {
         const RegisterEvent &e = p.event;
-        if (!e.image.isEmpty() && !imagesSent.contains(e.imageSha256)) {
-            image.addBindValue(e.imageSha256);
-            image.addBindValue(e.image);
-            if (!image.exec())
-                return failed(image);
-            imagesSent.insert(e.imageSha256);
-        }
         const QDateTime time = e.time.toOffsetFromUtc(e.time.offsetFromUtc());
         insert.addBindValue(e.uuid.isEmpty() ? eventUuid(e.key) : e.uuid);
         insert.addBindValue(e.key);
@@ -221,7 +214,16 @@ bool TeamServer::push(const QList<PendingEvent> &events, int *added)
         insert.addBindValue(nullable(e.version));
         if (!insert.exec())
             return failed(insert);
-        *added += insert.numRowsAffected() > 0 ? 1 : 0;
+        // An event the server refuses (erased there) leaves no image behind it either.
+        const bool taken = insert.numRowsAffected() > 0;
+        *added += taken ? 1 : 0;
+        if (taken && !e.image.isEmpty() && !imagesSent.contains(e.imageSha256)) {
+            image.addBindValue(e.imageSha256);
+            image.addBindValue(e.image);
+            if (!image.exec())
+                return failed(image);
+            imagesSent.insert(e.imageSha256);
+        }
     }
     if (!db.commit()) {
         const QSqlError error = db.lastError();
@@ -275,6 +277,46 @@ std::optional<QList<TeamServer::Pulled>> TeamServer::pull(qint64 afterSeq, int l
         e.uuid = textOf(query.value(19));
         p.seq = query.value(20).toLongLong();
         e.image = query.value(21).toByteArray();
+        pulled.append(p);
+    }
+    if (query.lastError().isValid()) {
+        fail(errorText(query.lastError()), query.lastError().nativeErrorCode());
+        return std::nullopt;
+    }
+    return pulled;
+}
+
+bool TeamServer::pushErasure(const PendingErasure &erasure)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // The installers' role deletes nothing itself: the server's function removes exactly
+    // these events, and only once.
+    query.prepare(QStringLiteral("SELECT erase_events(CAST(? AS uuid), CAST(? AS uuid[]))"));
+    query.addBindValue(erasure.uuid);
+    query.addBindValue(QStringLiteral("{%1}").arg(erasure.events.join(u',')));
+    if (!query.exec())
+        return fail(errorText(query.lastError()), query.lastError().nativeErrorCode());
+    return true;
+}
+
+std::optional<QList<TeamServer::PulledErasure>> TeamServer::pullErasures(qint64 afterSeq, int limit)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT seq, CAST(uuid AS text), array_to_string(events, ',')"
+                                 " FROM erasures WHERE seq > ? ORDER BY seq LIMIT ?"));
+    query.addBindValue(afterSeq);
+    query.addBindValue(limit);
+    if (!query.exec()) {
+        fail(errorText(query.lastError()), query.lastError().nativeErrorCode());
+        return std::nullopt;
+    }
+    QList<PulledErasure> pulled;
+    while (query.next()) {
+        PulledErasure p;
+        p.seq = query.value(0).toLongLong();
+        p.erasure.uuid = query.value(1).toString();
+        p.erasure.events = query.value(2).toString().split(u',', Qt::SkipEmptyParts);
         pulled.append(p);
     }
     if (query.lastError().isValid()) {

@@ -20,7 +20,9 @@ class TeamServer
 
 public:
     // The version of the server's tables this program knows; a newer one is not touched.
-    static constexpr int kSchemaVersion = 1;
+    // 2: erasures. A server of version 1 takes and gives events, never erasures.
+    static constexpr int kSchemaVersion = 2;
+    static constexpr int kErasureSchema = 2;
 
     enum class Failure {
         None,
@@ -30,6 +32,7 @@ public:
         LoginRefused, // the password, the certificate or the role
         NotSetUp,     // no team register there, or the role may not use it
         NewerSchema,  // set up by a newer version of the program
+        OlderSchema,  // set up by an older version: it cannot take what this laptop has
         Lost,         // the connection broke while talking
         Slow,         // a statement took longer than the server allows
     };
@@ -47,6 +50,7 @@ public:
     // Tells this team register from any other (a database made again gets a new one).
     QString serverId() const { return m_serverId; }
     int serverSchema() const { return m_serverSchema; }
+    QString serverUrl() const { return m_address.url; }
 
     // Adds, in one transaction, the events the server does not hold yet (known by UUID)
     // and their images; `added` counts those it did not have. False: nothing was added.
@@ -59,6 +63,20 @@ public:
     };
     // The events that arrived after `afterSeq`, oldest first, at most `limit`.
     std::optional<QList<Pulled>> pull(qint64 afterSeq, int limit);
+
+    // Whether the server's tables know erasures.
+    bool takesErasures() const { return m_serverSchema >= kErasureSchema; }
+    // Removes on the server the events with these UUIDs, and refuses them from now on, once
+    // per erasure UUID. False: nothing was removed.
+    bool pushErasure(const PendingErasure &erasure);
+
+    struct PulledErasure
+    {
+        qint64 seq = 0;
+        PendingErasure erasure;
+    };
+    // The erasures that arrived after `afterSeq`, oldest first, at most `limit`.
+    std::optional<QList<PulledErasure>> pullErasures(qint64 afterSeq, int limit);
 
     // The whole count of events the server holds.
     std::optional<qint64> eventCount();

@@ -12,7 +12,13 @@
 --
 -- (or a client certificate: see pg_hba.conf's cert method), and allow the role in
 -- pg_hba.conf with hostssl only. The version of these tables is the row 'schema' of meta;
--- a later script moves it on and a program that knows an older one touches nothing.
+-- a program that knows an older one touches nothing.
+--
+-- Run again on a register made by an earlier version, the script brings its tables
+-- forward (the same command; nothing there is lost) and leaves a current one as it is:
+--   2: erasures. An erasure of a client's unit on one laptop removes the unit's events
+--      here, by their UUIDs alone, and every laptop removes them at its next sync; an
+--      event erased once is never taken again.
 
 \if :{?db}
 \else
@@ -25,11 +31,19 @@ SELECT NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'talvimo_installers') 
 CREATE ROLE talvimo_installers NOLOGIN;
 \endif
 
+SELECT NOT EXISTS (SELECT 1 FROM pg_database WHERE datname = :'db') AS make_db
+\gset
+\if :make_db
 CREATE DATABASE :"db";
 REVOKE ALL ON DATABASE :"db" FROM PUBLIC;
 GRANT CONNECT, TEMPORARY ON DATABASE :"db" TO talvimo_installers;
+\endif
 \connect :"db"
 
+SELECT NOT EXISTS (SELECT 1 FROM pg_tables WHERE schemaname = 'public' AND tablename = 'meta')
+    AS make_tables
+\gset
+\if :make_tables
 REVOKE ALL ON SCHEMA public FROM PUBLIC;
 GRANT USAGE ON SCHEMA public TO talvimo_installers;
 
@@ -79,3 +93,68 @@ GRANT SELECT, INSERT ON images, events TO talvimo_installers;
 GRANT USAGE ON SEQUENCE events_seq_seq TO talvimo_installers;
 
 COMMIT;
+\endif
+
+-- Version 2: erasures.
+SELECT value = '1' AS to_2 FROM meta WHERE key = 'schema'
+\gset
+\if :to_2
+BEGIN;
+
+-- Each erasure once, by its own UUID: the UUIDs of the events it removed, never the unit's
+-- number. Laptops fetch them by seq, as they fetch events.
+CREATE TABLE erasures(
+    seq bigserial PRIMARY KEY,
+    uuid uuid NOT NULL UNIQUE,
+    events uuid[] NOT NULL,
+    time timestamptz NOT NULL DEFAULT now(),
+    erased_by name NOT NULL
+);
+-- Every event UUID ever erased: an insert of one of them is skipped, whoever sends it.
+CREATE TABLE erased(uuid uuid PRIMARY KEY, erasure uuid NOT NULL);
+
+CREATE FUNCTION skip_erased() RETURNS trigger LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM erased WHERE uuid = NEW.uuid) THEN
+        RETURN NULL;
+    END IF;
+    RETURN NEW;
+END
+$$;
+CREATE TRIGGER events_skip_erased BEFORE INSERT ON events
+    FOR EACH ROW EXECUTE FUNCTION skip_erased();
+
+-- The one way to remove anything here: the events with these UUIDs, and the images no
+-- other event names. Installers may call it, never delete themselves. Done once per
+-- erasure: the same erasure sent again removes nothing and returns 0.
+CREATE FUNCTION erase_events(erasure uuid, event_uuids uuid[]) RETURNS integer
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
+DECLARE
+    removed integer;
+    shas text[];
+BEGIN
+    -- Beside a push, one at a time: an event is either erased or refused, never kept.
+    PERFORM pg_advisory_xact_lock(32758215769419119); -- the pushes' lock ("talvimo")
+    INSERT INTO erasures(uuid, events, erased_by) VALUES (erasure, event_uuids, session_user)
+        ON CONFLICT (uuid) DO NOTHING;
+    IF NOT FOUND THEN
+        RETURN 0;
+    END IF;
+    INSERT INTO erased(uuid, erasure) SELECT DISTINCT u, erasure FROM unnest(event_uuids) u
+        ON CONFLICT (uuid) DO NOTHING;
+    WITH gone AS (DELETE FROM events WHERE uuid = ANY(event_uuids) RETURNING image_sha)
+    SELECT count(*), array_agg(DISTINCT image_sha) INTO removed, shas FROM gone;
+    DELETE FROM images i WHERE i.sha256 = ANY(shas)
+        AND NOT EXISTS (SELECT 1 FROM events e WHERE e.image_sha = i.sha256);
+    RETURN removed;
+END
+$$;
+REVOKE ALL ON FUNCTION erase_events(uuid, uuid[]) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION erase_events(uuid, uuid[]) TO talvimo_installers;
+GRANT SELECT ON erasures TO talvimo_installers;
+
+UPDATE meta SET value = '2' WHERE key = 'schema';
+
+COMMIT;
+\endif

@@ -78,6 +78,8 @@ private slots:
     void refusedWithoutYesAndWithoutATerminal();
     void anUnknownUnitIsRefused();
     void onATerminalItAsksByTheUnitsName();
+    void theReceiptSaysWhatTheTeamServerHolds_data();
+    void theReceiptSaysWhatTheTeamServerHolds();
 
 private:
     // Programs a unit with `profile` (a download, then an upload) on a unit of its own.
@@ -91,6 +93,7 @@ void tst_EraseCli::init()
 {
     m_home = std::make_unique<TestHome>();
     qputenv("TALVIMO_REGION", "FI");
+    qunsetenv("TALVIMO_REGISTER_URL");
 }
 
 void tst_EraseCli::program(const QByteArray &own, const QByteArray &call2, const QByteArray &text)
@@ -223,6 +226,30 @@ void tst_EraseCli::onATerminalItAsksByTheUnitsName()
             QCOMPARE(units().size(), 0);
         }
     }
+}
+
+void tst_EraseCli::theReceiptSaysWhatTheTeamServerHolds_data()
+{
+    QTest::addColumn<QByteArray>("url");
+    QTest::newRow("no team register") << QByteArray();
+    QTest::newRow("a team register") << QByteArray("postgresql://anna@team.example/care");
+}
+
+void tst_EraseCli::theReceiptSaysWhatTheTeamServerHolds()
+{
+    QFETCH(QByteArray, url);
+    program(kErasedSim, kErasedOwnNumber, kErasedText);
+    // Only the erasure runs with the team register set: the erasure itself never waits for
+    // the server, which this one is not.
+    if (!url.isEmpty())
+        qputenv("TALVIMO_REGISTER_URL", url);
+    const Run erase = runTool({"erase", "--unit", QString::fromLatin1(kErasedSim), "--yes"});
+    qunsetenv("TALVIMO_REGISTER_URL");
+    QVERIFY2(erase.exitCode == 0, erase.out + erase.err);
+    QCOMPARE(units().size(), 0);
+    const bool warned = erase.out.contains("The team register's server still holds this unit's "
+                                           "events until the erasure reaches it");
+    QVERIFY2(warned == !url.isEmpty(), erase.out.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_EraseCli)

@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 using namespace talvimo;
@@ -46,6 +47,13 @@ QByteArray imageOf(const QMap<QString, QString> &values)
 QString sha256Of(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+UnitQuery textQuery(const QString &text)
+{
+    UnitQuery query;
+    query.text = text;
+    return query;
 }
 
 // An event as a transfer of `image` would add it.
@@ -138,6 +146,8 @@ private slots:
     void theTransferGoesOnWhenTheRegisterFails();
     void theRegisterIsPrivate();
     void anOlderRegisterGetsUuidsAndAnOutbox();
+    void erasedEventsAreNeverTakenAgain();
+    void anErasureFromTheTeamKeepsWhatItDoesNotName();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -590,9 +600,9 @@ void tst_Register::anOlderRegisterGetsUuidsAndAnOutbox()
         QVERIFY(db.open());
         QSqlQuery query(db);
         for (const char *statement :
-             {"DROP INDEX events_uuid", "DROP INDEX events_outbox",
-              "ALTER TABLE events DROP COLUMN uuid", "ALTER TABLE events DROP COLUMN sent",
-              "PRAGMA user_version=1"})
+             {"DROP TABLE erasures", "DROP TABLE erased", "DROP INDEX events_uuid",
+              "DROP INDEX events_outbox", "ALTER TABLE events DROP COLUMN uuid",
+              "ALTER TABLE events DROP COLUMN sent", "PRAGMA user_version=1"})
             QVERIFY2(query.exec(QLatin1StringView(statement)), statement);
         query = QSqlQuery();
         db.close();
@@ -621,6 +631,88 @@ void tst_Register::anOlderRegisterGetsUuidsAndAnOutbox()
     QVERIFY2(reg.markSent({pending[0].id, pending[2].id}, &why), qPrintable(why));
     QCOMPARE(reg.pendingCount(), 1);
     QCOMPARE(reg.pending(10, &why).value(0).event.key, pending[1].event.key);
+}
+
+void tst_Register::erasedEventsAreNeverTakenAgain()
+{
+    const QDateTime t0 = QDateTime::currentDateTime();
+    const QByteArray berg = imageOf({{"edt_own", "0401234567"}});
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    QList<RegisterEvent> events;
+    for (const char *key : {"a", "b"}) {
+        events << makeEvent(QLatin1StringView(key), berg, t0);
+        QCOMPARE(reg.record(events.last(), &why), Register::Added::New);
+    }
+    const auto unit = reg.unit(QStringLiteral("0401234567"), &why);
+    QVERIFY2(unit, qPrintable(why));
+    RegisterErasure removed;
+    QVERIFY2(reg.erase(unit->id, &removed, &why), qPrintable(why));
+
+    // One erasure waits to be sent, naming the events by UUID alone.
+    const QList<PendingErasure> erasures = reg.pendingErasures(&why);
+    QCOMPARE(erasures.size(), 1);
+    QCOMPARE(erasures[0].events,
+             QStringList({eventUuid(QStringLiteral("a")), eventUuid(QStringLiteral("b"))}));
+    // The same events, from an import or the team, are not taken again, under any key.
+    for (RegisterEvent e : std::as_const(events)) {
+        QCOMPARE(reg.record(e, &why, Register::Origin::Team), Register::Added::Known);
+        e.uuid = eventUuid(e.key);
+        e.key += QStringLiteral("-elsewhere");
+        QCOMPARE(reg.record(e, &why), Register::Added::Known);
+    }
+    QVERIFY(reg.isEmpty());
+    QCOMPARE(reg.count("images"), 0);
+    QVERIFY(reg.markErasureSent(erasures[0].uuid, &why));
+    QCOMPARE(reg.pendingErasureCount(), 0);
+    // A new team server hears of the erasure as well.
+    QVERIFY(reg.markAllUnsent(&why));
+    QCOMPARE(reg.pendingErasureCount(), 1);
+}
+
+void tst_Register::anErasureFromTheTeamKeepsWhatItDoesNotName()
+{
+    const QDateTime t0 = QDateTime::currentDateTime();
+    const QByteArray berg = imageOf({{"edt_own", "0401234567"}, {"edt_wdt1", "Mrs Berg"}});
+    const QByteArray bergLater =
+        imageOf({{"edt_own", "0401234567"}, {"edt_wdt1", "Mrs Berg, later"}});
+    const QByteArray lind = imageOf({{"edt_own", "0402223334"}});
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    QCOMPARE(reg.record(makeEvent(QStringLiteral("b1"), berg, t0), &why), Register::Added::New);
+    QCOMPARE(reg.record(makeEvent(QStringLiteral("b2"), bergLater, t0.addSecs(60)), &why),
+             Register::Added::New);
+    QCOMPARE(reg.record(makeEvent(QStringLiteral("l1"), lind, t0), &why), Register::Added::New);
+
+    // Another laptop erased Berg's later transfer only: the unit stays, told by the other.
+    int removed = 0;
+    const QString first = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QVERIFY2(reg.applyErasure(first, {eventUuid(QStringLiteral("b2"))}, &removed, &why),
+             qPrintable(why));
+    QCOMPARE(removed, 1);
+    auto unit = reg.unit(QStringLiteral("0401234567"), &why);
+    QVERIFY2(unit, qPrintable(why));
+    QCOMPARE(unit->events, 1);
+    QCOMPARE(unit->stateSha256, sha256Of(berg));
+    QVERIFY(reg.image(sha256Of(bergLater)).isEmpty());
+    QCOMPARE(reg.units(textQuery(QStringLiteral("later")), &why).size(), 0);
+    // Applied again, it removes nothing; it is not this laptop's to send.
+    QVERIFY(reg.applyErasure(first, {eventUuid(QStringLiteral("b2"))}, &removed, &why));
+    QCOMPARE(removed, 0);
+    QCOMPARE(reg.pendingErasureCount(), 0);
+
+    // Then the rest of the unit: its row, its values and its image go; Lind stays whole.
+    QVERIFY(reg.applyErasure(QUuid::createUuid().toString(QUuid::WithoutBraces),
+                             {eventUuid(QStringLiteral("b1"))}, &removed, &why));
+    QCOMPARE(removed, 1);
+    QVERIFY(!reg.unit(QStringLiteral("0401234567"), &why));
+    QCOMPARE(reg.count("units"), 1);
+    QCOMPARE(reg.count("images"), 1);
+    QCOMPARE(reg.units(textQuery(QStringLiteral("Berg")), &why).size(), 0);
+    QVERIFY(reg.unit(QStringLiteral("0402223334"), &why));
+    QCOMPARE(reg.record(makeEvent(QStringLiteral("b1"), berg, t0), &why), Register::Added::Known);
 }
 
 QTEST_GUILESS_MAIN(tst_Register)

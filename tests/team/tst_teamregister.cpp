@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUuid>
 #include <QtTest>
 #include <functional>
 
@@ -127,6 +128,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void twoLaptopsConverge();
+    void anErasureReachesTheServerAndEveryLaptop();
+    void anOlderServerSaysItCannotTakeErasures();
     void theSameEventsSentTwiceAddNothing();
     void theServerStopsMidPush();
     void theAnswerToTheCommitIsLost();
@@ -154,6 +157,7 @@ private:
     QStringList serverUuids(const QString &database);
     QStringList localUuids(const Laptop &laptop);
     qint64 pending(const Laptop &laptop);
+    QString serverValue(const QString &database, const QString &select);
 
     PgServer m_server;
     QTemporaryDir m_root;
@@ -305,6 +309,184 @@ qint64 tst_TeamRegister::pending(const Laptop &laptop)
     Register reg(laptop.registerPath());
     QString why;
     return reg.open(&why) ? reg.pendingCount() : -1;
+}
+
+QString tst_TeamRegister::serverValue(const QString &database, const QString &select)
+{
+    QString out;
+    if (!m_server.psql(database, select, &out))
+        qWarning("%s", qPrintable(out));
+    return out.trimmed();
+}
+
+void tst_TeamRegister::anErasureReachesTheServerAndEveryLaptop()
+{
+    const QString db = makeDatabase();
+    const QString url = socketUrl(db);
+    const Laptop anna = laptop(QStringLiteral("anna-laptop"));
+    const Laptop ben = laptop(QStringLiteral("ben-laptop"));
+    const QDateTime t0 = QDateTime::fromString(QStringLiteral("2026-05-04T08:00:00Z"), Qt::ISODate);
+    // The unit 0401000000 is in both laptops' own events and in those each fetched; the
+    // unit 0401000001 is Anna's alone.
+    record(anna, 4, 2, t0);
+    record(ben, 2, 1, t0.addSecs(60));
+    for (const Laptop *l : {&anna, &ben, &anna}) {
+        const Run r = sync(*l, url);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+    }
+    QCOMPARE(serverUuids(db).size(), 6);
+    QCOMPARE(localUuids(ben).size(), 6);
+    QCOMPARE(serverValue(db, QStringLiteral("SELECT count(*) FROM images")), QStringLiteral("2"));
+
+    // Ben's register as it is now, kept aside: a laptop that still holds the unit later.
+    const Laptop stale = laptop(QStringLiteral("ben-laptop"));
+    for (const QString &name : QDir(ben.data).entryList({QStringLiteral("register.sqlite*")}))
+        QVERIFY(QFile::copy(ben.data + u'/' + name, stale.data + u'/' + name));
+
+    QStringList kept;
+    {
+        Register reg(anna.registerPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        const auto unit = reg.unit(QStringLiteral("0401000000"), &why);
+        QVERIFY2(unit, qPrintable(why));
+        RegisterErasure removed;
+        QVERIFY2(reg.erase(unit->id, &removed, &why), qPrintable(why));
+        QCOMPARE(removed.events, 4);
+        QCOMPARE(reg.pendingErasureCount(), 1);
+        // Only UUIDs wait to be sent: never the unit's number.
+        const QList<PendingErasure> erasures = reg.pendingErasures(&why);
+        QCOMPARE(erasures.size(), 1);
+        QCOMPARE(erasures[0].events.size(), 4);
+        for (const QString &uuid : erasures[0].events)
+            QVERIFY(!QUuid::fromString(uuid).isNull());
+    }
+    kept = localUuids(anna);
+    QCOMPARE(kept.size(), 2);
+    {
+        QProcess status;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TALVIMO_DATA_DIR"), anna.data);
+        environment.insert(QStringLiteral("TALVIMO_REGISTER_URL"), url);
+        status.setProcessEnvironment(environment);
+        const Run s = runProcess(status, QStringLiteral(TALVIMO_CLI),
+                                 {QStringLiteral("register"), QStringLiteral("status")});
+        QVERIFY2(s.out.contains("erasures waiting to be sent: 1"), s.out.constData());
+    }
+
+    // Anna's sync takes the unit off the server, its image with it, and names no number.
+    Run r = sync(anna, url);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.out.contains("\"erasuresSent\":1") && r.out.contains("\"erasuresWaiting\":0"),
+             r.out.constData());
+    QCOMPARE(serverUuids(db), kept);
+    QCOMPARE(serverValue(db, QStringLiteral("SELECT count(*) FROM images")), QStringLiteral("1"));
+    QCOMPARE(serverValue(db, QStringLiteral("SELECT count(*) FROM erasures WHERE "
+                                            "cardinality(events) = 4")),
+             QStringLiteral("1"));
+    QVERIFY(!serverValue(db, QStringLiteral("SELECT erasures::text FROM erasures"))
+                 .contains(QStringLiteral("0401000000")));
+    // Sent again (its answer lost), the erasure changes nothing.
+    r = sync(anna, url);
+    QVERIFY2(r.exitCode == 0 && r.out.contains("\"erasuresSent\":0"), r.out.constData());
+
+    // Ben's sync removes the unit there.
+    r = sync(ben, url);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.out.contains("\"erased\":4"), r.out.constData());
+    QCOMPARE(localUuids(ben), kept);
+    {
+        Register reg(ben.registerPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        QVERIFY(!reg.unit(QStringLiteral("0401000000"), &why));
+        QCOMPARE(reg.units({}, &why).size(), 1);
+        QCOMPARE(reg.count("images"), 1);
+    }
+
+    // The stale copy sends every event of it again: the server refuses the erased ones,
+    // and the copy loses them at the same sync.
+    {
+        Register reg(stale.registerPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        QVERIFY(reg.markAllUnsent(&why));
+        QCOMPARE(reg.pendingCount(), 6);
+    }
+    r = sync(stale, url);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.out.contains("\"sent\":0"), r.out.constData());
+    QCOMPARE(serverUuids(db), kept);
+    QCOMPARE(serverValue(db, QStringLiteral("SELECT count(*) FROM images")), QStringLiteral("1"));
+    QCOMPARE(localUuids(stale), kept);
+
+    // Anna's register made again from nothing fetches the rest, never the unit.
+    for (const QString &name : QDir(anna.data).entryList({QStringLiteral("register.sqlite*")}))
+        QVERIFY(QFile::remove(anna.data + u'/' + name));
+    r = sync(anna, url);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(localUuids(anna), kept);
+    Register reg(anna.registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    QVERIFY(!reg.unit(QStringLiteral("0401000000"), &why));
+
+    // The installers' role may remove nothing itself.
+    QString out;
+    m_server.psql(db, QStringLiteral("SET ROLE %1; DELETE FROM events").arg(kInstaller), &out);
+    QVERIFY2(out.contains(QStringLiteral("permission denied")), qPrintable(out));
+}
+
+void tst_TeamRegister::anOlderServerSaysItCannotTakeErasures()
+{
+    // A team register as the first version left it: events only.
+    const QString db = makeDatabase();
+    QString out;
+    QVERIFY2(
+        m_server.psql(
+            db,
+            QStringLiteral(
+                "DROP FUNCTION erase_events(uuid, uuid[]); DROP TRIGGER "
+                "events_skip_erased ON events; DROP FUNCTION skip_erased(); DROP TABLE erasures, "
+                "erased; UPDATE meta SET value = '1' WHERE key = "
+                "'schema'"),
+            &out),
+        qPrintable(out));
+    const Laptop anna = laptop(QStringLiteral("anna-laptop"));
+    record(anna, 2, 1, QDateTime::currentDateTimeUtc());
+    Run r = sync(anna, socketUrl(db));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    {
+        Register reg(anna.registerPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        const auto unit = reg.unit(QStringLiteral("0401000000"), &why);
+        QVERIFY2(unit, qPrintable(why));
+        RegisterErasure removed;
+        QVERIFY2(reg.erase(unit->id, &removed, &why), qPrintable(why));
+    }
+    // The events still go; the erasure waits, and the sync says why and what to do.
+    Laptop later = anna;
+    later.host = QStringLiteral("anna-laptop-later");
+    record(later, 1, 1, QDateTime::currentDateTimeUtc().addSecs(5));
+    r = sync(anna, socketUrl(db));
+    QCOMPARE(r.exitCode, 10);
+    QVERIFY2(r.out.contains("\"sent\":1") && r.out.contains("\"erasuresWaiting\":1"),
+             r.out.constData());
+    QVERIFY2(r.err.contains("cannot take erasures") && r.err.contains("team-register.sql"),
+             r.err.constData());
+
+    // Its keeper runs the script again: the register is brought forward and the erasure goes.
+    QVERIFY2(m_server.psql(QStringLiteral("postgres"), {}, &out, QStringLiteral(TALVIMO_TEAM_SQL),
+                           {QStringLiteral("db=%1").arg(db)}),
+             qPrintable(out));
+    QCOMPARE(serverValue(db, QStringLiteral("SELECT value FROM meta WHERE key = 'schema'")),
+             QStringLiteral("2"));
+    r = sync(anna, socketUrl(db));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.out.contains("\"erasuresSent\":1"), r.out.constData());
+    QCOMPARE(serverUuids(db), localUuids(anna));
+    QCOMPARE(serverUuids(db).size(), 1);
 }
 
 void tst_TeamRegister::twoLaptopsConverge()

@@ -32,6 +32,7 @@ int runRegisterStatus(const QStringList &arguments)
     }
     const TeamSetting team = teamSetting();
     const qint64 waiting = reg.pendingCount();
+    const qint64 erasuresWaiting = reg.pendingErasureCount();
     const QDateTime last =
         QDateTime::fromString(reg.meta(QStringLiteral("team.lastSync")), Qt::ISODate);
     const QString source =
@@ -43,6 +44,7 @@ int runRegisterStatus(const QStringList &arguments)
             QJsonDocument(QJsonObject{{QStringLiteral("server"), team.url},
                                       {QStringLiteral("from"), source},
                                       {QStringLiteral("waiting"), waiting},
+                                      {QStringLiteral("erasuresWaiting"), erasuresWaiting},
                                       {QStringLiteral("lastSync"),
                                        last.isValid() ? last.toString(Qt::ISODate) : QString()}})
                 .toJson(QJsonDocument::Compact)));
@@ -51,6 +53,8 @@ int runRegisterStatus(const QStringList &arguments)
     print(team.url.isEmpty() ? QStringLiteral("team register: none (talvimo register connect URL)")
                              : QStringLiteral("team register: %1 (from %2)").arg(team.url, source));
     print(QStringLiteral("waiting to be sent: %1 events").arg(waiting));
+    if (erasuresWaiting > 0)
+        print(QStringLiteral("erasures waiting to be sent: %1").arg(erasuresWaiting));
     print(QStringLiteral("last sync: %1")
               .arg(last.isValid() ? last.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                   : QStringLiteral("never")));

@@ -53,6 +53,9 @@ int runRegisterSync(const QStringList &arguments)
                                       {QStringLiteral("sentBefore"), r.sentBefore},
                                       {QStringLiteral("fetched"), r.fetched},
                                       {QStringLiteral("waiting"), r.waiting},
+                                      {QStringLiteral("erasuresSent"), r.erasuresSent},
+                                      {QStringLiteral("erased"), r.erased},
+                                      {QStringLiteral("erasuresWaiting"), r.erasuresWaiting},
                                       {QStringLiteral("problem"), r.problem}})
                 .toJson(QJsonDocument::Compact)));
     } else if (r.reached) {
@@ -60,6 +63,12 @@ int runRegisterSync(const QStringList &arguments)
                   .arg(r.sent)
                   .arg(r.fetched)
                   .arg(r.waiting));
+        if (r.erasuresSent > 0 || r.erased > 0 || r.erasuresWaiting > 0)
+            print(QStringLiteral("%1 erasures sent; %2 events erased by other laptops removed; "
+                                 "%3 erasures wait to be sent.")
+                      .arg(r.erasuresSent)
+                      .arg(r.erased)
+                      .arg(r.erasuresWaiting));
         if (r.sentBefore > 0)
             print(QStringLiteral("%1 events sent again were on the server already.")
                       .arg(r.sentBefore));
