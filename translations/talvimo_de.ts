@@ -1423,6 +1423,10 @@ Mehrere Ports zugleich: Geben Sie --port für jeden an (oder --ports auto). Jede
         <source>the register: %1</source>
         <translation>das Register: %1</translation>
     </message>
+    <message>
+        <source>The team register&apos;s server still holds this unit&apos;s events until the erasure reaches it at the next sync: run talvimo register sync now, or Sync Now in Tools &gt; Team Register…. The server then removes them and refuses them from anyone, and every other laptop removes them at its own next sync.</source>
+        <translation>Der Server des Team-Registers hält die Ereignisse dieses Geräts, bis die Löschung ihn bei der nächsten Synchronisierung erreicht: Führen Sie jetzt talvimo register sync aus oder wählen Sie Jetzt synchronisieren unter Extras &gt; Team-Register…. Der Server entfernt sie dann, nimmt sie von niemandem mehr an, und jeder andere Laptop entfernt sie bei seiner eigenen nächsten Synchronisierung.</translation>
+    </message>
 </context>
 <context>
     <name>FieldNames</name>
@@ -2308,6 +2312,10 @@ Der Port lässt sich öffnen.
     <message>
         <source>The register on this laptop cannot be written (%1). Nothing is lost: the server keeps the events and the next sync fetches them; talvimo register import makes the register again from the backups and the journal if it stays broken.</source>
         <translation>Das Register auf diesem Laptop kann nicht geschrieben werden (%1). Nichts geht verloren: Der Server behält die Ereignisse, und die nächste Synchronisierung holt sie; talvimo register import erstellt das Register aus den Sicherungen und dem Protokoll neu, falls es defekt bleibt.</translation>
+    </message>
+    <message>
+        <source>The team register on %1 is of an older version (its schema %2) that cannot take erasures: the events of erased units stay on the server, and other laptops keep them. Its keeper runs team-register.sql of this version once more, which brings it forward; the erasures wait on this laptop until then.</source>
+        <translation>Das Team-Register auf %1 ist eine ältere Version (sein Schema %2), die keine Löschungen annehmen kann: Die Ereignisse gelöschter Geräte bleiben auf dem Server, und andere Laptops behalten sie. Wer ihn betreut, führt team-register.sql dieser Version noch einmal aus, was es auf den neuen Stand bringt; bis dahin warten die Löschungen auf diesem Laptop.</translation>
     </message>
 </context>
 <context>

@@ -1423,6 +1423,10 @@ Useita portteja kerralla: anna --port kullekin (tai --ports auto). Kukin portti 
         <source>the register: %1</source>
         <translation>rekisteri: %1</translation>
     </message>
+    <message>
+        <source>The team register&apos;s server still holds this unit&apos;s events until the erasure reaches it at the next sync: run talvimo register sync now, or Sync Now in Tools &gt; Team Register…. The server then removes them and refuses them from anyone, and every other laptop removes them at its own next sync.</source>
+        <translation>Tiimirekisterin palvelimella ovat yhä tämän laitteen tapahtumat, kunnes poisto ehtii sinne seuraavassa synkronoinnissa: aja talvimo register sync nyt tai valitse Synkronoi nyt kohdassa Työkalut &gt; Tiimirekisteri…. Palvelin poistaa ne sitten eikä ota niitä enää vastaan keneltäkään, ja jokainen muu kannettava poistaa ne omassa seuraavassa synkronoinnissaan.</translation>
+    </message>
 </context>
 <context>
     <name>FieldNames</name>
@@ -2308,6 +2312,10 @@ Portti aukeaa.
     <message>
         <source>The register on this laptop cannot be written (%1). Nothing is lost: the server keeps the events and the next sync fetches them; talvimo register import makes the register again from the backups and the journal if it stays broken.</source>
         <translation>Tämän kannettavan rekisteriin ei voi kirjoittaa (%1). Mitään ei menetetä: palvelin säilyttää tapahtumat ja seuraava synkronointi hakee ne; talvimo register import tekee rekisterin uudelleen varmuuskopioista ja lokista, jos se pysyy rikki.</translation>
+    </message>
+    <message>
+        <source>The team register on %1 is of an older version (its schema %2) that cannot take erasures: the events of erased units stay on the server, and other laptops keep them. Its keeper runs team-register.sql of this version once more, which brings it forward; the erasures wait on this laptop until then.</source>
+        <translation>Tiimirekisteri palvelimella %1 on vanhempaa versiota (sen skeema %2), joka ei osaa ottaa vastaan poistoja: poistettujen laitteiden tapahtumat jäävät palvelimelle, ja muut kannettavat säilyttävät ne. Ylläpitäjä ajaa tämän version tiedoston team-register.sql vielä kerran, mikä päivittää sen; poistot odottavat tällä kannettavalla siihen asti.</translation>
     </message>
 </context>
 <context>

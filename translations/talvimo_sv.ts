@@ -1421,6 +1421,10 @@ Flera portar samtidigt: ange --port för var och en (eller --ports auto). Varje 
         <source>the register: %1</source>
         <translation>registret: %1</translation>
     </message>
+    <message>
+        <source>The team register&apos;s server still holds this unit&apos;s events until the erasure reaches it at the next sync: run talvimo register sync now, or Sync Now in Tools &gt; Team Register…. The server then removes them and refuses them from anyone, and every other laptop removes them at its own next sync.</source>
+        <translation>Teamregistrets server har fortfarande den här enhetens händelser tills raderingen når dit vid nästa synkronisering: kör talvimo register sync nu, eller Synkronisera nu under Verktyg &gt; Teamregister…. Servern tar då bort dem och tar inte emot dem från någon, och varje annan dator tar bort dem vid sin egen nästa synkronisering.</translation>
+    </message>
 </context>
 <context>
     <name>FieldNames</name>
@@ -2306,6 +2310,10 @@ Porten öppnas.
     <message>
         <source>The register on this laptop cannot be written (%1). Nothing is lost: the server keeps the events and the next sync fetches them; talvimo register import makes the register again from the backups and the journal if it stays broken.</source>
         <translation>Det går inte att skriva i registret på den här datorn (%1). Inget går förlorat: servern behåller händelserna och nästa synkronisering hämtar dem; talvimo register import skapar registret igen från säkerhetskopiorna och loggen om det förblir trasigt.</translation>
+    </message>
+    <message>
+        <source>The team register on %1 is of an older version (its schema %2) that cannot take erasures: the events of erased units stay on the server, and other laptops keep them. Its keeper runs team-register.sql of this version once more, which brings it forward; the erasures wait on this laptop until then.</source>
+        <translation>Teamregistret på %1 är av en äldre version (dess schema %2) som inte kan ta emot raderingar: händelserna för raderade enheter blir kvar på servern, och andra datorer behåller dem. Den som sköter servern kör den här versionens team-register.sql en gång till, vilket uppdaterar det; raderingarna väntar på den här datorn tills dess.</translation>
     </message>
 </context>
 <context>
