@@ -1,6 +1,7 @@
 #include "TeamRegisterDialog.h"
 
 #include "TeamSync.h"
+#include "team/TeamAddress.h"
 #include "team/TeamSetting.h"
 
 #include <QDialogButtonBox>
@@ -18,7 +19,7 @@ TeamRegisterDialog::TeamRegisterDialog(TeamSync &sync, QWidget *parent)
     setObjectName(QStringLiteral("TeamRegisterDialog"));
     m_address->setObjectName(QStringLiteral("edit_teamAddress"));
     m_address->setPlaceholderText(QStringLiteral("postgresql://installer@registry.example/care"));
-    m_address->setText(sync.state().url);
+    m_address->setText(talvimo::TeamAddress::shown(sync.state().url));
     m_address->setMinimumWidth(420);
     if (sync.state().fromEnvironment) {
         // The environment's address is used while it is set: typing another would not be.

@@ -77,16 +77,27 @@ void TeamSync::syncNow()
     }
     m_process = new QProcess(this);
     connect(m_process, &QProcess::finished, this, &TeamSync::finished);
+    // A tool that does not start never finishes: end its sync alike, or none would run again.
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finished(-1, QProcess::CrashExit);
+    });
+    // Nor may a sync that hangs hold the next ones back for the rest of the session.
+    QTimer::singleShot(kSyncLimit, m_process, &QProcess::kill);
+    m_state.running = true; // before start(): a tool that fails to start ends the sync in it
     m_process->start(
         tool, {QStringLiteral("register"), QStringLiteral("sync"), QStringLiteral("--json")});
-    m_state.running = true;
     emit stateChanged();
 }
 
 void TeamSync::finished(int exitCode, QProcess::ExitStatus status)
 {
+    if (!m_process)
+        return;
     const QByteArray out = m_process->readAllStandardOutput();
-    const QString err = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
+    QString err = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
+    if (m_process->error() == QProcess::FailedToStart)
+        err = tr("The talvimo tool could not be started: %1").arg(m_process->errorString());
     m_process->deleteLater();
     m_process = nullptr;
     m_state.running = false;

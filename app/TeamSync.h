@@ -18,6 +18,8 @@ class TeamSync : public QObject
 
 public:
     static constexpr std::chrono::minutes kInterval{5};
+    // A sync still running after this is killed: it hangs.
+    static constexpr std::chrono::minutes kSyncLimit{10};
 
     struct State
     {

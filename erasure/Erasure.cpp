@@ -102,6 +102,12 @@ QStringList ErasureReceipt::lines() const
             "reaches it at the next sync: run talvimo register sync now, or Sync Now in "
             "Tools > Team Register…. The server then removes them and refuses them from "
             "anyone, and every other laptop removes them at its own next sync.");
+    if (teamRegister)
+        out << QCoreApplication::translate(
+            "Erasure",
+            "Only the events this laptop knew are erased: those another laptop sent after "
+            "this one's last sync, or has not sent yet, are not. Sync before erasing, and "
+            "erase the unit again if it comes back.");
     return out;
 }
 

@@ -862,8 +862,13 @@ bool Register::refreshUnit(qint64 unitId, QString *why)
     clear.addBindValue(unitId);
     if (!exec(clear, why))
         return false;
-    if (stateSha.isEmpty())
-        return true;
+    if (stateSha.isEmpty()) {
+        // No settings left (an erasure took them): nor may a search find what they held.
+        QSqlQuery forget(db);
+        forget.prepare(QStringLiteral("UPDATE units SET search_text = '' WHERE id = ?"));
+        forget.addBindValue(unitId);
+        return exec(forget, why);
+    }
     const QStringList values = valuesOf(image(stateSha));
     QVariantList units, fields, keys, texts, numbers;
     for (int i = 0; i < kFieldCount; ++i) {

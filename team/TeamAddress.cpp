@@ -28,13 +28,19 @@ bool TeamAddress::isLocal() const
            host == u"127.0.0.1" || host == u"::1";
 }
 
+QString TeamAddress::shown(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
+    return url.password().isEmpty() ? text : url.toDisplayString(QUrl::RemovePassword);
+}
+
 std::optional<TeamAddress> TeamAddress::parse(const QString &text, QString *why)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != u"postgresql" && url.scheme() != u"postgres")) {
         *why = tr("\"%1\" is no PostgreSQL address such as "
                   "postgresql://installer@registry.example/care.")
-                   .arg(text);
+                   .arg(shown(text));
         return std::nullopt;
     }
     const QString noPassword =

@@ -26,6 +26,9 @@ struct TeamAddress
     // connect timeout added where the address says nothing of them. nullopt, with `why`.
     static std::optional<TeamAddress> parse(const QString &url, QString *why);
 
+    // `text` as it may be shown or printed: a password in it left out.
+    static QString shown(const QString &text);
+
     Q_DECLARE_TR_FUNCTIONS(TeamAddress) // last: it leaves what follows private
 };
 

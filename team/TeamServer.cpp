@@ -137,6 +137,11 @@ bool TeamServer::check()
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs)))
         return fail(errorText(query.lastError()), query.lastError().nativeErrorCode());
+    // A laptop that drops off mid-push (a lid closed) would otherwise hold the push lock
+    // until the server's keepalive notices, hours later, and every other push would wait.
+    if (!query.exec(QStringLiteral("SET idle_in_transaction_session_timeout = %1")
+                        .arg(kStatementTimeoutMs)))
+        return fail(errorText(query.lastError()), query.lastError().nativeErrorCode());
     if (!query.exec(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('schema', 'id')")))
         return fail(errorText(query.lastError()), query.lastError().nativeErrorCode());
     while (query.next()) {

@@ -1427,6 +1427,10 @@ Mehrere Ports zugleich: Geben Sie --port für jeden an (oder --ports auto). Jede
         <source>The team register&apos;s server still holds this unit&apos;s events until the erasure reaches it at the next sync: run talvimo register sync now, or Sync Now in Tools &gt; Team Register…. The server then removes them and refuses them from anyone, and every other laptop removes them at its own next sync.</source>
         <translation>Der Server des Team-Registers hält die Ereignisse dieses Geräts, bis die Löschung ihn bei der nächsten Synchronisierung erreicht: Führen Sie jetzt talvimo register sync aus oder wählen Sie Jetzt synchronisieren unter Extras &gt; Team-Register…. Der Server entfernt sie dann, nimmt sie von niemandem mehr an, und jeder andere Laptop entfernt sie bei seiner eigenen nächsten Synchronisierung.</translation>
     </message>
+    <message>
+        <source>Only the events this laptop knew are erased: those another laptop sent after this one&apos;s last sync, or has not sent yet, are not. Sync before erasing, and erase the unit again if it comes back.</source>
+        <translation>Gelöscht werden nur die Ereignisse, die dieser Laptop kannte: die, die ein anderer Laptop nach der letzten Synchronisierung dieses Laptops gesendet hat oder noch nicht gesendet hat, nicht. Synchronisieren Sie vor dem Löschen, und löschen Sie das Gerät erneut, falls es wieder auftaucht.</translation>
+    </message>
 </context>
 <context>
     <name>FieldNames</name>
@@ -2712,6 +2716,10 @@ Der Port lässt sich öffnen.
     <message>
         <source>The sync with the team register stopped.</source>
         <translation>Die Synchronisierung mit dem Team-Register wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The talvimo tool could not be started: %1</source>
+        <translation>Das Werkzeug talvimo konnte nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>

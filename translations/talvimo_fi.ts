@@ -1427,6 +1427,10 @@ Useita portteja kerralla: anna --port kullekin (tai --ports auto). Kukin portti 
         <source>The team register&apos;s server still holds this unit&apos;s events until the erasure reaches it at the next sync: run talvimo register sync now, or Sync Now in Tools &gt; Team Register…. The server then removes them and refuses them from anyone, and every other laptop removes them at its own next sync.</source>
         <translation>Tiimirekisterin palvelimella ovat yhä tämän laitteen tapahtumat, kunnes poisto ehtii sinne seuraavassa synkronoinnissa: aja talvimo register sync nyt tai valitse Synkronoi nyt kohdassa Työkalut &gt; Tiimirekisteri…. Palvelin poistaa ne sitten eikä ota niitä enää vastaan keneltäkään, ja jokainen muu kannettava poistaa ne omassa seuraavassa synkronoinnissaan.</translation>
     </message>
+    <message>
+        <source>Only the events this laptop knew are erased: those another laptop sent after this one&apos;s last sync, or has not sent yet, are not. Sync before erasing, and erase the unit again if it comes back.</source>
+        <translation>Vain tämän kannettavan tuntemat tapahtumat poistetaan: niitä, jotka toinen kannettava on lähettänyt tämän viimeisimmän synkronoinnin jälkeen tai ei ole vielä lähettänyt, ei poisteta. Synkronoi ennen poistoa, ja poista laite uudelleen, jos se palaa.</translation>
+    </message>
 </context>
 <context>
     <name>FieldNames</name>
@@ -2712,6 +2716,10 @@ Portti aukeaa.
     <message>
         <source>The sync with the team register stopped.</source>
         <translation>Synkronointi tiimirekisterin kanssa pysähtyi.</translation>
+    </message>
+    <message>
+        <source>The talvimo tool could not be started: %1</source>
+        <translation>talvimo-työkalua ei voitu käynnistää: %1</translation>
     </message>
 </context>
 <context>

@@ -1425,6 +1425,10 @@ Flera portar samtidigt: ange --port för var och en (eller --ports auto). Varje 
         <source>The team register&apos;s server still holds this unit&apos;s events until the erasure reaches it at the next sync: run talvimo register sync now, or Sync Now in Tools &gt; Team Register…. The server then removes them and refuses them from anyone, and every other laptop removes them at its own next sync.</source>
         <translation>Teamregistrets server har fortfarande den här enhetens händelser tills raderingen når dit vid nästa synkronisering: kör talvimo register sync nu, eller Synkronisera nu under Verktyg &gt; Teamregister…. Servern tar då bort dem och tar inte emot dem från någon, och varje annan dator tar bort dem vid sin egen nästa synkronisering.</translation>
     </message>
+    <message>
+        <source>Only the events this laptop knew are erased: those another laptop sent after this one&apos;s last sync, or has not sent yet, are not. Sync before erasing, and erase the unit again if it comes back.</source>
+        <translation>Bara de händelser som den här datorn kände till raderas: de som en annan dator skickat efter den här datorns senaste synkronisering, eller inte har skickat än, raderas inte. Synkronisera före raderingen, och radera enheten igen om den kommer tillbaka.</translation>
+    </message>
 </context>
 <context>
     <name>FieldNames</name>
@@ -2710,6 +2714,10 @@ Porten öppnas.
     <message>
         <source>The sync with the team register stopped.</source>
         <translation>Synkroniseringen med teamregistret avbröts.</translation>
+    </message>
+    <message>
+        <source>The talvimo tool could not be started: %1</source>
+        <translation>Verktyget talvimo kunde inte startas: %1</translation>
     </message>
 </context>
 <context>

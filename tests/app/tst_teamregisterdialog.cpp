@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ class tst_TeamRegisterDialog : public QObject
 private slots:
     void withoutATeamRegisterThereIsNoMark();
     void theAddressIsKeptAndWhatWaitsIsShown();
+    void aToolThatDoesNotStartEndsItsSync();
 };
 
 void tst_TeamRegisterDialog::withoutATeamRegisterThereIsNoMark()
@@ -117,6 +119,32 @@ void tst_TeamRegisterDialog::theAddressIsKeptAndWhatWaitsIsShown()
     window.close();
     Tfrm_mset next;
     QCOMPARE(next.findChild<TeamSync *>()->state().url, nowhere);
+}
+
+// A sync whose tool does not start says so and ends, and the next one runs.
+void tst_TeamRegisterDialog::aToolThatDoesNotStartEndsItsSync()
+{
+    TestHome home;
+    const QString nowhere = QStringLiteral("postgresql:///care?host=%1&user=anna").arg(home.path());
+    qputenv("TALVIMO_REGISTER_URL", nowhere.toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("TALVIMO_REGISTER_URL"); });
+    Tfrm_mset window;
+    auto *sync = window.findChild<TeamSync *>();
+    QVERIFY(sync);
+    QTRY_VERIFY_WITH_TIMEOUT(!sync->state().running, 30000); // the sync at start
+
+    sync->setToolProgram(home.path() + QStringLiteral("/no-such-talvimo"));
+    sync->syncNow();
+    QTRY_VERIFY(!sync->state().running);
+    QVERIFY2(sync->state().problem.contains(u"could not be started"),
+             qPrintable(sync->state().problem));
+
+    sync->setToolProgram(QStringLiteral(TALVIMO_CLI));
+    sync->syncNow();
+    QVERIFY(sync->state().running);
+    QTRY_VERIFY_WITH_TIMEOUT(!sync->state().running, 30000);
+    QVERIFY2(sync->state().problem.contains(u"cannot be reached"),
+             qPrintable(sync->state().problem));
 }
 
 QTEST_MAIN(tst_TeamRegisterDialog)

@@ -713,6 +713,23 @@ void tst_Register::anErasureFromTheTeamKeepsWhatItDoesNotName()
     QCOMPARE(reg.units(textQuery(QStringLiteral("Berg")), &why).size(), 0);
     QVERIFY(reg.unit(QStringLiteral("0402223334"), &why));
     QCOMPARE(reg.record(makeEvent(QStringLiteral("b1"), berg, t0), &why), Register::Added::Known);
+
+    // A unit left with a transfer that stopped, its settings erased: it stays, and a search
+    // no longer finds what those settings held.
+    const QByteArray lindNote = imageOf({{"edt_own", "0402223334"}, {"edt_wdt2", "Mr Lind"}});
+    QCOMPARE(reg.record(makeEvent(QStringLiteral("l2"), lindNote, t0.addSecs(60)), &why),
+             Register::Added::New);
+    RegisterEvent stopped = makeEvent(QStringLiteral("l3"), QByteArray(), t0.addSecs(120),
+                                      QStringLiteral("download"), Outcome::Stopped);
+    stopped.sim = QStringLiteral("0402223334");
+    QCOMPARE(reg.record(stopped, &why), Register::Added::New);
+    QCOMPARE(reg.units(textQuery(QStringLiteral("Lind")), &why).size(), 1);
+    QVERIFY(reg.applyErasure(QUuid::createUuid().toString(QUuid::WithoutBraces),
+                             {eventUuid(QStringLiteral("l1")), eventUuid(QStringLiteral("l2"))},
+                             &removed, &why));
+    QCOMPARE(removed, 2);
+    QVERIFY(reg.unit(QStringLiteral("0402223334"), &why));
+    QCOMPARE(reg.units(textQuery(QStringLiteral("Lind")), &why).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Register)

@@ -2,6 +2,7 @@
 #include "Cli.h"
 #include "Commands.h"
 #include "register/Register.h"
+#include "team/TeamAddress.h"
 #include "team/TeamSetting.h"
 
 #include <QJsonDocument>
@@ -41,7 +42,7 @@ int runRegisterStatus(const QStringList &arguments)
                                                         : QString();
     if (parser.isSet(json)) {
         print(QString::fromUtf8(
-            QJsonDocument(QJsonObject{{QStringLiteral("server"), team.url},
+            QJsonDocument(QJsonObject{{QStringLiteral("server"), TeamAddress::shown(team.url)},
                                       {QStringLiteral("from"), source},
                                       {QStringLiteral("waiting"), waiting},
                                       {QStringLiteral("erasuresWaiting"), erasuresWaiting},
@@ -51,7 +52,8 @@ int runRegisterStatus(const QStringList &arguments)
         return Success;
     }
     print(team.url.isEmpty() ? QStringLiteral("team register: none (talvimo register connect URL)")
-                             : QStringLiteral("team register: %1 (from %2)").arg(team.url, source));
+                             : QStringLiteral("team register: %1 (from %2)")
+                                   .arg(TeamAddress::shown(team.url), source));
     print(QStringLiteral("waiting to be sent: %1 events").arg(waiting));
     if (erasuresWaiting > 0)
         print(QStringLiteral("erasures waiting to be sent: %1").arg(erasuresWaiting));
