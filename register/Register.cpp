@@ -4,6 +4,7 @@
 #include "core/PrivateFiles.h"
 #include "records/FieldNames.h"
 #include "records/ImageBytes.h"
+#include "register/EventRow.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/MemoryMap.h"
@@ -96,37 +97,11 @@ const char *const kSchemaV3[] = {
     "CREATE TABLE erased(uuid TEXT PRIMARY KEY) WITHOUT ROWID",
 };
 
-// The columns of an event as readEvent() takes them.
+// The columns of an event as readEventRow() takes them.
 const char kEventColumns[] =
     "e.key, e.time, e.direction, e.outcome, e.verify_failed, e.port, e.operator,"
     " e.host, e.profile, e.batch_label, e.batch_row, e.batch_run, e.half_written,"
     " e.backup_image, e.backup_profile, e.sim, e.image_sha, e.detail, e.version, e.uuid";
-
-RegisterEvent readEvent(const QSqlQuery &query)
-{
-    RegisterEvent e;
-    e.key = textOf(query.value(0));
-    e.time = QDateTime::fromString(textOf(query.value(1)), Qt::ISODateWithMs);
-    e.direction = textOf(query.value(2));
-    e.outcome = Outcome(query.value(3).toInt());
-    e.verifyFailed = query.value(4).toInt() != 0;
-    e.port = textOf(query.value(5));
-    e.operatorName = textOf(query.value(6));
-    e.host = textOf(query.value(7));
-    e.profile = textOf(query.value(8));
-    e.batchLabel = textOf(query.value(9));
-    e.batchRow = query.value(10).toInt();
-    e.batchRun = textOf(query.value(11));
-    e.halfWritten = query.value(12).toInt() != 0;
-    e.backupImage = textOf(query.value(13));
-    e.backupProfile = textOf(query.value(14));
-    e.sim = textOf(query.value(15));
-    e.imageSha256 = textOf(query.value(16));
-    e.detail = textOf(query.value(17));
-    e.version = textOf(query.value(18));
-    e.uuid = textOf(query.value(19));
-    return e;
-}
 
 const char kUnitColumns[] =
     "u.id, u.sim, u.sim_key, u.label, u.last_ms, e.direction, e.outcome, e.verify_failed,"
@@ -463,7 +438,7 @@ QList<PendingEvent> Register::pending(int limit, QString *why) const
     QHash<QString, QByteArray> images;
     while (query.next()) {
         PendingEvent p;
-        p.event = readEvent(query);
+        p.event = readEventRow(query);
         p.id = query.value(20).toLongLong();
         if (!p.event.imageSha256.isEmpty()) {
             auto found = images.constFind(p.event.imageSha256);
@@ -766,28 +741,9 @@ Register::Added Register::record(const RegisterEvent &event, QString *why, Origi
         " operator, host, profile, batch_label, batch_row, batch_run, half_written, backup_image,"
         " backup_profile, sim, image_sha, detail, version, uuid, sent)"
         " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QDateTime time = event.time.toOffsetFromUtc(event.time.offsetFromUtc());
     insert.addBindValue(event.key);
     insert.addBindValue(unitId > 0 ? QVariant(unitId) : QVariant());
-    insert.addBindValue(time.toString(Qt::ISODateWithMs));
-    insert.addBindValue(event.time.toMSecsSinceEpoch());
-    insert.addBindValue(event.direction);
-    insert.addBindValue(int(event.outcome));
-    insert.addBindValue(event.verifyFailed ? 1 : 0);
-    insert.addBindValue(nullable(event.port));
-    insert.addBindValue(nullable(event.operatorName));
-    insert.addBindValue(nullable(event.host));
-    insert.addBindValue(nullable(event.profile));
-    insert.addBindValue(nullable(event.batchLabel));
-    insert.addBindValue(event.batchRun.isEmpty() ? QVariant() : QVariant(event.batchRow));
-    insert.addBindValue(nullable(event.batchRun));
-    insert.addBindValue(event.halfWritten ? 1 : 0);
-    insert.addBindValue(nullable(event.backupImage));
-    insert.addBindValue(nullable(event.backupProfile));
-    insert.addBindValue(nullable(event.sim));
-    insert.addBindValue(nullable(event.imageSha256));
-    insert.addBindValue(nullable(event.detail));
-    insert.addBindValue(nullable(event.version));
+    bindEventFields(insert, event);
     insert.addBindValue(uuid);
     insert.addBindValue(origin == Origin::Team ? 1 : 0);
     if (!exec(insert, why))
@@ -1116,7 +1072,7 @@ QList<HistoryEntry> Register::history(qint64 unitId, QString *why) const
     QString previous;
     while (query.next()) {
         HistoryEntry h;
-        h.event = readEvent(query);
+        h.event = readEventRow(query);
         const RegisterEvent &e = h.event;
         h.state = e.isState() && query.value(20).toBool();
         if (h.state) {

@@ -1,5 +1,7 @@
 #include "team/TeamServer.h"
 
+#include "register/EventRow.h"
+
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QSet>
@@ -14,16 +16,6 @@ namespace talvimo {
 namespace {
 
 QAtomicInt connectionCount;
-
-QVariant nullable(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-QString textOf(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
 
 // Pushes hold this lock until they commit, one at a time: the order in which events take
 // their numbers is the order in which they become visible, so that a pull that has seen
@@ -195,28 +187,9 @@ bool TeamServer::push(const QList<PendingEvent> &events, int *added)
     QSet<QString> imagesSent;
     for (const PendingEvent &p : events) {
         const RegisterEvent &e = p.event;
-        const QDateTime time = e.time.toOffsetFromUtc(e.time.offsetFromUtc());
         insert.addBindValue(e.uuid.isEmpty() ? eventUuid(e.key) : e.uuid);
         insert.addBindValue(e.key);
-        insert.addBindValue(time.toString(Qt::ISODateWithMs));
-        insert.addBindValue(e.time.toMSecsSinceEpoch());
-        insert.addBindValue(e.direction);
-        insert.addBindValue(int(e.outcome));
-        insert.addBindValue(e.verifyFailed ? 1 : 0);
-        insert.addBindValue(nullable(e.port));
-        insert.addBindValue(nullable(e.operatorName));
-        insert.addBindValue(nullable(e.host));
-        insert.addBindValue(nullable(e.profile));
-        insert.addBindValue(nullable(e.batchLabel));
-        insert.addBindValue(e.batchRun.isEmpty() ? QVariant() : QVariant(e.batchRow));
-        insert.addBindValue(nullable(e.batchRun));
-        insert.addBindValue(e.halfWritten ? 1 : 0);
-        insert.addBindValue(nullable(e.backupImage));
-        insert.addBindValue(nullable(e.backupProfile));
-        insert.addBindValue(nullable(e.sim));
-        insert.addBindValue(nullable(e.imageSha256));
-        insert.addBindValue(nullable(e.detail));
-        insert.addBindValue(nullable(e.version));
+        bindEventFields(insert, e);
         if (!insert.exec())
             return failed(insert);
         // An event the server refuses (erased there) leaves no image behind it either.
@@ -259,29 +232,9 @@ std::optional<QList<TeamServer::Pulled>> TeamServer::pull(qint64 afterSeq, int l
     QList<Pulled> pulled;
     while (query.next()) {
         Pulled p;
-        RegisterEvent &e = p.event;
-        e.key = textOf(query.value(0));
-        e.time = QDateTime::fromString(textOf(query.value(1)), Qt::ISODateWithMs);
-        e.direction = textOf(query.value(2));
-        e.outcome = Outcome(query.value(3).toInt());
-        e.verifyFailed = query.value(4).toInt() != 0;
-        e.port = textOf(query.value(5));
-        e.operatorName = textOf(query.value(6));
-        e.host = textOf(query.value(7));
-        e.profile = textOf(query.value(8));
-        e.batchLabel = textOf(query.value(9));
-        e.batchRow = query.value(10).toInt();
-        e.batchRun = textOf(query.value(11));
-        e.halfWritten = query.value(12).toInt() != 0;
-        e.backupImage = textOf(query.value(13));
-        e.backupProfile = textOf(query.value(14));
-        e.sim = textOf(query.value(15));
-        e.imageSha256 = textOf(query.value(16));
-        e.detail = textOf(query.value(17));
-        e.version = textOf(query.value(18));
-        e.uuid = textOf(query.value(19));
+        p.event = readEventRow(query);
         p.seq = query.value(20).toLongLong();
-        e.image = query.value(21).toByteArray();
+        p.event.image = query.value(21).toByteArray();
         pulled.append(p);
     }
     if (query.lastError().isValid()) {
