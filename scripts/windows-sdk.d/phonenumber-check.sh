@@ -3,12 +3,12 @@
 # phonenumber-check/ for Linux and, statically linked, for Windows, runs both on the same
 # numbers (the Windows one under Wine) and fails on any difference.
 #
-#   scripts/windows/phonenumber-check.sh     prints what the Windows program prints
+#   scripts/windows-sdk.d/phonenumber-check.sh     prints what the Windows program prints
 #
 # Needs the SDK (scripts/windows-sdk), libphonenumber-dev and wine64.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-src=$root/scripts/windows/phonenumber-check
+src=$root/scripts/windows-sdk.d/phonenumber-check
 out=${TMPDIR:-/tmp}/talvimo-phonenumber-check
 sdk=$("$root/scripts/windows-sdk")
 wine=${WINE:-wine}
