@@ -82,13 +82,13 @@ void setEverythingElse(FieldModel &fields)
     }
 }
 
+#ifdef Q_OS_UNIX
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
                                   QDir::System);
 }
 
-#ifdef Q_OS_UNIX
 // The immutable attribute: what keeps even the superuser from changing a file or a folder.
 class Immutable
 {
