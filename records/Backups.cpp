@@ -37,13 +37,20 @@ const QRegularExpression &backupName()
     return pattern;
 }
 
-// A SIM number as a file name can carry it.
+// A SIM number as a file name can carry it. Windows takes no '*' in a file name: there it
+// becomes '_' like every other character a name cannot hold.
 QString fileNamePart(const QString &text)
 {
+#ifdef Q_OS_WIN
+    constexpr bool kStarInNames = false;
+#else
+    constexpr bool kStarInNames = true;
+#endif
     QString part;
     for (QChar c : text.left(20)) {
         const bool kept = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') ||
-                          (c >= u'A' && c <= u'Z') || c == u'+' || c == u'*' || c == u'#';
+                          (c >= u'A' && c <= u'Z') || c == u'+' || c == u'#' ||
+                          (c == u'*' && kStarInNames);
         part += kept ? c : u'_';
     }
     return part;

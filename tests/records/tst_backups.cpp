@@ -85,7 +85,11 @@ void tst_Backups::writesTheImageAndAProfileOfIt_data()
     QTest::newRow("a SIM number a file name cannot hold as it stands")
         << "12 34/56*#"
         << "verify"
+#ifdef Q_OS_WIN
+        << "2024-05-01_14-03-22.123_verify_12_34_56_#"; // no '*' in a Windows file name
+#else
         << "2024-05-01_14-03-22.123_verify_12_34_56*#";
+#endif
 }
 
 void tst_Backups::writesTheImageAndAProfileOfIt()

@@ -561,9 +561,11 @@ void tst_Register::theRegisterIsPrivate()
     for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
         const QFileInfo info(registerPath() + suffix);
         QVERIFY2(info.exists(), qPrintable(info.filePath()));
+#ifdef Q_OS_UNIX // Windows keeps it private by the folder's access list (tst_privatefiles_win)
         QCOMPARE(info.permissions() &
                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
+#endif
     }
     // The write-ahead log is on.
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
