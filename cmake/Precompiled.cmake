@@ -31,7 +31,7 @@ endfunction()
 # The tests reuse them too; QtTest is left out of every set, since Qt gives each test folder
 # a definition of its own (QT_TESTCASE_BUILDDIR) that QtTest's headers read.
 talvimo_pch_maker(core HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Core)
-talvimo_pch_maker(serial HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Core Qt6::SerialPort)
-talvimo_pch_maker(print HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Gui Qt6::PrintSupport Qt6::SerialPort)
+talvimo_pch_maker(serial HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Core ${TALVIMO_SERIAL_LIBS})
+talvimo_pch_maker(print HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Gui Qt6::PrintSupport ${TALVIMO_SERIAL_LIBS})
 talvimo_pch_maker(widgets HEADERS ${TALVIMO_PCH_WIDGETS}
-                  LIBS Qt6::Widgets Qt6::PrintSupport Qt6::SerialPort)
+                  LIBS Qt6::Widgets Qt6::PrintSupport ${TALVIMO_SERIAL_LIBS})
