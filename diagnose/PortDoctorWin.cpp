@@ -6,6 +6,7 @@
 #include "link/SerialLink.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 // windows.h comes first: cfgmgr32.h uses its types.
 // clang-format off
@@ -164,8 +165,8 @@ public:
                       QStringLiteral(". ") + machinePortsText());
         } else if (message.startsWith(QLatin1String("not a serial port"))) {
             blame(PortProblem::NotSerial,
-                  QCoreApplication::translate("PortDoctor",
-                                              "not a serial port: %1 opens, but is no serial port.")
+                  QCoreApplication::translate(
+                      "PortDoctor", "not a serial device: %1 opens, but is no serial port.")
                       .arg(d.device));
         } else {
             blame(PortProblem::Other,
@@ -179,6 +180,18 @@ private:
     {
         const QStringList listed = serialCommPorts();
         const bool isListed = listed.contains(d.device, Qt::CaseInsensitive);
+        const QFileInfo file(d.device);
+        if (!isListed && !dosDeviceExists(d.device) && file.exists()) {
+            note(QCoreApplication::translate("PortDoctor", "device"), d.device);
+            const QString kind = file.isDir()
+                                     ? QCoreApplication::translate("PortDoctor", "a folder")
+                                     : QCoreApplication::translate("PortDoctor", "a file");
+            note(QCoreApplication::translate("PortDoctor", "kind"), kind);
+            blame(PortProblem::NotSerial,
+                  QCoreApplication::translate("PortDoctor", "not a serial device: %1 is %2.")
+                      .arg(d.device, kind));
+            return false;
+        }
         if (!isListed && !dosDeviceExists(d.device)) {
             QString reason =
                 QCoreApplication::translate("PortDoctor", "no such port: %1").arg(d.device) +

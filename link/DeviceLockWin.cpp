@@ -17,10 +17,13 @@ QSet<QString> &heldHere()
 }
 
 // One name per port for every process of the user's session. Object names are
-// case-sensitive and port names are not: the name is always in capitals.
+// case-sensitive and port names are not: the name is always in capitals. Nor may it hold
+// a backslash, which a path does.
 std::wstring lockName(const QString &device)
 {
-    return (QStringLiteral("Local\\talvimo-port-") + device.toUpper()).toStdWString();
+    QString name = device.toUpper();
+    name.replace(u'\\', u'/');
+    return (QStringLiteral("Local\\talvimo-port-") + name).toStdWString();
 }
 
 } // namespace

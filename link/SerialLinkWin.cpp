@@ -60,6 +60,13 @@ public:
     bool open(const QString &location, const QString &device, QString *why)
     {
         const std::wstring path = location.toStdWString();
+        // A folder would not open for want of a flag, and look like a port in use.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            if (why)
+                *why = QStringLiteral("not a serial port: %1 is a folder").arg(device);
+            return false;
+        }
         // No share mode: a port is any program's alone, and Windows refuses it to a second.
         HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
