@@ -52,6 +52,12 @@ PortDiagnosis explainOpenFailure(const QString &name, const QString &systemMessa
 // lock shows that another program is using it.
 PortDiagnosis diagnosePort(const QString &name);
 
+// Whether this user can open `device` (a PortEntry's), judged without opening it, as the
+// command-line tool's port list says it: "yes"; "missing"; "no: " and who may; "in use: "
+// and who holds it. On Windows, which does not tell which program has a port open, only
+// this program's transfers are found holding one.
+QString portAccessText(const QString &device);
+
 // `text` cut into lines of at most `width` characters at spaces, each but the first
 // starting with `indent`.
 QString wrapText(const QString &text, int width, const QString &indent = {});

@@ -213,6 +213,22 @@ private:
 
 } // namespace
 
+QString portAccessText(const QString &device)
+{
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    if (canonical.isEmpty())
+        return QStringLiteral("missing");
+    const DeviceAccess access = deviceAccess(canonical);
+    if (!access.mayOpen) {
+        return access.groupMay ? QStringLiteral("no: only group %1").arg(access.group)
+                               : QStringLiteral("no: only %1").arg(access.owner);
+    }
+    const PortHolder holder = deviceLockHolder(canonical);
+    if (holder.pid > 0)
+        return QStringLiteral("in use: %1").arg(holder.text());
+    return QStringLiteral("yes");
+}
+
 PortDiagnosis explainOpenFailure(const QString &name, const QString &systemMessage)
 {
     PortDiagnosis d;

@@ -301,6 +301,30 @@ private:
 
 } // namespace
 
+QString portAccessText(const QString &device)
+{
+    const QString port = windowsPortName(device);
+    if (!serialCommPorts().contains(port, Qt::CaseInsensitive) && !dosDeviceExists(port))
+        return QStringLiteral("missing");
+    for (const WinDevice &known : portDevices()) {
+        if (known.port.compare(port, Qt::CaseInsensitive) != 0)
+            continue;
+        if (known.hasProblem)
+            return QStringLiteral("no: its device does not work (problem %1)").arg(known.problem);
+        if (known.userMayOpen == 0)
+            return QStringLiteral("no: its driver refuses this user");
+    }
+    switch (DeviceLock::holderOf(port)) {
+    case DeviceLock::Holder::ThisProcess:
+        return QStringLiteral("in use: this program");
+    case DeviceLock::Holder::OtherProcess:
+        return QStringLiteral("in use: another run of this program");
+    case DeviceLock::Holder::Nobody:
+        break;
+    }
+    return QStringLiteral("yes");
+}
+
 PortDiagnosis explainOpenFailure(const QString &name, const QString &systemMessage)
 {
     PortDiagnosis d;

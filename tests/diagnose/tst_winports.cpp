@@ -86,6 +86,8 @@ private slots:
     void reasons();
     void openFailureExplained_data();
     void openFailureExplained();
+    void accessWithoutOpening_data();
+    void accessWithoutOpening();
 };
 
 void tst_WinPorts::initTestCase()
@@ -248,6 +250,39 @@ void tst_WinPorts::openFailureExplained()
     const PortDiagnosis d = explainOpenFailure(device, message);
     QCOMPARE(d.problem, problem);
     QCOMPARE(d.reason, reason);
+}
+
+void tst_WinPorts::accessWithoutOpening_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("free") << "free"
+                          << "yes";
+    QTest::newRow("missing") << "missing"
+                             << "missing";
+    QTest::newRow("held by this program") << "held here"
+                                          << "in use: this program";
+    QTest::newRow("held by another run") << "held elsewhere"
+                                         << "in use: another run of this program";
+}
+
+void tst_WinPorts::accessWithoutOpening()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, text);
+    const QString name = port("TALVIMO_TEST_COM");
+    SerialLink here;
+    Holder elsewhere;
+    if (setup == u"held here")
+        QVERIFY(here.open(name));
+    if (setup == u"held elsewhere")
+        QVERIFY(elsewhere.start(name));
+    QCOMPARE(portAccessText(setup == u"missing" ? QStringLiteral("COM199") : name), text);
+    // Only looked at: a free port is not taken meanwhile.
+    if (setup == u"free") {
+        SerialLink link;
+        QVERIFY(link.open(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_WinPorts)
