@@ -67,7 +67,7 @@ if [[ -z $sim ]]; then
         echo "building the simulated unit in $build/host" >&2
         if ! { cmake -S "$root" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DTALVIMO_TESTS=OFF -DTALVIMO_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null &&
-            cmake --build "$build/host" --target talvimo-unit-sim >/dev/null; }; then
+            cmake --build "$build/host" --target talvimo-unit-sim -j 6 >/dev/null; }; then
             echo "SKIP: no simulated unit, and it does not build here" >&2
             exit 77
         fi
@@ -85,14 +85,14 @@ export WINEPREFIX=$work/prefix
 cp -a "$template" "$WINEPREFIX"
 
 # --- the units and their ports -------------------------------------------------------------
-declare -A ports=([plain]=COM7 [split]=COM8 [twice]=COM9 [vanish]=COM10)
+declare -A ports=([plain]=COM7 [split]=COM8 [twice]=COM9 [vanish]=COM10) pid_of=()
 declare -A options=([plain]="--dump $work/memory.bin" [split]="--split-every 1 --split-pause 60"
     [twice]="--duplicate-every 1" [vanish]="--vanish-after 1")
 for unit in plain split twice vanish; do
     # shellcheck disable=SC2086 # the options are words
     "$sim" ${options[$unit]} >"$work/$unit.out" 2>"$work/$unit.err" &
     pids+=($!)
-    eval "${unit}_pid=$!"
+    pid_of[$unit]=$!
     wait_for "[[ -s $work/$unit.out ]]" 10 || fail "the simulated unit $unit did not start"
     device=$(head -n1 "$work/$unit.out")
     "$wine" reg add 'HKLM\Software\Wine\Ports' /v "${ports[$unit]}" /d "$device" /f >/dev/null 2>&1 ||
@@ -100,7 +100,7 @@ for unit in plain split twice vanish; do
 done
 # The ports are made when the prefix's wineserver starts: this one ends once the registry
 # is written, and the tests start the next.
-wineserver --wait
+timeout 60 wineserver --wait || wineserver -k
 pass "COM7..COM10 on the simulated units' pseudo-terminals"
 
 out=$work/out
@@ -125,11 +125,10 @@ for test in tst_winports tst_winlink; do
 done
 
 # The unit that vanished has ended by itself; the one on COM7 ends now and leaves its memory.
-# shellcheck disable=SC2154 # set through eval above
-wait_for "! kill -0 $vanish_pid 2>/dev/null" 10 || { echo "FAIL: the vanished unit still runs" >&2; status=1; }
-# shellcheck disable=SC2154
-kill -TERM "$plain_pid"
-wait "$plain_pid" 2>/dev/null || true
+wait_for "! kill -0 ${pid_of[vanish]} 2>/dev/null" 10 ||
+    { echo "FAIL: the vanished unit still runs" >&2; status=1; }
+kill -TERM "${pid_of[plain]}"
+wait "${pid_of[plain]}" 2>/dev/null || true
 if [[ -f $out/expected.bin ]]; then
     if cmp "$out/expected.bin" "$work/memory.bin"; then
         pass "the unit's memory is the downloaded image, byte for byte"
