@@ -74,12 +74,12 @@ tool=$build/bin/talvimo.exe
 profile=$root/tests/data/profile-foreign-after.sf
 export TALVIMO_DATA_DIR='C:\talvimo\data' TALVIMO_CACHE_DIR='C:\talvimo\cache'
 
-wine64 "$tool" image --profile "$profile" --output "$work/expected.bin" ||
+wine "$tool" image --profile "$profile" --output "$work/expected.bin" ||
     fail "talvimo.exe image exited $?"
-wine64 "$tool" download --port COM7 --profile "$profile" --verify --connect-timeout 20 \
+wine "$tool" download --port COM7 --profile "$profile" --verify --connect-timeout 20 \
     >"$work/download.out" 2>&1 || { cat "$work/download.out" >&2; fail "download --verify exited $?"; }
 pass "download --verify through COM7"
-wine64 "$tool" upload --port COM7 --profile 'C:\talvimo\back.sf' --connect-timeout 20 \
+wine "$tool" upload --port COM7 --profile 'C:\talvimo\back.sf' --connect-timeout 20 \
     >"$work/upload.out" 2>&1 || { cat "$work/upload.out" >&2; fail "upload exited $?"; }
 pass "upload through COM7"
 kill -TERM "$sim_pid"
@@ -87,7 +87,7 @@ wait "$sim_pid" 2>/dev/null || true
 cmp "$work/expected.bin" "$work/memory.bin" || fail "the unit's memory is not the profile's image"
 pass "the unit's memory is the profile's image, byte for byte"
 drive=$WINEPREFIX/drive_c/talvimo
-wine64 "$tool" image --profile 'C:\talvimo\back.sf' --output "$work/back.bin" ||
+wine "$tool" image --profile 'C:\talvimo\back.sf' --output "$work/back.bin" ||
     fail "the profile read back does not encode"
 cmp "$work/expected.bin" "$work/back.bin" || fail "the profile read back differs from the one sent"
 pass "the profile read back encodes to the same image"
@@ -104,7 +104,7 @@ pids+=($!)
 export DISPLAY=$display
 wait_for 'xdpyinfo >/dev/null 2>&1 || [[ -e /tmp/.X11-unix/X${display#:} ]]' 10 ||
     fail "no virtual display"
-wine64 "$build/bin/talvimo-configurator.exe" >"$work/window.out" 2>&1 &
+wine "$build/bin/talvimo-configurator.exe" >"$work/window.out" 2>&1 &
 pids+=($!)
 window_pid=$!
 window_seen() { xwininfo -root -tree 2>/dev/null | grep -q 'Talvimo'; }
@@ -124,11 +124,11 @@ fresh_prefix "$WINEPREFIX"
 snapshot() {
     (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune \
         -o -print | sort)
-    WINEPREFIX=$WINEPREFIX wine64 reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+    WINEPREFIX=$WINEPREFIX wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
         tr -d '\r' | grep -v '^$' || true
 }
 snapshot >"$work/before.txt"
-wine64 "$installer" /S
+wine "$installer" /S
 wineserver --wait
 user_dir=$(ls -d "$WINEPREFIX/drive_c/users/"*/ | grep -v Public | head -n1)
 installed="$user_dir/AppData/Local/Programs/Talvimo Configurator"
@@ -138,23 +138,23 @@ pass "installed into %LOCALAPPDATA%\\Programs\\Talvimo Configurator"
 ls "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Talvimo Configurator/"*.lnk \
     >/dev/null 2>&1 || fail "no Start menu entry"
 pass "Start menu entries"
-wine64 reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TalvimoConfigurator' \
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TalvimoConfigurator' \
     2>/dev/null | tr -d '\r' | grep -q DisplayVersion || fail "not in this user's list of programs"
 pass "in this user's list of installed programs"
 # From the installed folder alone: no path to the SDK's DLLs.
 unset WINEPATH
-wine64 "$installed/talvimo.exe" --version >"$work/version.out" 2>&1 ||
+wine "$installed/talvimo.exe" --version >"$work/version.out" 2>&1 ||
     fail "the installed talvimo.exe does not run: $(cat "$work/version.out")"
 pass "the installed talvimo.exe runs: $(tr -d '\r' <"$work/version.out" | head -n1)"
-wine64 "$installed/talvimo.exe" image --profile "$profile" --output "$work/installed.bin" ||
+wine "$installed/talvimo.exe" image --profile "$profile" --output "$work/installed.bin" ||
     fail "the installed talvimo.exe cannot make an image"
 cmp "$work/expected.bin" "$work/installed.bin" || fail "the installed tool encodes otherwise"
-wine64 "$installed/talvimo-configurator.exe" >/dev/null 2>&1 &
+wine "$installed/talvimo-configurator.exe" >/dev/null 2>&1 &
 pids+=($!)
 wait_for window_seen 60 || fail "the installed window did not show"
 pass "the installed window shows"
 wineserver --kill || true
-wine64 "$installed/Uninstall.exe" /S
+wine "$installed/Uninstall.exe" /S
 wineserver --wait
 snapshot >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" >&2 || fail "the uninstaller left these behind"
