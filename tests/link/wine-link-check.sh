@@ -35,9 +35,7 @@ bin=$build/bin
 for exe in tst_winlink.exe tst_winports.exe win_port_holder.exe; do
     [[ -f $bin/$exe ]] || { echo "FAIL: no $bin/$exe (build the Windows tests first)" >&2; exit 1; }
 done
-wine=$(command -v wine64 || true)
-[[ -n $wine ]] || wine=/usr/lib/wine/wine64
-[[ -x $wine ]] || wine=$(command -v wine)
+wine=wine # Debian's wine command, which runs 64-bit programs too
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/talvimo-winlink.XXXXXX")
 pids=()
