@@ -150,7 +150,10 @@ public:
     // system answered.
     void unexplained(const QString &message)
     {
-        if (message.startsWith(QLatin1String("in use"))) {
+        if (message.startsWith(QLatin1String("in use")) &&
+            !message.contains(QLatin1String("another program"))) {
+            blame(PortProblem::InUse, message); // another transfer of this program's
+        } else if (message.startsWith(QLatin1String("in use"))) {
             blame(PortProblem::InUse,
                   message + QStringLiteral(". ") +
                       QCoreApplication::translate(

@@ -235,6 +235,9 @@ void tst_WinPorts::openFailureExplained_data()
            "program at a time and does not tell which program has it. Close the other "
            "programs that may use serial ports (a terminal program, another configurator, a "
            "modem or GPS tool), then try again.";
+    QTest::newRow("in another transfer of this program")
+        << "in use: PORT is already open for another transfer" << PortProblem::InUse
+        << "in use: PORT is already open for another transfer";
     QTest::newRow("the system's own words") << "The device is not ready" << PortProblem::Other
                                             << "PORT does not open: The device is not ready";
 }
