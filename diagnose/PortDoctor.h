@@ -13,6 +13,7 @@ enum class PortProblem {
     NotSerial,  // a file or folder, not a device
     Permission, // this user may not open it
     InUse,      // another transfer or program holds it
+    Driver,     // Windows: the adapter's driver is missing or the device does not work
     Other,      // anything else: the system's own message says what
 };
 
@@ -26,11 +27,13 @@ struct PortDiagnosis
     };
 
     QString name;      // as given: "com1", "/tmp/unit"
-    QString device;    // the path the port opens at
+    QString device;    // the path the port opens at; on Windows the port, "COM7"
     QString canonical; // the device itself, every symbolic link resolved; empty if missing
+                       // (on Windows the port again)
     PortProblem problem = PortProblem::None;
     // What stops the port and how to mend it, in a few sentences, beginning with the kind
-    // of problem ("no such device", "permission denied", "in use"); empty when nothing.
+    // of problem ("no such device", "permission denied", "in use"; on Windows "no such
+    // port", "the adapter does not work"); empty when nothing.
     QString reason;
     QList<Finding> findings; // one per check, in the order they ran
     bool tried = false;      // the port was opened to see (diagnosePort only)
@@ -48,6 +51,12 @@ PortDiagnosis explainOpenFailure(const QString &name, const QString &systemMessa
 // Every check, then the port opened as a transfer opens it and closed again, unless a
 // lock shows that another program is using it.
 PortDiagnosis diagnosePort(const QString &name);
+
+// Whether this user can open `device` (a PortEntry's), judged without opening it, as the
+// command-line tool's port list says it: "yes"; "missing"; "no: " and who may; "in use: "
+// and who holds it. On Windows, which does not tell which program has a port open, only
+// this program's transfers are found holding one.
+QString portAccessText(const QString &device);
 
 // `text` cut into lines of at most `width` characters at spaces, each but the first
 // starting with `indent`.

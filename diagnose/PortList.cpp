@@ -2,9 +2,7 @@
 
 #include "link/PortName.h"
 
-#include <QCollator>
-#include <QFileInfo>
-#include <QSerialPortInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace talvimo {
@@ -13,7 +11,8 @@ QString PortEntry::label() const
 {
     if (specified || description.isEmpty())
         return name;
-    return QStringLiteral("%1 \u2014 %2").arg(QFileInfo(device).fileName(), description);
+    const qsizetype slash = std::max(device.lastIndexOf(u'/'), device.lastIndexOf(u'\\'));
+    return QStringLiteral("%1 \u2014 %2").arg(device.mid(slash + 1), description);
 }
 
 QString PortEntry::usbId() const
@@ -31,35 +30,10 @@ QList<PortEntry> specifiedPorts()
     for (int n = 1; n <= 5; ++n) {
         PortEntry entry;
         entry.name = QStringLiteral("com%1").arg(n);
-        entry.device = portSystemLocation(portDeviceName(entry.name));
+        entry.device = listedDevice(portDeviceName(entry.name));
         entry.specified = true;
         ports << entry;
     }
-    return ports;
-}
-
-QList<PortEntry> machinePorts()
-{
-    QList<PortEntry> ports;
-    const QList<QSerialPortInfo> found = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : found) {
-        PortEntry entry;
-        entry.device = info.systemLocation();
-        entry.name = entry.device;
-        entry.description = info.description();
-        entry.manufacturer = info.manufacturer();
-        entry.serialNumber = info.serialNumber();
-        if (info.hasVendorIdentifier())
-            entry.vendorId = info.vendorIdentifier();
-        if (info.hasProductIdentifier())
-            entry.productId = info.productIdentifier();
-        ports << entry;
-    }
-    QCollator natural;
-    natural.setNumericMode(true);
-    std::sort(ports.begin(), ports.end(), [&](const PortEntry &a, const PortEntry &b) {
-        return natural.compare(a.device, b.device) < 0;
-    });
     return ports;
 }
 
@@ -78,6 +52,35 @@ QList<PortEntry> portList(const QList<PortEntry> &machine)
             ports << entry;
     }
     return ports;
+}
+
+UsbIdentity usbIdentity(const QStringList &hardwareIds, const QString &instanceId)
+{
+    UsbIdentity identity;
+    static const QRegularExpression ids(QStringLiteral("VID_([0-9A-F]{4}).PID_([0-9A-F]{4})"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const QString &id : hardwareIds + QStringList{instanceId}) {
+        const QRegularExpressionMatch match = ids.match(id);
+        if (match.hasMatch()) {
+            identity.vendorId = quint16(match.captured(1).toUShort(nullptr, 16));
+            identity.productId = quint16(match.captured(2).toUShort(nullptr, 16));
+            break;
+        }
+    }
+    const QStringList parts = instanceId.split(u'\\');
+    if (parts.size() == 3 &&
+        parts.first().compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0 &&
+        ids.match(parts.at(1)).hasMatch() && !parts.last().contains(u'&'))
+        identity.serialNumber = parts.last();
+    return identity;
+}
+
+QString portDescription(const QString &friendlyName, const QString &port)
+{
+    const QString ending = QStringLiteral(" (%1)").arg(port);
+    if (!port.isEmpty() && friendlyName.endsWith(ending, Qt::CaseInsensitive))
+        return friendlyName.chopped(ending.size());
+    return friendlyName;
 }
 
 } // namespace talvimo

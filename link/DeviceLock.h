@@ -12,6 +12,11 @@ namespace talvimo {
 // one unit at once. This lock is taken on the device the name leads to (every link
 // resolved), with flock(), which holds for root as well: a second port to the same
 // device, under whatever name and in whatever process, is refused as in use.
+//
+// On Windows a port opens exclusively by itself: the system grants it to one program at a
+// time. The lock there is a named object per port ("COM7", however the name was
+// written), taken before the port opens, so that a second transfer of this program is
+// refused as in use before it touches the port, and told apart from another program.
 class DeviceLock
 {
 public:
@@ -27,11 +32,18 @@ public:
     void release();
 
     bool held() const { return !m_device.isEmpty(); }
-    // The device held, every symbolic link resolved; empty when none is.
+    // The device held, every symbolic link resolved (on Windows the port's name, "COM7");
+    // empty when none is.
     QString device() const { return m_device; }
 
+#ifdef Q_OS_WIN
+    // Who holds the lock on the port `device` (as device() names it), without taking it.
+    enum class Holder { Nobody, ThisProcess, OtherProcess };
+    static Holder holderOf(const QString &device);
+#endif
+
 private:
-    int m_fd = -1;
+    qintptr m_hold = -1; // what carries the hold: a descriptor, or a handle on Windows
     QString m_device;
 };
 

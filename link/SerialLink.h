@@ -2,10 +2,10 @@
 
 #include "link/DeviceLock.h"
 #include "link/Link.h"
-#include "link/ObservedSerialPort.h"
 
 #include <QTimer>
 #include <chrono>
+#include <memory>
 
 namespace talvimo {
 
@@ -17,7 +17,7 @@ namespace talvimo {
 // the terminal's exclusive mode, so no other program (root's excepted) opens it at all. It
 // refuses a device that another program already has open, lock or not: that program would
 // read the unit's replies. The far end of a pseudo-terminal (a simulated unit) is the line,
-// not such a program.
+// not such a program. On Windows the system itself opens a port for one program only.
 class SerialLink : public Link
 {
     Q_OBJECT
@@ -36,11 +36,20 @@ public:
     bool write(QByteArrayView bytes) override;
 
 private:
-    void readAvailable();
-    void endChunk();
-    void portError(QSerialPort::SerialPortError error);
+    // The system's side of the port: QSerialPort (SerialLinkPosix.cpp), or the Win32 serial
+    // device read and written overlapped (SerialLinkWin.cpp).
+    class Port;
 
-    ObservedSerialPort m_port;
+    void setUpSilence(std::chrono::milliseconds silence);
+    // Bytes as they were read: every full chunk among what has come is cut and handed over.
+    void takeBytes(const QByteArray &bytes);
+    // After a read: the rest waits for the line's silence, counted from the latest byte.
+    void awaitSilence();
+    void endChunk();
+    // The device went away under the open port.
+    void lose();
+
+    std::unique_ptr<Port> m_port;
     DeviceLock m_lock;
     QTimer m_silence;
     QByteArray m_partial;

@@ -2,21 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
-
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#endif
 
 namespace talvimo {
 
 bool DeviceLock::acquire(const QString &path, QString *why)
 {
     release();
-#ifdef Q_OS_UNIX
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString device = canonical.isEmpty() ? path : canonical;
     // The descriptor only carries the lock: opened without becoming the controlling
@@ -48,23 +44,16 @@ bool DeviceLock::acquire(const QString &path, QString *why)
         }
         return false;
     }
-    m_fd = fd;
+    m_hold = fd;
     m_device = device;
-#else
-    // Elsewhere a serial port opens exclusively by itself.
-    Q_UNUSED(why);
-    m_device = path;
-#endif
     return true;
 }
 
 void DeviceLock::release()
 {
-#ifdef Q_OS_UNIX
-    if (m_fd >= 0)
-        ::close(m_fd); // closing the descriptor lets go of the lock
-#endif
-    m_fd = -1;
+    if (m_hold >= 0)
+        ::close(int(m_hold)); // closing the descriptor lets go of the lock
+    m_hold = -1;
     m_device.clear();
 }
 
