@@ -1,11 +1,8 @@
 // talvimo ports: the serial ports this machine has, and whether this user can open them.
 #include "Cli.h"
 #include "Commands.h"
-#include "diagnose/DeviceAccess.h"
-#include "diagnose/PortHolders.h"
+#include "diagnose/PortDoctor.h"
 #include "diagnose/PortList.h"
-
-#include <QFileInfo>
 
 namespace talvimo::cli {
 
@@ -14,23 +11,6 @@ namespace {
 QString orDash(const QString &text)
 {
     return text.isEmpty() ? QStringLiteral("-") : text;
-}
-
-// Whether this user can open the port, judged without opening it.
-QString accessText(const PortEntry &port)
-{
-    const QString device = QFileInfo(port.device).canonicalFilePath();
-    if (device.isEmpty())
-        return QStringLiteral("missing");
-    const DeviceAccess access = deviceAccess(device);
-    if (!access.mayOpen) {
-        return access.groupMay ? QStringLiteral("no: only group %1").arg(access.group)
-                               : QStringLiteral("no: only %1").arg(access.owner);
-    }
-    const PortHolder holder = deviceLockHolder(device);
-    if (holder.pid > 0)
-        return QStringLiteral("in use: %1").arg(holder.text());
-    return QStringLiteral("yes");
 }
 
 } // namespace
@@ -69,7 +49,7 @@ int runPorts(const QStringList &arguments)
                 device += QStringLiteral(" (%1)").arg(name.name);
         }
         rows.append({device, orDash(port.description), orDash(port.manufacturer),
-                     orDash(port.usbId()), orDash(port.serialNumber), accessText(port)});
+                     orDash(port.usbId()), orDash(port.serialNumber), portAccessText(port.device)});
     }
     QList<qsizetype> widths(rows.first().size(), 0);
     for (const QStringList &row : std::as_const(rows)) {
