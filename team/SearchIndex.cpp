@@ -14,7 +14,9 @@ namespace talvimo {
 
 namespace {
 
-constexpr int kIndexBatch = 200;
+// Numbers and images read in one transaction, and rows in one statement.
+constexpr int kIndexBatch = 1000;
+constexpr int kRowsPerInsert = 100;
 
 // A PostgreSQL array of texts, bound as one text and cast: every element quoted, so that
 // any character in it stays data; a null text is NULL.
@@ -32,6 +34,29 @@ QString arrayLiteral(const QStringList &items)
         cells << u'"' + quoted + u'"';
     }
     return u'{' + cells.join(u',') + u'}';
+}
+
+// Adds `rows` (each `columns` values in turn) with statements of many rows each:
+// "INSERT ... VALUES" `head`, then `row` (its placeholders) once per row.
+bool insertRows(QSqlDatabase &db, const QString &head, const QString &row, int columns,
+                const QVariantList &values, QSqlError *error)
+{
+    const qsizetype rows = values.size() / columns;
+    for (qsizetype first = 0; first < rows; first += kRowsPerInsert) {
+        const qsizetype count = std::min<qsizetype>(kRowsPerInsert, rows - first);
+        QStringList placeholders;
+        for (qsizetype i = 0; i < count; ++i)
+            placeholders << row;
+        QSqlQuery insert(db);
+        insert.prepare(head.arg(placeholders.join(u',')));
+        for (qsizetype i = first * columns; i < (first + count) * columns; ++i)
+            insert.addBindValue(values[i]);
+        if (!insert.exec()) {
+            *error = insert.lastError();
+            return false;
+        }
+    }
+    return true;
 }
 
 class Batch
@@ -109,17 +134,16 @@ private:
         QStringList sims;
         while (missing.next())
             sims << missing.value(0).toString();
-        QSqlQuery add(m_db);
-        add.prepare(QStringLiteral("INSERT INTO sim_keys(region, sim, sim_key) VALUES(?, ?, ?)"
-                                   " ON CONFLICT DO NOTHING"));
-        for (const QString &sim : std::as_const(sims)) {
-            add.addBindValue(m_region);
-            add.addBindValue(sim);
-            add.addBindValue(m_local.numbers().normalised(sim));
-            if (!add.exec()) {
-                failed(add.lastError());
-                return std::nullopt;
-            }
+        QVariantList rows;
+        for (const QString &sim : std::as_const(sims))
+            rows << m_region << sim << m_local.numbers().normalised(sim);
+        QSqlError error;
+        if (!insertRows(m_db,
+                        QStringLiteral("INSERT INTO sim_keys(region, sim, sim_key) VALUES %1"
+                                       " ON CONFLICT DO NOTHING"),
+                        QStringLiteral("(?, ?, ?)"), 3, rows, &error)) {
+            failed(error);
+            return std::nullopt;
         }
         return int(sims.size());
     }
@@ -162,21 +186,20 @@ private:
             while (bytes.next())
                 images.insert(bytes.value(0).toString(), bytes.value(1).toByteArray());
         }
-        QSqlQuery add(m_db);
-        add.prepare(QStringLiteral(
-            "INSERT INTO image_index(region, sha256, search_text, field_values, numbers)"
-            " VALUES(?, ?, ?, CAST(? AS text[]), CAST(? AS text[])) ON CONFLICT DO NOTHING"));
+        QVariantList rows;
         for (auto it = images.cbegin(); it != images.cend(); ++it) {
             const UnitValues values = unitValuesOf(it.value(), m_local.numbers());
-            add.addBindValue(m_region);
-            add.addBindValue(it.key());
-            add.addBindValue(values.searchText);
-            add.addBindValue(arrayLiteral(values.values));
-            add.addBindValue(arrayLiteral(values.numbers));
-            if (!add.exec()) {
-                failed(add.lastError());
-                return std::nullopt;
-            }
+            rows << m_region << it.key() << values.searchText << arrayLiteral(values.values)
+                 << arrayLiteral(values.numbers);
+        }
+        QSqlError error;
+        if (!insertRows(m_db,
+                        QStringLiteral("INSERT INTO image_index(region, sha256, search_text,"
+                                       " field_values, numbers) VALUES %1 ON CONFLICT DO NOTHING"),
+                        QStringLiteral("(?, ?, ?, CAST(? AS text[]), CAST(? AS text[]))"), 5, rows,
+                        &error)) {
+            failed(error);
+            return std::nullopt;
         }
         return int(images.size());
     }

@@ -186,9 +186,10 @@ std::optional<QList<UnitSummary>> TeamSearch::units(const UnitQuery &q, QString 
         values << q.text.toCaseFolded();
     }
     if (!q.number.isEmpty()) {
+        // Through the index of the numbers: the images that hold it, then their units.
         where += QStringLiteral(" AND u.state_sha IN (SELECT sha256 FROM image_index WHERE"
-                                " region = u.region AND numbers @> ARRAY[CAST(? AS text)])");
-        values << numbers.normalised(q.number);
+                                " region = ? AND numbers @> ARRAY[CAST(? AS text)])");
+        values << numbers.region() << numbers.normalised(q.number);
     }
     if (!q.fieldKey.isEmpty()) {
         const int field = fieldOfKey(q.fieldKey);
