@@ -290,16 +290,18 @@ void UnitsDialog::searchServer()
 {
     stopServerSearches();
     const QString text = m_search->text().trimmed();
+    // The text as typed, whatever it starts with: after "--", or in the option itself.
+    const QStringList server{QStringLiteral("units"), QStringLiteral("--json"),
+                             QStringLiteral("--server-only")};
     QList<QStringList> searches;
     if (text.isEmpty()) {
-        searches << QStringList{QStringLiteral("units")};
+        searches << server;
     } else {
         // As this laptop's register is searched: the text in any setting, or as a number.
-        searches << QStringList{QStringLiteral("units"), QStringLiteral("search"), text}
-                 << QStringList{QStringLiteral("units"), QStringLiteral("--number"), text};
+        searches << server + QStringList{QStringLiteral("search"), QStringLiteral("--"), text}
+                 << server + QStringList{QStringLiteral("--number=") + text};
     }
-    for (QStringList arguments : std::as_const(searches)) {
-        arguments << QStringLiteral("--json") << QStringLiteral("--server-only");
+    for (const QStringList &arguments : std::as_const(searches)) {
         QProcess *process = startTool(arguments);
         m_searches << process;
         connect(process, &QProcess::finished, this, &UnitsDialog::serverAnswered);
@@ -339,13 +341,6 @@ void UnitsDialog::serverAnswered()
         process->deleteLater();
     m_searches.clear();
     if (problem.isEmpty()) {
-        // The units in the order the register lists them, as one list.
-        std::stable_sort(found.begin(), found.end(),
-                         [](const UnitSummary &a, const UnitSummary &b) {
-                             if (a.simKey.isEmpty() != b.simKey.isEmpty())
-                                 return b.simKey.isEmpty();
-                             return a.simKey.toUtf8() < b.simKey.toUtf8();
-                         });
         m_shown = found;
         m_fromServer = true;
         showUnits();
@@ -398,9 +393,9 @@ void UnitsDialog::showHistory()
                             : u.id > 0          ? QStringLiteral("#%1").arg(u.id)
                                                 : QString();
         if (!key.isEmpty()) {
-            m_historySearch =
-                startTool({QStringLiteral("units"), QStringLiteral("show"), key,
-                           QStringLiteral("--json"), QStringLiteral("--server-only")});
+            m_historySearch = startTool({QStringLiteral("units"), QStringLiteral("show"),
+                                         QStringLiteral("--json"), QStringLiteral("--server-only"),
+                                         QStringLiteral("--"), key});
             QProcess *process = m_historySearch;
             connect(process, &QProcess::finished, this,
                     [this, process, row] { serverHistoryAnswered(process, row); });

@@ -141,7 +141,7 @@ void tst_TeamUnitsDialog::showsTheServersAnswerWhenItComes()
     QCOMPARE(dialog.unitsTable()->rowCount(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(dialog.unitsTable()->rowCount(), 1, kAnswerMs);
     QVERIFY(dialog.whereLabel()->text().contains(QStringLiteral("on the team server")));
-    dialog.searchBox()->setText(QStringLiteral("'; drop table units; --"));
+    dialog.searchBox()->setText(QStringLiteral("--'; drop table units; --"));
     QTRY_VERIFY_WITH_TIMEOUT(
         dialog.whereLabel()->text().contains(QStringLiteral("on the team server")), kAnswerMs);
     QCOMPARE(dialog.unitsTable()->rowCount(), 0);
