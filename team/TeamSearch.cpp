@@ -137,8 +137,8 @@ bool TeamSearch::open()
     if (!updateSearchIndex(*m_server, m_local, kReadLimit, &complete))
         return serverFailed();
     if (!complete) {
-        m_problem = tr("%1 has not yet read the settings of every transfer that earlier versions "
-                       "or laptops of another country sent; talvimo register sync reads them")
+        m_problem = tr("%1 cannot search every transfer yet: what earlier versions or laptops of "
+                       "another country sent is still to be read, which talvimo register sync does")
                         .arg(m_address.url);
         return false;
     }
