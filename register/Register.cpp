@@ -5,6 +5,8 @@
 #include "records/FieldNames.h"
 #include "records/ImageBytes.h"
 #include "register/EventRow.h"
+#include "register/UnitHistory.h"
+#include "register/UnitValues.h"
 #include "settings/Conversion.h"
 #include "settings/FieldModel.h"
 #include "settings/MemoryMap.h"
@@ -105,32 +107,7 @@ const char kEventColumns[] =
 
 const char kUnitColumns[] =
     "u.id, u.sim, u.sim_key, u.label, u.last_ms, e.direction, e.outcome, e.verify_failed,"
-    " e.operator, u.half_written, u.events, u.state_sha, u.last_verified_ms";
-
-// The values of a unit's settings as the window shows them; the siren options as on/off.
-QStringList valuesOf(const QByteArray &image)
-{
-    FieldModel fields;
-    ImageToForm(imageFromBytes(image), fields);
-    QStringList values;
-    for (int i = 0; i < kFieldCount; ++i) {
-        const FieldDescriptor &d = memoryMap()[std::size_t(i)];
-        if (d.kind() == FieldKind::Flag)
-            values << (fields.checked(i) ? QStringLiteral("on") : QStringLiteral("off"));
-        else
-            values << fields.text(i);
-    }
-    return values;
-}
-
-int fieldOfKey(const QString &key)
-{
-    for (int i = 0; i < kFieldCount; ++i) {
-        if (key == fieldKey(i) || key == QLatin1StringView(memoryMap()[std::size_t(i)].name))
-            return i;
-    }
-    return -1;
-}
+    " e.operator, u.half_written, u.events, u.state_sha, u.last_verified_ms, u.first_image";
 
 // The register holds the units' real images, the password included: the file and the
 // log files SQLite keeps beside it are for this user alone.
@@ -144,7 +121,9 @@ void keepRegisterPrivate(const QString &path)
 
 QString UnitSummary::name() const
 {
-    return sim.isEmpty() ? QStringLiteral("(no number) #%1").arg(id) : sim;
+    if (!sim.isEmpty())
+        return sim;
+    return id > 0 ? QStringLiteral("(no number) #%1").arg(id) : QStringLiteral("(no number)");
 }
 
 QString UnitSummary::lastOutcomeText() const
@@ -825,16 +804,14 @@ bool Register::refreshUnit(qint64 unitId, QString *why)
         forget.addBindValue(unitId);
         return exec(forget, why);
     }
-    const QStringList values = valuesOf(image(stateSha));
+    const UnitValues values = unitValuesOf(image(stateSha), m_numbers);
     QVariantList units, fields, keys, texts, numbers;
     for (int i = 0; i < kFieldCount; ++i) {
         units << unitId;
         fields << i;
         keys << fieldKey(i);
-        texts << values[i];
-        const bool phone = memoryMap()[std::size_t(i)].group == FieldGroup::Phone;
-        numbers << (phone && !values[i].isEmpty() ? QVariant(m_numbers.normalised(values[i]))
-                                                  : QVariant());
+        texts << values.values[i];
+        numbers << (values.numbers[i].isNull() ? QVariant() : QVariant(values.numbers[i]));
     }
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO unit_values(unit_id, field, key, value, number)"
@@ -850,7 +827,7 @@ bool Register::refreshUnit(qint64 unitId, QString *why)
     }
     QSqlQuery search(db);
     search.prepare(QStringLiteral("UPDATE units SET search_text = ? WHERE id = ?"));
-    search.addBindValue(values.join(u'\n').toCaseFolded());
+    search.addBindValue(values.searchText);
     search.addBindValue(unitId);
     return exec(search, why);
 }
@@ -871,6 +848,7 @@ UnitSummary Register::summaryOf(const QSqlQuery &query) const
     u.events = query.value(10).toInt();
     u.stateSha256 = textOf(query.value(11));
     u.lastVerified = timeOf(query.value(12));
+    u.firstImage = textOf(query.value(13));
     return u;
 }
 
@@ -956,6 +934,22 @@ std::optional<UnitSummary> Register::unit(const QString &simOrId, QString *why) 
         return std::nullopt;
     }
     return summaryOf(query);
+}
+
+Register::UnitIds Register::unitIds() const
+{
+    UnitIds ids;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, sim_key, first_image FROM units")))
+        return ids;
+    while (query.next()) {
+        if (!query.value(1).isNull())
+            ids.bySimKey.insert(query.value(1).toString(), query.value(0).toLongLong());
+        else if (!query.value(2).isNull())
+            ids.byFirstImage.insert(query.value(2).toString(), query.value(0).toLongLong());
+    }
+    return ids;
 }
 
 bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
@@ -1066,25 +1060,12 @@ QList<HistoryEntry> Register::history(qint64 unitId, QString *why) const
                                  " WHERE e.unit_id = ? ORDER BY e.utc_ms, e.id")
                       .arg(QLatin1StringView(kEventColumns)));
     query.addBindValue(unitId);
-    QList<HistoryEntry> entries;
     if (!exec(query, why))
-        return entries;
-    QString previous;
-    while (query.next()) {
-        HistoryEntry h;
-        h.event = readEventRow(query);
-        const RegisterEvent &e = h.event;
-        h.state = e.isState() && query.value(20).toBool();
-        if (h.state) {
-            if (previous.isEmpty())
-                h.first = true;
-            else if (previous != e.imageSha256)
-                h.changes = compareImages(image(previous), image(e.imageSha256));
-            previous = e.imageSha256;
-        }
-        entries.prepend(h);
-    }
-    return entries;
+        return {};
+    QList<KnownEvent> events;
+    while (query.next())
+        events.append({readEventRow(query), query.value(20).toBool()});
+    return unitHistory(events, [this](const QString &sha256) { return image(sha256); });
 }
 
 } // namespace talvimo

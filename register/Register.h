@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,8 +33,10 @@ struct UnitSummary
     int events = 0;
     QString stateSha256; // its last known settings; empty when none is known
     QDateTime lastVerified;
+    QString firstImage; // a unit without a number: the image its events hold
 
-    // How a list names the unit: its SIM number, or "(no number) #ID".
+    // How a list names the unit: its SIM number, or "(no number) #ID" ("(no number)" for one
+    // the team's server knows and this laptop's register does not: it has no ID here).
     QString name() const;
     // "success", "Command Over Time", ..., "verify failed".
     QString lastOutcomeText() const;
@@ -141,6 +144,13 @@ public:
     QList<UnitSummary> units(const UnitQuery &query, QString *why) const;
     // A unit by its SIM number (as a number), or "#ID".
     std::optional<UnitSummary> unit(const QString &simOrId, QString *why) const;
+    // The ID of every unit: by its number's normal form, or, without one, by its first image.
+    struct UnitIds
+    {
+        QHash<QString, qint64> bySimKey;
+        QHash<QString, qint64> byFirstImage;
+    };
+    UnitIds unitIds() const;
     // The unit's events, newest first, each with what it changed.
     QList<HistoryEntry> history(qint64 unitId, QString *why) const;
     QByteArray image(const QString &sha256) const;

@@ -1,6 +1,7 @@
 #include "team/RegisterSync.h"
 
 #include "register/Register.h"
+#include "team/SearchIndex.h"
 
 #include <QCoreApplication>
 
@@ -42,17 +43,12 @@ QString localProblem(const QString &why)
 
 } // namespace
 
-SyncResult syncRegister(Register &local, TeamServer &server)
+SyncResult sendOutbox(Register &local, TeamServer &server)
 {
     SyncResult result;
+    result.reached = true;
     result.waiting = local.pendingCount();
     result.erasuresWaiting = local.pendingErasureCount();
-    if (!server.open()) {
-        result.failure = server.failure();
-        result.problem = server.problem();
-        return result;
-    }
-    result.reached = true;
     auto localFailure = [&](const QString &why) {
         result.localFailed = true;
         result.problem = localProblem(why);
@@ -122,7 +118,33 @@ SyncResult syncRegister(Register &local, TeamServer &server)
             return localFailure(why);
         ++result.erasuresSent;
     }
+    result.waiting = local.pendingCount();
+    result.erasuresWaiting = local.pendingErasureCount();
+    return result;
+}
 
+SyncResult syncRegister(Register &local, TeamServer &server)
+{
+    SyncResult result;
+    result.waiting = local.pendingCount();
+    result.erasuresWaiting = local.pendingErasureCount();
+    if (!server.open()) {
+        result.failure = server.failure();
+        result.problem = server.problem();
+        return result;
+    }
+    result = sendOutbox(local, server);
+    if (result.localFailed || (result.failure != TeamServer::Failure::None &&
+                               result.failure != TeamServer::Failure::OlderSchema))
+        return result;
+    auto localFailure = [&](const QString &why) {
+        result.localFailed = true;
+        result.problem = localProblem(why);
+        result.waiting = local.pendingCount();
+        result.erasuresWaiting = local.pendingErasureCount();
+        return result;
+    };
+    QString why;
     if (local.isReadOnly())
         return localFailure(local.readOnlyReason());
     // Other laptops' erasures before their events: what was erased is not fetched again.
@@ -177,6 +199,14 @@ SyncResult syncRegister(Register &local, TeamServer &server)
         after = pulled->last().seq;
         if (pulled->size() < kPullBatch)
             break;
+    }
+    // What the server's searches read, for this laptop's region: mostly of the images just
+    // sent or fetched, which are here.
+    bool indexed = false;
+    if (result.problem.isEmpty() && server.takesSearches() &&
+        !updateSearchIndex(server, local, 0, &indexed)) {
+        result.failure = server.failure();
+        result.problem = server.problem();
     }
     if (result.problem.isEmpty())
         local.setMeta(kLastSyncKey, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), &why);

@@ -24,14 +24,20 @@ struct SyncResult
     bool localFailed = false; // this laptop's register could not be written
 };
 
+// The first half of a sync, on a server open(): this laptop's waiting events, then its
+// erasures. Before a search on the server, so that its answer holds this laptop's own
+// transfers and none of the units erased here.
+SyncResult sendOutbox(Register &local, TeamServer &server);
+
 // Sends the events this laptop's register holds and the server does not, then fetches
 // those other installers sent since the last sync. Erasures go the same way: this laptop's
 // are sent after its events (the server then refuses their events from anyone), and those
 // of others are applied here before their events are fetched. An event is marked sent only after
 // the server has committed it, and sent again by UUID when that answer is lost, so a
 // broken connection loses and doubles nothing; a pull moves its mark on in the same
-// transaction as the events it adds. Meant to run in the tool, never in the window's
-// event loop: every statement waits for the server.
+// transaction as the events it adds. Last, on a server that searches, what its searches read
+// is brought up to date for this laptop's region (team/SearchIndex.h). Meant to run in the
+// tool, never in the window's event loop: every statement waits for the server.
 SyncResult syncRegister(Register &local, TeamServer &server);
 
 } // namespace talvimo

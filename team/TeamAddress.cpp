@@ -28,6 +28,16 @@ bool TeamAddress::isLocal() const
            host == u"127.0.0.1" || host == u"::1";
 }
 
+TeamAddress TeamAddress::withShortConnectTimeout(int seconds) const
+{
+    TeamAddress a = *this;
+    if (timeoutGiven)
+        return a;
+    a.options.removeIf([](const QString &o) { return o.startsWith(u"connect_timeout="); });
+    a.options << QStringLiteral("connect_timeout=%1").arg(seconds);
+    return a;
+}
+
 QString TeamAddress::shown(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
@@ -97,6 +107,7 @@ std::optional<TeamAddress> TeamAddress::parse(const QString &text, QString *why)
     }
     if (!sslmode && !a.isLocal())
         a.options << QStringLiteral("sslmode=verify-full");
+    a.timeoutGiven = timeout;
     if (!timeout)
         a.options << QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutSeconds);
     return a;

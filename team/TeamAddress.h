@@ -19,9 +19,13 @@ struct TeamAddress
     int port = -1;
     QString database;
     QString user;
-    QStringList options; // libpq's key=value, no blanks in them
+    QStringList options;       // libpq's key=value, no blanks in them
+    bool timeoutGiven = false; // the address names connect_timeout itself
 
     bool isLocal() const;
+    // The address for a search, which must answer at once or leave the laptop's register to
+    // answer: a connect timeout of `seconds` unless the address names one of its own.
+    TeamAddress withShortConnectTimeout(int seconds) const;
     // The address with a password refused, unknown keys refused, and TLS and a short
     // connect timeout added where the address says nothing of them. nullopt, with `why`.
     static std::optional<TeamAddress> parse(const QString &url, QString *why);

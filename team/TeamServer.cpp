@@ -17,14 +17,6 @@ namespace {
 
 QAtomicInt connectionCount;
 
-// Pushes hold this lock until they commit, one at a time: the order in which events take
-// their numbers is the order in which they become visible, so that a pull that has seen
-// number N never misses a smaller one committed later.
-constexpr qint64 kPushLock = 0x74616c76696d6f; // "talvimo"
-
-// A statement that runs longer than this is given up: the events wait for the next sync.
-constexpr int kStatementTimeoutMs = 30000;
-
 QString errorText(const QSqlError &error)
 {
     const QString text = error.databaseText().trimmed();
@@ -33,9 +25,10 @@ QString errorText(const QSqlError &error)
 
 } // namespace
 
-TeamServer::TeamServer(const TeamAddress &address)
+TeamServer::TeamServer(const TeamAddress &address, int statementTimeoutMs)
     : m_address(address),
-      m_connection(QStringLiteral("talvimo-team-%1").arg(connectionCount.fetchAndAddRelaxed(1)))
+      m_connection(QStringLiteral("talvimo-team-%1").arg(connectionCount.fetchAndAddRelaxed(1))),
+      m_statementTimeoutMs(statementTimeoutMs)
 {}
 
 TeamServer::~TeamServer()
@@ -51,6 +44,7 @@ bool TeamServer::fail(const QString &why, const QString &sqlState)
     const QString server = m_address.url;
     const QString detail = why.simplified();
     const QString lower = detail.toLower();
+    m_detail = detail;
     if (sqlState == u"57014" || lower.contains(u"statement timeout")) {
         m_failure = Failure::Slow;
         m_problem = tr("The team register's server %1 did not answer in time (%2). The events "
@@ -99,6 +93,11 @@ bool TeamServer::fail(const QString &why, const QString &sqlState)
     return false;
 }
 
+bool TeamServer::fail(const QSqlError &error)
+{
+    return fail(errorText(error), error.nativeErrorCode());
+}
+
 bool TeamServer::open()
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
@@ -127,12 +126,12 @@ bool TeamServer::open()
 bool TeamServer::check()
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs)))
+    if (!query.exec(QStringLiteral("SET statement_timeout = %1").arg(m_statementTimeoutMs)))
         return fail(errorText(query.lastError()), query.lastError().nativeErrorCode());
     // A laptop that drops off mid-push (a lid closed) would otherwise hold the push lock
     // until the server's keepalive notices, hours later, and every other push would wait.
     if (!query.exec(QStringLiteral("SET idle_in_transaction_session_timeout = %1")
-                        .arg(kStatementTimeoutMs)))
+                        .arg(m_statementTimeoutMs)))
         return fail(errorText(query.lastError()), query.lastError().nativeErrorCode());
     if (!query.exec(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('schema', 'id')")))
         return fail(errorText(query.lastError()), query.lastError().nativeErrorCode());

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QSqlError;
+
 namespace talvimo {
 
 // One connection to the team's register on a PostgreSQL server (tables made by
@@ -21,8 +23,12 @@ class TeamServer
 public:
     // The version of the server's tables this program knows; a newer one is not touched.
     // 2: erasures. A server of version 1 takes and gives events, never erasures.
-    static constexpr int kSchemaVersion = 2;
+    // 3: searches. A server of version 2 syncs, and the laptops search their own registers.
+    static constexpr int kSchemaVersion = 3;
     static constexpr int kErasureSchema = 2;
+    static constexpr int kSearchSchema = 3;
+    // How long a statement may run before it is given up.
+    static constexpr int kStatementTimeoutMs = 30000;
 
     enum class Failure {
         None,
@@ -37,7 +43,7 @@ public:
         Slow,         // a statement took longer than the server allows
     };
 
-    explicit TeamServer(const TeamAddress &address);
+    explicit TeamServer(const TeamAddress &address, int statementTimeoutMs = kStatementTimeoutMs);
     ~TeamServer();
     TeamServer(const TeamServer &) = delete;
     TeamServer &operator=(const TeamServer &) = delete;
@@ -47,6 +53,8 @@ public:
     Failure failure() const { return m_failure; }
     // What went wrong and what to do, for the installer.
     QString problem() const { return m_problem; }
+    // What the server or the driver said of it, in their words; empty when they said nothing.
+    QString detail() const { return m_detail; }
     // Tells this team register from any other (a database made again gets a new one).
     QString serverId() const { return m_serverId; }
     int serverSchema() const { return m_serverSchema; }
@@ -66,6 +74,8 @@ public:
 
     // Whether the server's tables know erasures.
     bool takesErasures() const { return m_serverSchema >= kErasureSchema; }
+    // Whether they keep what searches on the server read.
+    bool takesSearches() const { return m_serverSchema >= kSearchSchema; }
     // Removes on the server the events with these UUIDs, and refuses them from now on, once
     // per erasure UUID. False: nothing was removed.
     bool pushErasure(const PendingErasure &erasure);
@@ -81,14 +91,29 @@ public:
     // The whole count of events the server holds.
     std::optional<qint64> eventCount();
 
-private:
+    // The name of the open connection, for the statements of the searches (team/SearchIndex,
+    // team/TeamSearch), which go through it too.
+    QString connectionName() const { return m_connection; }
+    // A statement failed with what the server said and its SQLSTATE: failure(), problem()
+    // and detail() say what it means. Always false.
     bool fail(const QString &detail, const QString &sqlState);
+    bool fail(const QSqlError &error);
+
+    // Pushes hold this lock until they commit, one at a time: the order in which events take
+    // their numbers is the order in which they become visible, so that a pull that has seen
+    // number N never misses a smaller one committed later. Erasures and the searches' reading
+    // take it too (team-register.sql names it as well).
+    static constexpr qint64 kPushLock = 0x74616c76696d6f; // "talvimo"
+
+private:
     bool check();
 
     TeamAddress m_address;
     QString m_connection;
     Failure m_failure = Failure::None;
     QString m_problem;
+    QString m_detail;
+    int m_statementTimeoutMs;
     QString m_serverId;
     int m_serverSchema = 0;
 };

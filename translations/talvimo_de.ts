@@ -805,20 +805,6 @@ Befehle:
         <translation>Geprüft: Das Gerät enthält genau, was gesendet wurde.</translation>
     </message>
     <message>
-        <source>Lists the units of the register: every unit a transfer of this program has reached, by its SIM number, with its last transfer.
-  talvimo units                      every unit
-  talvimo units search TEXT          units with TEXT in any setting&apos;s value
-  talvimo units show SIM             a unit&apos;s settings and history
-  talvimo units export --csv FILE    a unit table that talvimo batch takes
-The conditions below narrow any of these lists; all that are given must hold.</source>
-        <translation>Listet die Geräte des Registers auf: jedes Gerät, das eine Übertragung dieses Programms erreicht hat, nach SIM-Nummer, mit seiner letzten Übertragung.
-  talvimo units                      alle Geräte
-  talvimo units search TEXT          Geräte mit TEXT im Wert einer Einstellung
-  talvimo units show SIM             Einstellungen und Verlauf eines Geräts
-  talvimo units export --csv DATEI   eine Gerätetabelle, die talvimo batch nimmt
-Die Bedingungen unten grenzen jede dieser Listen ein; alle angegebenen müssen zutreffen.</translation>
-    </message>
-    <message>
         <source>talvimo units takes search TEXT, show SIM or export (see talvimo units --help).</source>
         <translation>talvimo units erwartet search TEXT, show SIM oder export (siehe talvimo units --help).</translation>
     </message>
@@ -1112,14 +1098,6 @@ trägt den SHA-256-Hash der Zeile davor (talvimo journal verify).
 talvimo erase --unit SIM löscht alle Aufzeichnungen zum Gerät eines Kunden.</translation>
     </message>
     <message>
-        <source>%1: searched this laptop&apos;s register, which holds the team register&apos;s events as of the last sync (%2); talvimo register sync fetches newer ones.</source>
-        <translation>%1: im Register dieses Laptops gesucht, das die Ereignisse des Team-Registers mit dem Stand der letzten Synchronisierung hält (%2); talvimo register sync holt neuere.</translation>
-    </message>
-    <message>
-        <source>%1: searched this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
-        <translation>%1: nur im Register dieses Laptops gesucht: Noch keine Synchronisierung mit dem Team-Register ist gelungen (talvimo register sync).</translation>
-    </message>
-    <message>
         <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.
 The team&apos;s register on a PostgreSQL server: talvimo register connect URL, disconnect, status and sync (each with --help).</source>
         <translation>talvimo register import: liest jede Sicherung und Protokollzeile des Datenordners in das Geräteregister (register.sqlite im Datenordner). Erneutes Importieren fügt nichts hinzu; eine Zeile oder Sicherung, die nicht gelesen werden kann, wird mit ihrem Grund aufgeführt. Ein Register, das nicht gelesen werden kann, wird beiseitegelegt, aufbewahrt und neu erstellt.
@@ -1260,6 +1238,58 @@ Mehrere Ports zugleich: Geben Sie --port für jeden an (oder --ports auto). Jede
     <message>
         <source>waiting</source>
         <translation>wartet</translation>
+    </message>
+    <message>
+        <source>--local and --server-only exclude each other.</source>
+        <translation>--local und --server-only schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>%1: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
+        <translation>%1: Es ist kein Team-Register eingestellt (talvimo register connect URL oder TALVIMO_REGISTER_URL).</translation>
+    </message>
+    <message>
+        <source>%1: the team server could not be searched: %2.</source>
+        <translation>%1: Auf dem Server des Team-Registers konnte nicht gesucht werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1: searched on the team server (%2), which holds every installer&apos;s transfers.</source>
+        <translation>%1: auf dem Server des Team-Registers gesucht (%2), der die Übertragungen aller Installateure hält.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register, as of the last sync at %1; talvimo register sync fetches newer transfers.</source>
+        <translation>Im Register dieses Laptops gesucht, mit dem Stand der letzten Synchronisierung am %1; talvimo register sync holt neuere Übertragungen.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
+        <translation>Nur im Register dieses Laptops gesucht: Noch keine Synchronisierung mit dem Team-Register ist gelungen (talvimo register sync).</translation>
+    </message>
+    <message>
+        <source>%1: the team server could not be searched: %2. %3</source>
+        <translation>%1: Auf dem Server des Team-Registers konnte nicht gesucht werden: %2. %3</translation>
+    </message>
+    <message>
+        <source>With a team register: search this laptop&apos;s register, as of its last sync, without asking the team server.</source>
+        <translation>Mit einem Team-Register: im Register dieses Laptops suchen, mit dem Stand seiner letzten Synchronisierung, ohne den Server des Team-Registers zu fragen.</translation>
+    </message>
+    <message>
+        <source>With a team register: search the team server or nothing. When it cannot be searched, say why and exit 10 rather than search this laptop&apos;s register.</source>
+        <translation>Mit einem Team-Register: nur auf dem Server des Team-Registers suchen. Kann dort nicht gesucht werden, den Grund nennen und mit 10 enden, statt im Register dieses Laptops zu suchen.</translation>
+    </message>
+    <message>
+        <source>Lists the units of the register: every unit a transfer of this program has reached, by its SIM number, with its last transfer.
+  talvimo units                      every unit
+  talvimo units search TEXT          units with TEXT in any setting&apos;s value
+  talvimo units show SIM             a unit&apos;s settings and history
+  talvimo units export --csv FILE    a unit table that talvimo batch takes
+The conditions below narrow any of these lists; all that are given must hold.
+With a team register, the search runs on the team server when it answers within a couple of seconds, else on this laptop&apos;s register as of its last sync; standard error says which.</source>
+        <translation>Listet die Geräte des Registers auf: jedes Gerät, das eine Übertragung dieses Programms erreicht hat, nach SIM-Nummer, mit seiner letzten Übertragung.
+  talvimo units                      alle Geräte
+  talvimo units search TEXT          Geräte mit TEXT im Wert einer Einstellung
+  talvimo units show SIM             Einstellungen und Verlauf eines Geräts
+  talvimo units export --csv DATEI   eine Gerätetabelle, die talvimo batch nimmt
+Die Bedingungen unten grenzen jede dieser Listen ein; alle angegebenen müssen zutreffen.
+Mit einem Team-Register läuft die Suche auf dem Server des Team-Registers, wenn er binnen weniger Sekunden antwortet, sonst im Register dieses Laptops mit dem Stand seiner letzten Synchronisierung; die Standardfehlerausgabe sagt, wo.</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2699,57 @@ Der Port lässt sich öffnen.
     </message>
 </context>
 <context>
+    <name>TeamSearch</name>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt6sql6-psql)</source>
+        <translation>der PostgreSQL-Treiber von Qt ist nicht installiert (das Paket libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached safely: its certificate is not one this laptop trusts (%2)</source>
+        <translation>%1 war nicht sicher erreichbar: Sein Zertifikat ist keines, dem dieser Laptop vertraut (%2)</translation>
+    </message>
+    <message>
+        <source>%1 refused the login of %2 (%3)</source>
+        <translation>%1 hat die Anmeldung von %2 abgelehnt (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no team register that %2 may use (%3)</source>
+        <translation>%1 hat kein Team-Register, das %2 benutzen darf (%3)</translation>
+    </message>
+    <message>
+        <source>the team register on %1 was set up by a newer version of Talvimo: update Talvimo on this laptop</source>
+        <translation>das Team-Register auf %1 wurde von einer neueren Talvimo-Version eingerichtet: Aktualisieren Sie Talvimo auf diesem Laptop</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke (%2)</source>
+        <translation>die Verbindung zu %1 ist abgebrochen (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (%2)</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached (%2)</source>
+        <translation>%1 ist nicht erreichbar (%2)</translation>
+    </message>
+    <message>
+        <source>the team register on %1 was set up by an older version of Talvimo (its schema %2), which cannot search: its keeper runs team-register.sql of this version once more</source>
+        <translation>das Team-Register auf %1 wurde von einer älteren Talvimo-Version eingerichtet (sein Schema %2), die nicht suchen kann: Wer ihn betreut, führt team-register.sql dieser Version noch einmal aus</translation>
+    </message>
+    <message>
+        <source>the transfers that wait on this laptop could not be sent to it first: %1</source>
+        <translation>die Übertragungen, die auf diesem Laptop warten, konnten nicht zuerst dorthin gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>the team register knows no unit %1.</source>
+        <translation>das Team-Register kennt kein Gerät %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot search every transfer yet: what earlier versions or laptops of another country sent is still to be read, which talvimo register sync does</source>
+        <translation>%1 kann noch nicht in allen Übertragungen suchen: Was frühere Versionen oder Laptops eines anderen Landes sandten, ist noch zu lesen, was talvimo register sync erledigt</translation>
+    </message>
+</context>
+<context>
     <name>TeamServer</name>
     <message>
         <source>The team register&apos;s server %1 did not answer in time (%2). The events wait on this laptop and go at the next sync.</source>
@@ -3013,6 +3094,46 @@ Seine Sicherungen, die Mitschnitte der seriellen Leitung mit seiner Nummer und s
     <message>
         <source>Unit&apos;s Records Erased</source>
         <translation>Aufzeichnungen des Geräts gelöscht</translation>
+    </message>
+    <message>
+        <source>The talvimo tool could not be started: %1</source>
+        <translation>Das Werkzeug talvimo konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The search on the team server stopped.</source>
+        <translation>Die Suche auf dem Server des Team-Registers brach ab.</translation>
+    </message>
+    <message>
+        <source>Searched on the team server: every installer&apos;s transfers.</source>
+        <translation>Auf dem Server des Team-Registers gesucht: die Übertragungen aller Installateure.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register, as of the last sync at %1.</source>
+        <translation>Im Register dieses Laptops gesucht, mit dem Stand der letzten Synchronisierung am %1.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register only: it has not synced with the team server yet.</source>
+        <translation>Nur im Register dieses Laptops gesucht: Er hat sich noch nicht mit dem Team-Register synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Searching the team server…</source>
+        <translation>Suche auf dem Server des Team-Registers…</translation>
+    </message>
+    <message>
+        <source>The team server could not be searched (the reason shows when the mouse rests here).</source>
+        <translation>Auf dem Server des Team-Registers konnte nicht gesucht werden (der Grund erscheint, wenn die Maus hier ruht).</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s transfers reach this laptop&apos;s register with the next sync.</source>
+        <translation>Die Übertragungen dieses Geräts erreichen das Register dieses Laptops mit der nächsten Synchronisierung.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s history on the team server…</source>
+        <translation>Lese den Verlauf des Geräts auf dem Server des Team-Registers…</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s settings and records reach this laptop&apos;s register with the next sync.</source>
+        <translation>Die Einstellungen und Aufzeichnungen dieses Geräts erreichen das Register dieses Laptops mit der nächsten Synchronisierung.</translation>
     </message>
 </context>
 <context>

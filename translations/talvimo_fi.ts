@@ -805,20 +805,6 @@ Komennot:
         <translation>Tarkistettu: laitteessa on täsmälleen lähetetty.</translation>
     </message>
     <message>
-        <source>Lists the units of the register: every unit a transfer of this program has reached, by its SIM number, with its last transfer.
-  talvimo units                      every unit
-  talvimo units search TEXT          units with TEXT in any setting&apos;s value
-  talvimo units show SIM             a unit&apos;s settings and history
-  talvimo units export --csv FILE    a unit table that talvimo batch takes
-The conditions below narrow any of these lists; all that are given must hold.</source>
-        <translation>Luettelee laiterekisterin laitteet: jokaisen laitteen, johon tämän ohjelman siirto on ulottunut, SIM-numeron mukaan, viimeisimmän siirron kera.
-  talvimo units                      kaikki laitteet
-  talvimo units search TEKSTI        laitteet, joiden jonkin asetuksen arvossa on TEKSTI
-  talvimo units show SIM             laitteen asetukset ja historia
-  talvimo units export --csv TIED    laitetaulukko, jonka talvimo batch ottaa
-Alla olevat ehdot rajaavat mitä tahansa näistä luetteloista; kaikkien annettujen on täytyttävä.</translation>
-    </message>
-    <message>
         <source>talvimo units takes search TEXT, show SIM or export (see talvimo units --help).</source>
         <translation>talvimo units ottaa search TEKSTI, show SIM tai export (katso talvimo units --help).</translation>
     </message>
@@ -1112,14 +1098,6 @@ varten), ja jokainen lokirivi sisältää edellisen rivin SHA-256-tiivisteen
 laitteen kaikki tiedot.</translation>
     </message>
     <message>
-        <source>%1: searched this laptop&apos;s register, which holds the team register&apos;s events as of the last sync (%2); talvimo register sync fetches newer ones.</source>
-        <translation>%1: haettiin tämän kannettavan rekisteristä, jossa on tiimirekisterin tapahtumat viimeisimmän synkronoinnin ajalta (%2); talvimo register sync hakee uudemmat.</translation>
-    </message>
-    <message>
-        <source>%1: searched this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
-        <translation>%1: haettiin vain tämän kannettavan rekisteristä: yksikään synkronointi tiimirekisterin kanssa ei ole vielä onnistunut (talvimo register sync).</translation>
-    </message>
-    <message>
         <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.
 The team&apos;s register on a PostgreSQL server: talvimo register connect URL, disconnect, status and sync (each with --help).</source>
         <translation>talvimo register import: lukee datakansion kaikki varmuuskopiot ja lokirivit laiterekisteriin (register.sqlite datakansiossa). Uusi tuonti ei lisää mitään; rivi tai varmuuskopio, jota ei voi lukea, luetellaan syineen. Rekisteri, jota ei voi lukea, siirretään sivuun, säilytetään ja tehdään uudelleen.
@@ -1260,6 +1238,58 @@ Useita portteja kerralla: anna --port kullekin (tai --ports auto). Kukin portti 
     <message>
         <source>waiting</source>
         <translation>odottaa</translation>
+    </message>
+    <message>
+        <source>--local and --server-only exclude each other.</source>
+        <translation>--local ja --server-only sulkevat toisensa pois.</translation>
+    </message>
+    <message>
+        <source>%1: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
+        <translation>%1: tiimirekisteriä ei ole asetettu (talvimo register connect URL tai TALVIMO_REGISTER_URL).</translation>
+    </message>
+    <message>
+        <source>%1: the team server could not be searched: %2.</source>
+        <translation>%1: tiimirekisterin palvelimelta ei voitu hakea: %2.</translation>
+    </message>
+    <message>
+        <source>%1: searched on the team server (%2), which holds every installer&apos;s transfers.</source>
+        <translation>%1: haettiin tiimirekisterin palvelimelta (%2), jossa ovat kaikkien asentajien siirrot.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register, as of the last sync at %1; talvimo register sync fetches newer transfers.</source>
+        <translation>Haettiin tämän kannettavan rekisteristä viimeisimmän synkronoinnin (%1) tilanteen mukaan; talvimo register sync hakee uudemmat siirrot.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
+        <translation>Haettiin vain tämän kannettavan rekisteristä: yksikään synkronointi tiimirekisterin kanssa ei ole vielä onnistunut (talvimo register sync).</translation>
+    </message>
+    <message>
+        <source>%1: the team server could not be searched: %2. %3</source>
+        <translation>%1: tiimirekisterin palvelimelta ei voitu hakea: %2. %3</translation>
+    </message>
+    <message>
+        <source>With a team register: search this laptop&apos;s register, as of its last sync, without asking the team server.</source>
+        <translation>Tiimirekisterin kanssa: hae tämän kannettavan rekisteristä sen viimeisimmän synkronoinnin tilanteen mukaan kysymättä tiimirekisterin palvelimelta.</translation>
+    </message>
+    <message>
+        <source>With a team register: search the team server or nothing. When it cannot be searched, say why and exit 10 rather than search this laptop&apos;s register.</source>
+        <translation>Tiimirekisterin kanssa: hae vain tiimirekisterin palvelimelta. Jos siltä ei voi hakea, kerro syy ja lopeta koodilla 10 sen sijaan, että haettaisiin tämän kannettavan rekisteristä.</translation>
+    </message>
+    <message>
+        <source>Lists the units of the register: every unit a transfer of this program has reached, by its SIM number, with its last transfer.
+  talvimo units                      every unit
+  talvimo units search TEXT          units with TEXT in any setting&apos;s value
+  talvimo units show SIM             a unit&apos;s settings and history
+  talvimo units export --csv FILE    a unit table that talvimo batch takes
+The conditions below narrow any of these lists; all that are given must hold.
+With a team register, the search runs on the team server when it answers within a couple of seconds, else on this laptop&apos;s register as of its last sync; standard error says which.</source>
+        <translation>Luettelee laiterekisterin laitteet: jokaisen laitteen, johon tämän ohjelman siirto on ulottunut, SIM-numeron mukaan, viimeisimmän siirron kera.
+  talvimo units                      kaikki laitteet
+  talvimo units search TEKSTI        laitteet, joiden jonkin asetuksen arvossa on TEKSTI
+  talvimo units show SIM             laitteen asetukset ja historia
+  talvimo units export --csv TIED    laitetaulukko, jonka talvimo batch ottaa
+Alla olevat ehdot rajaavat mitä tahansa näistä luetteloista; kaikkien annettujen on täytyttävä.
+Tiimirekisterin kanssa haku tehdään tiimirekisterin palvelimella, kun se vastaa parissa sekunnissa, muuten tämän kannettavan rekisterissä sen viimeisimmän synkronoinnin tilanteen mukaan; vakiovirhe kertoo kummassa.</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2699,57 @@ Portti aukeaa.
     </message>
 </context>
 <context>
+    <name>TeamSearch</name>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt6sql6-psql)</source>
+        <translation>Qt:n PostgreSQL-ajuria ei ole asennettu (paketti libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached safely: its certificate is not one this laptop trusts (%2)</source>
+        <translation>palvelimeen %1 ei saatu turvallista yhteyttä: sen varmenne ei ole sellainen, johon tämä kannettava luottaa (%2)</translation>
+    </message>
+    <message>
+        <source>%1 refused the login of %2 (%3)</source>
+        <translation>%1 torjui käyttäjän %2 kirjautumisen (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no team register that %2 may use (%3)</source>
+        <translation>palvelimella %1 ei ole tiimirekisteriä, jota %2 saa käyttää (%3)</translation>
+    </message>
+    <message>
+        <source>the team register on %1 was set up by a newer version of Talvimo: update Talvimo on this laptop</source>
+        <translation>tiimirekisterin palvelimella %1 on luonut Talvimon uudempi versio: päivitä Talvimo tällä kannettavalla</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke (%2)</source>
+        <translation>yhteys palvelimeen %1 katkesi (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (%2)</source>
+        <translation>%1 ei vastannut ajoissa (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached (%2)</source>
+        <translation>palvelimeen %1 ei saada yhteyttä (%2)</translation>
+    </message>
+    <message>
+        <source>the team register on %1 was set up by an older version of Talvimo (its schema %2), which cannot search: its keeper runs team-register.sql of this version once more</source>
+        <translation>tiimirekisterin palvelimella %1 on luonut Talvimon vanhempi versio (sen skeema %2), joka ei osaa hakea: ylläpitäjä ajaa tämän version tiedoston team-register.sql vielä kerran</translation>
+    </message>
+    <message>
+        <source>the transfers that wait on this laptop could not be sent to it first: %1</source>
+        <translation>tällä kannettavalla odottavia siirtoja ei voitu lähettää sille ensin: %1</translation>
+    </message>
+    <message>
+        <source>the team register knows no unit %1.</source>
+        <translation>tiimirekisteri ei tunne laitetta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot search every transfer yet: what earlier versions or laptops of another country sent is still to be read, which talvimo register sync does</source>
+        <translation>%1 ei vielä pysty hakemaan kaikista siirroista: aiempien versioiden tai toisen maan kannettavien lähettämät siirrot on vielä luettava, minkä talvimo register sync tekee</translation>
+    </message>
+</context>
+<context>
     <name>TeamServer</name>
     <message>
         <source>The team register&apos;s server %1 did not answer in time (%2). The events wait on this laptop and go at the next sync.</source>
@@ -3013,6 +3094,46 @@ Sen varmuuskopiot, sen numeron sisältävät sarjaliikenteen jäljitykset ja sen
     <message>
         <source>Unit&apos;s Records Erased</source>
         <translation>Laitteen tiedot poistettu</translation>
+    </message>
+    <message>
+        <source>The talvimo tool could not be started: %1</source>
+        <translation>talvimo-työkalua ei voitu käynnistää: %1</translation>
+    </message>
+    <message>
+        <source>The search on the team server stopped.</source>
+        <translation>Haku tiimirekisterin palvelimelta keskeytyi.</translation>
+    </message>
+    <message>
+        <source>Searched on the team server: every installer&apos;s transfers.</source>
+        <translation>Haettu tiimirekisterin palvelimelta: kaikkien asentajien siirrot.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register, as of the last sync at %1.</source>
+        <translation>Haettu tämän kannettavan rekisteristä viimeisimmän synkronoinnin (%1) tilanteen mukaan.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register only: it has not synced with the team server yet.</source>
+        <translation>Haettu vain tämän kannettavan rekisteristä: se ei ole vielä synkronoinut tiimirekisterin kanssa.</translation>
+    </message>
+    <message>
+        <source>Searching the team server…</source>
+        <translation>Haetaan tiimirekisterin palvelimelta…</translation>
+    </message>
+    <message>
+        <source>The team server could not be searched (the reason shows when the mouse rests here).</source>
+        <translation>Tiimirekisterin palvelimelta ei voitu hakea (syy näkyy, kun hiiri pysähtyy tähän).</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s transfers reach this laptop&apos;s register with the next sync.</source>
+        <translation>Tämän laitteen siirrot tulevat tämän kannettavan rekisteriin seuraavassa synkronoinnissa.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s history on the team server…</source>
+        <translation>Luetaan laitteen historiaa tiimirekisterin palvelimelta…</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s settings and records reach this laptop&apos;s register with the next sync.</source>
+        <translation>Tämän laitteen asetukset ja tiedot tulevat tämän kannettavan rekisteriin seuraavassa synkronoinnissa.</translation>
     </message>
 </context>
 <context>

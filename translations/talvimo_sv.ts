@@ -805,20 +805,6 @@ Kommandon:
         <translation>Verifierad: enheten innehåller exakt det som skickades.</translation>
     </message>
     <message>
-        <source>Lists the units of the register: every unit a transfer of this program has reached, by its SIM number, with its last transfer.
-  talvimo units                      every unit
-  talvimo units search TEXT          units with TEXT in any setting&apos;s value
-  talvimo units show SIM             a unit&apos;s settings and history
-  talvimo units export --csv FILE    a unit table that talvimo batch takes
-The conditions below narrow any of these lists; all that are given must hold.</source>
-        <translation>Listar enheterna i registret: varje enhet som en överföring med det här programmet har nått, efter SIM-nummer, med dess senaste överföring.
-  talvimo units                      alla enheter
-  talvimo units search TEXT          enheter med TEXT i något inställningsvärde
-  talvimo units show SIM             en enhets inställningar och historik
-  talvimo units export --csv FIL     en enhetstabell som talvimo batch tar
-Villkoren nedan begränsar vilken som helst av listorna; alla som anges måste gälla.</translation>
-    </message>
-    <message>
         <source>talvimo units takes search TEXT, show SIM or export (see talvimo units --help).</source>
         <translation>talvimo units tar search TEXT, show SIM eller export (se talvimo units --help).</translation>
     </message>
@@ -1110,14 +1096,6 @@ innehåller SHA-256-summan av raden före (talvimo journal verify).
 talvimo erase --unit SIM tar bort alla uppgifter om en kunds enhet.</translation>
     </message>
     <message>
-        <source>%1: searched this laptop&apos;s register, which holds the team register&apos;s events as of the last sync (%2); talvimo register sync fetches newer ones.</source>
-        <translation>%1: sökte i den här datorns register, som har teamregistrets händelser från den senaste synkroniseringen (%2); talvimo register sync hämtar nyare.</translation>
-    </message>
-    <message>
-        <source>%1: searched this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
-        <translation>%1: sökte bara i den här datorns register: ingen synkronisering med teamregistret har gått igenom än (talvimo register sync).</translation>
-    </message>
-    <message>
         <source>talvimo register import: reads every backup and journal line of the data folder into the unit register (register.sqlite in the data folder). Importing again adds nothing; a line or backup that cannot be read is listed with its reason. A register that cannot be read is moved aside, kept, and made again.
 The team&apos;s register on a PostgreSQL server: talvimo register connect URL, disconnect, status and sync (each with --help).</source>
         <translation>talvimo register import: läser varje säkerhetskopia och loggrad i datamappen till enhetsregistret (register.sqlite i datamappen). En ny import lägger inte till något; en rad eller säkerhetskopia som inte kan läsas listas med sin orsak. Ett register som inte kan läsas flyttas undan, sparas och skapas igen.
@@ -1258,6 +1236,58 @@ Flera portar samtidigt: ange --port för var och en (eller --ports auto). Varje 
     <message>
         <source>waiting</source>
         <translation>väntar</translation>
+    </message>
+    <message>
+        <source>--local and --server-only exclude each other.</source>
+        <translation>--local och --server-only utesluter varandra.</translation>
+    </message>
+    <message>
+        <source>%1: no team register is set (talvimo register connect URL, or TALVIMO_REGISTER_URL).</source>
+        <translation>%1: inget teamregister är inställt (talvimo register connect URL eller TALVIMO_REGISTER_URL).</translation>
+    </message>
+    <message>
+        <source>%1: the team server could not be searched: %2.</source>
+        <translation>%1: det gick inte att söka på teamregistrets server: %2.</translation>
+    </message>
+    <message>
+        <source>%1: searched on the team server (%2), which holds every installer&apos;s transfers.</source>
+        <translation>%1: sökte på teamregistrets server (%2), som har alla installatörers överföringar.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register, as of the last sync at %1; talvimo register sync fetches newer transfers.</source>
+        <translation>Sökte i den här datorns register, med läget från den senaste synkroniseringen %1; talvimo register sync hämtar nyare överföringar.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register only: no sync with the team register has gone through yet (talvimo register sync).</source>
+        <translation>Sökte bara i den här datorns register: ingen synkronisering med teamregistret har gått igenom än (talvimo register sync).</translation>
+    </message>
+    <message>
+        <source>%1: the team server could not be searched: %2. %3</source>
+        <translation>%1: det gick inte att söka på teamregistrets server: %2. %3</translation>
+    </message>
+    <message>
+        <source>With a team register: search this laptop&apos;s register, as of its last sync, without asking the team server.</source>
+        <translation>Med ett teamregister: sök i den här datorns register, med läget från dess senaste synkronisering, utan att fråga teamregistrets server.</translation>
+    </message>
+    <message>
+        <source>With a team register: search the team server or nothing. When it cannot be searched, say why and exit 10 rather than search this laptop&apos;s register.</source>
+        <translation>Med ett teamregister: sök på teamregistrets server eller inte alls. Går det inte att söka där, säg varför och avsluta med 10 i stället för att söka i den här datorns register.</translation>
+    </message>
+    <message>
+        <source>Lists the units of the register: every unit a transfer of this program has reached, by its SIM number, with its last transfer.
+  talvimo units                      every unit
+  talvimo units search TEXT          units with TEXT in any setting&apos;s value
+  talvimo units show SIM             a unit&apos;s settings and history
+  talvimo units export --csv FILE    a unit table that talvimo batch takes
+The conditions below narrow any of these lists; all that are given must hold.
+With a team register, the search runs on the team server when it answers within a couple of seconds, else on this laptop&apos;s register as of its last sync; standard error says which.</source>
+        <translation>Listar enheterna i registret: varje enhet som en överföring med det här programmet har nått, efter SIM-nummer, med dess senaste överföring.
+  talvimo units                      alla enheter
+  talvimo units search TEXT          enheter med TEXT i något inställningsvärde
+  talvimo units show SIM             en enhets inställningar och historik
+  talvimo units export --csv FIL     en enhetstabell som talvimo batch tar
+Villkoren nedan begränsar vilken som helst av listorna; alla som anges måste gälla.
+Med ett teamregister körs sökningen på teamregistrets server när den svarar inom ett par sekunder, annars i den här datorns register med läget från dess senaste synkronisering; standardfel säger var.</translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2697,57 @@ Porten öppnas.
     </message>
 </context>
 <context>
+    <name>TeamSearch</name>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed (the package libqt6sql6-psql)</source>
+        <translation>Qt:s PostgreSQL-drivrutin är inte installerad (paketet libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached safely: its certificate is not one this laptop trusts (%2)</source>
+        <translation>%1 kunde inte nås säkert: dess certifikat är inte ett som den här datorn litar på (%2)</translation>
+    </message>
+    <message>
+        <source>%1 refused the login of %2 (%3)</source>
+        <translation>%1 nekade inloggningen för %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no team register that %2 may use (%3)</source>
+        <translation>%1 har inget teamregister som %2 får använda (%3)</translation>
+    </message>
+    <message>
+        <source>the team register on %1 was set up by a newer version of Talvimo: update Talvimo on this laptop</source>
+        <translation>teamregistret på %1 skapades av en nyare version av Talvimo: uppdatera Talvimo på den här datorn</translation>
+    </message>
+    <message>
+        <source>the connection to %1 broke (%2)</source>
+        <translation>förbindelsen med %1 bröts (%2)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time (%2)</source>
+        <translation>%1 svarade inte i tid (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached (%2)</source>
+        <translation>%1 går inte att nå (%2)</translation>
+    </message>
+    <message>
+        <source>the team register on %1 was set up by an older version of Talvimo (its schema %2), which cannot search: its keeper runs team-register.sql of this version once more</source>
+        <translation>teamregistret på %1 skapades av en äldre version av Talvimo (dess schema %2), som inte kan söka: den som sköter servern kör den här versionens team-register.sql en gång till</translation>
+    </message>
+    <message>
+        <source>the transfers that wait on this laptop could not be sent to it first: %1</source>
+        <translation>överföringarna som väntar på den här datorn kunde inte skickas dit först: %1</translation>
+    </message>
+    <message>
+        <source>the team register knows no unit %1.</source>
+        <translation>teamregistret känner ingen enhet %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot search every transfer yet: what earlier versions or laptops of another country sent is still to be read, which talvimo register sync does</source>
+        <translation>%1 kan ännu inte söka i alla överföringar: det som tidigare versioner eller datorer i ett annat land skickade återstår att läsa, vilket talvimo register sync gör</translation>
+    </message>
+</context>
+<context>
     <name>TeamServer</name>
     <message>
         <source>The team register&apos;s server %1 did not answer in time (%2). The events wait on this laptop and go at the next sync.</source>
@@ -3011,6 +3092,46 @@ Dess säkerhetskopior, de spårningar av seriella linjen som innehåller dess nu
     <message>
         <source>Unit&apos;s Records Erased</source>
         <translation>Enhetens uppgifter raderade</translation>
+    </message>
+    <message>
+        <source>The talvimo tool could not be started: %1</source>
+        <translation>Verktyget talvimo kunde inte startas: %1</translation>
+    </message>
+    <message>
+        <source>The search on the team server stopped.</source>
+        <translation>Sökningen på teamregistrets server avbröts.</translation>
+    </message>
+    <message>
+        <source>Searched on the team server: every installer&apos;s transfers.</source>
+        <translation>Sökt på teamregistrets server: alla installatörers överföringar.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register, as of the last sync at %1.</source>
+        <translation>Sökt i den här datorns register, med läget från den senaste synkroniseringen %1.</translation>
+    </message>
+    <message>
+        <source>Searched on this laptop&apos;s register only: it has not synced with the team server yet.</source>
+        <translation>Sökt bara i den här datorns register: den har inte synkroniserat med teamregistret än.</translation>
+    </message>
+    <message>
+        <source>Searching the team server…</source>
+        <translation>Söker på teamregistrets server…</translation>
+    </message>
+    <message>
+        <source>The team server could not be searched (the reason shows when the mouse rests here).</source>
+        <translation>Det gick inte att söka på teamregistrets server (orsaken visas när musen vilar här).</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s transfers reach this laptop&apos;s register with the next sync.</source>
+        <translation>Den här enhetens överföringar når den här datorns register vid nästa synkronisering.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s history on the team server…</source>
+        <translation>Läser enhetens historik på teamregistrets server…</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s settings and records reach this laptop&apos;s register with the next sync.</source>
+        <translation>Den här enhetens inställningar och poster når den här datorns register vid nästa synkronisering.</translation>
     </message>
 </context>
 <context>

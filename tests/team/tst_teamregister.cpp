@@ -8,6 +8,7 @@
 #include "register/Register.h"
 #include "settings/FieldModel.h"
 #include "settings/MemoryMap.h"
+#include "team/TeamServer.h"
 
 #include <QCryptographicHash>
 #include <QLocalSocket>
@@ -22,6 +23,12 @@
 using namespace talvimo;
 
 namespace {
+
+// A team register as the second version left it: what the third added for searches gone.
+const char kBackToVersion2[] =
+    "DROP FUNCTION refresh_units(text); DROP FUNCTION rebuild_units(text, text[], text[]);"
+    " DROP TABLE units, search_marks, image_index, sim_keys; DROP INDEX events_image;"
+    " UPDATE meta SET value = '2' WHERE key = 'schema'";
 
 const QString kInstaller = QStringLiteral("installer");
 const QString kPassword = QStringLiteral("field-visit-42");
@@ -442,6 +449,7 @@ void tst_TeamRegister::anOlderServerSaysItCannotTakeErasures()
     // A team register as the first version left it: events only.
     const QString db = makeDatabase();
     QString out;
+    QVERIFY2(m_server.psql(db, QString::fromLatin1(kBackToVersion2), &out), qPrintable(out));
     QVERIFY2(
         m_server.psql(
             db,
@@ -481,7 +489,7 @@ void tst_TeamRegister::anOlderServerSaysItCannotTakeErasures()
                            {QStringLiteral("db=%1").arg(db)}),
              qPrintable(out));
     QCOMPARE(serverValue(db, QStringLiteral("SELECT value FROM meta WHERE key = 'schema'")),
-             QStringLiteral("2"));
+             QString::number(TeamServer::kSchemaVersion));
     r = sync(anna, socketUrl(db));
     QVERIFY2(r.exitCode == 0, r.err.constData());
     QVERIFY2(r.out.contains("\"erasuresSent\":1"), r.out.constData());

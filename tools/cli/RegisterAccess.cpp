@@ -3,6 +3,7 @@
 #include "Cli.h"
 #include "records/Backups.h"
 #include "register/Import.h"
+#include "team/TeamAddress.h"
 #include "team/TeamSetting.h"
 
 namespace talvimo::cli {
@@ -35,19 +36,120 @@ std::unique_ptr<Register> openRegister()
     return reg;
 }
 
-void sayWhichRegister(const Register &reg, const QString &command)
+std::optional<SearchPlace> SearchPlaceOptions::read(const QCommandLineParser &parser) const
 {
-    if (teamSetting().url.isEmpty())
+    if (parser.isSet(local) && parser.isSet(serverOnly)) {
+        say(Cli::tr("--local and --server-only exclude each other."));
+        return std::nullopt;
+    }
+    return parser.isSet(local)        ? SearchPlace::Laptop
+           : parser.isSet(serverOnly) ? SearchPlace::Server
+                                      : SearchPlace::Either;
+}
+
+UnitSearch::UnitSearch(Register &local, const QString &command, SearchPlace place)
+    : m_local(local), m_command(command), m_place(place), m_url(teamSetting().url)
+{}
+
+UnitSearch::~UnitSearch() = default;
+
+bool UnitSearch::start()
+{
+    if (m_url.isEmpty()) {
+        if (m_place != SearchPlace::Server)
+            return true;
+        say(Cli::tr("%1: no team register is set (talvimo register connect URL, or "
+                    "TALVIMO_REGISTER_URL).")
+                .arg(m_command));
+        m_exitCode = Usage;
+        return false;
+    }
+    if (m_place == SearchPlace::Laptop)
+        return true;
+    QString why;
+    const std::optional<TeamAddress> address = TeamAddress::parse(m_url, &why);
+    if (!address) {
+        m_problem = why;
+    } else {
+        m_server = std::make_unique<TeamSearch>(*address, m_local);
+        m_onServer = m_server->open();
+        if (!m_onServer)
+            m_problem = m_server->problem();
+    }
+    if (m_onServer || m_place != SearchPlace::Server)
+        return true;
+    say(Cli::tr("%1: the team server could not be searched: %2.").arg(m_command, m_problem));
+    m_exitCode = TeamError;
+    return false;
+}
+
+bool UnitSearch::serverFailedMidway()
+{
+    if (!m_onServer || !m_server->failed())
+        return false;
+    m_onServer = false;
+    m_problem = m_server->problem();
+    if (m_place != SearchPlace::Server)
+        return true;
+    say(Cli::tr("%1: the team server could not be searched: %2.").arg(m_command, m_problem));
+    m_exitCode = TeamError;
+    return false;
+}
+
+std::optional<QList<UnitSummary>> UnitSearch::units(const UnitQuery &query, QString *why)
+{
+    if (m_onServer)
+        return m_server->units(query, why);
+    QList<UnitSummary> found = m_local.units(query, why);
+    if (!why->isEmpty())
+        return std::nullopt;
+    return found;
+}
+
+std::optional<UnitSummary> UnitSearch::unit(const QString &simOrId, QString *why)
+{
+    return m_onServer ? m_server->unit(simOrId, why) : m_local.unit(simOrId, why);
+}
+
+std::optional<QList<HistoryEntry>> UnitSearch::history(const UnitSummary &unit, QString *why)
+{
+    if (m_onServer)
+        return m_server->history(unit);
+    QList<HistoryEntry> entries = m_local.history(unit.id, why);
+    if (!why->isEmpty())
+        return std::nullopt;
+    return entries;
+}
+
+QByteArray UnitSearch::image(const QString &sha256)
+{
+    return m_onServer ? m_server->image(sha256) : m_local.image(sha256);
+}
+
+void UnitSearch::sayWhere() const
+{
+    if (m_url.isEmpty() || m_exitCode != Success)
         return;
+    if (m_onServer) {
+        say(Cli::tr("%1: searched on the team server (%2), which holds every installer's "
+                    "transfers.")
+                .arg(m_command, TeamAddress::shown(m_url)));
+        return;
+    }
     const QDateTime last =
-        QDateTime::fromString(reg.meta(QStringLiteral("team.lastSync")), Qt::ISODate);
-    say(last.isValid()
-            ? Cli::tr("%1: searched this laptop's register, which holds the team register's "
-                      "events as of the last sync (%2); talvimo register sync fetches newer ones.")
-                  .arg(command, last.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-            : Cli::tr("%1: searched this laptop's register only: no sync with the team register "
-                      "has gone through yet (talvimo register sync).")
-                  .arg(command));
+        QDateTime::fromString(m_local.meta(QStringLiteral("team.lastSync")), Qt::ISODate);
+    const QString laptop =
+        last.isValid()
+            ? Cli::tr("Searched on this laptop's register, as of the last sync at %1; talvimo "
+                      "register sync fetches newer transfers.")
+                  .arg(last.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+            : Cli::tr("Searched on this laptop's register only: no sync with the team register "
+                      "has gone through yet (talvimo register sync).");
+    if (m_problem.isEmpty())
+        say(QStringLiteral("%1: %2").arg(m_command, laptop));
+    else
+        say(Cli::tr("%1: the team server could not be searched: %2. %3")
+                .arg(m_command, m_problem, laptop));
 }
 
 std::optional<UnitQuery> UnitFilterOptions::read(const QCommandLineParser &parser,
@@ -90,18 +192,6 @@ std::optional<UnitQuery> UnitFilterOptions::read(const QCommandLineParser &parse
 QString timeText(const QDateTime &time)
 {
     return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
-}
-
-std::optional<QList<UnitSummary>> findUnits(const Register &reg, const UnitQuery &query,
-                                            const QString &command)
-{
-    QString why;
-    QList<UnitSummary> units = reg.units(query, &why);
-    if (!why.isEmpty()) {
-        say(QStringLiteral("%1: %2").arg(command, why));
-        return std::nullopt;
-    }
-    return units;
 }
 
 QJsonObject unitJson(const UnitSummary &unit)

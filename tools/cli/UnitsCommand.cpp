@@ -54,12 +54,17 @@ int runUnits(const QStringList &arguments)
         "  talvimo units search TEXT          units with TEXT in any setting's value\n"
         "  talvimo units show SIM             a unit's settings and history\n"
         "  talvimo units export --csv FILE    a unit table that talvimo batch takes\n"
-        "The conditions below narrow any of these lists; all that are given must hold."));
+        "The conditions below narrow any of these lists; all that are given must hold.\n"
+        "With a team register, the search runs on the team server when it answers within a "
+        "couple of seconds, else on this laptop's register as of its last sync; standard "
+        "error says which."));
     parser.addPositionalArgument(QStringLiteral("units"), QString());
     parser.addPositionalArgument(QStringLiteral("search"), QStringLiteral("search TEXT"),
                                  QStringLiteral("[search TEXT]"));
     const UnitFilterOptions filters;
     filters.addTo(parser);
+    const SearchPlaceOptions places;
+    places.addTo(parser);
     if (!parseArguments(parser, QStringLiteral("units"), arguments))
         return Usage;
     const QStringList words = parser.positionalArguments();
@@ -73,16 +78,26 @@ int runUnits(const QStringList &arguments)
         text = words[1];
     }
     const std::optional<UnitQuery> query = filters.read(parser, text);
-    if (!query)
+    const std::optional<SearchPlace> place = places.read(parser);
+    if (!query || !place)
         return Usage;
     const std::unique_ptr<Register> reg = openRegister();
     if (!reg)
         return FileError;
-    sayWhichRegister(*reg, QStringLiteral("talvimo units"));
+    const QString command = QStringLiteral("talvimo units");
+    UnitSearch search(*reg, command, *place);
+    if (!search.start())
+        return search.exitCode();
+    QString why;
     const std::optional<QList<UnitSummary>> found =
-        findUnits(*reg, *query, QStringLiteral("talvimo units"));
-    if (!found)
+        search.attempt([&] { return search.units(*query, &why); });
+    if (!found) {
+        if (search.exitCode() != Success)
+            return search.exitCode();
+        say(QStringLiteral("%1: %2").arg(command, why));
         return Usage;
+    }
+    search.sayWhere();
     const QList<UnitSummary> &units = *found;
     if (parser.isSet(filters.json)) {
         QJsonArray list;

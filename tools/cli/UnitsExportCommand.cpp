@@ -43,6 +43,8 @@ int runUnitsExport(const QStringList &arguments)
     parser.addOptions({csv, search});
     const UnitFilterOptions filters;
     filters.addTo(parser);
+    const SearchPlaceOptions places;
+    places.addTo(parser);
     if (!parseArguments(parser, QStringLiteral("units export"), arguments))
         return Usage;
     if (parser.value(csv).isEmpty() || !parser.positionalArguments().isEmpty()) {
@@ -50,16 +52,37 @@ int runUnitsExport(const QStringList &arguments)
         return Usage;
     }
     const std::optional<UnitQuery> query = filters.read(parser, parser.value(search));
-    if (!query)
+    const std::optional<SearchPlace> place = places.read(parser);
+    if (!query || !place)
         return Usage;
     const std::unique_ptr<Register> reg = openRegister();
     if (!reg)
         return FileError;
-    const std::optional<QList<UnitSummary>> found =
-        findUnits(*reg, *query, QStringLiteral("talvimo units export"));
-    if (!found)
+    const QString command = QStringLiteral("talvimo units export");
+    UnitSearch units(*reg, command, *place);
+    if (!units.start())
+        return units.exitCode();
+    // Each unit found with its last known settings.
+    using Found = QList<std::pair<UnitSummary, QByteArray>>;
+    QString why;
+    const std::optional<Found> found = units.attempt([&]() -> std::optional<Found> {
+        const std::optional<QList<UnitSummary>> summaries = units.units(*query, &why);
+        if (!summaries)
+            return std::nullopt;
+        Found withImages;
+        for (const UnitSummary &unit : *summaries)
+            withImages.append({unit, units.image(unit.stateSha256)});
+        if (units.failing())
+            return std::nullopt; // an image did not come: all again on this laptop's register
+        return withImages;
+    });
+    if (!found) {
+        if (units.exitCode() != Success)
+            return units.exitCode();
+        say(QStringLiteral("%1: %2").arg(command, why));
         return Usage;
-    const QList<UnitSummary> &units = *found;
+    }
+    units.sayWhere();
 
     QStringList header{QStringLiteral("label")};
     QList<int> fieldsOfColumns;
@@ -72,8 +95,7 @@ int runUnitsExport(const QStringList &arguments)
     }
     QStringList lines{header.join(u',')};
     int written = 0;
-    for (const UnitSummary &unit : units) {
-        const QByteArray image = reg->image(unit.stateSha256);
+    for (const auto &[unit, image] : *found) {
         if (image.isEmpty()) {
             say(Cli::tr("%1: no settings of this unit are known; left out.").arg(unit.name()));
             continue;
@@ -86,7 +108,7 @@ int runUnitsExport(const QStringList &arguments)
         lines << cells.join(u',');
         ++written;
     }
-    QString why;
+    why.clear();
     if (!writeFileAtomically(parser.value(csv), (lines.join(u'\n') + u'\n').toUtf8(), &why)) {
         say(Cli::tr("talvimo units export: %1").arg(why));
         return FileError;

@@ -78,6 +78,8 @@ int runUnitsShow(const QStringList &arguments)
                                          "or #ID for a unit without one."));
     const QCommandLineOption json(QStringLiteral("json"), Cli::tr("Print JSON."));
     parser.addOption(json);
+    const SearchPlaceOptions places;
+    places.addTo(parser);
     if (!parseArguments(parser, QStringLiteral("units show"), arguments))
         return Usage;
     const QStringList words = parser.positionalArguments();
@@ -85,18 +87,42 @@ int runUnitsShow(const QStringList &arguments)
         say(Cli::tr("talvimo units show takes one SIM number."));
         return Usage;
     }
+    const std::optional<SearchPlace> place = places.read(parser);
+    if (!place)
+        return Usage;
     const std::unique_ptr<Register> reg = openRegister();
     if (!reg)
         return FileError;
-    sayWhichRegister(*reg, QStringLiteral("talvimo units show"));
+    UnitSearch search(*reg, QStringLiteral("talvimo units show"), *place);
+    if (!search.start())
+        return search.exitCode();
+    struct Shown
+    {
+        UnitSummary unit;
+        QList<HistoryEntry> history;
+        QByteArray state;
+    };
     QString why;
-    const std::optional<UnitSummary> unit = reg->unit(words[0], &why);
-    if (!unit) {
+    const std::optional<Shown> shown = search.attempt([&]() -> std::optional<Shown> {
+        why.clear();
+        const std::optional<UnitSummary> unit = search.unit(words[0], &why);
+        if (!unit)
+            return std::nullopt;
+        const std::optional<QList<HistoryEntry>> history = search.history(*unit, &why);
+        if (!history)
+            return std::nullopt;
+        return Shown{*unit, *history, search.image(unit->stateSha256)};
+    });
+    if (!shown && search.exitCode() != Success)
+        return search.exitCode();
+    search.sayWhere();
+    if (!shown) {
         say(Cli::tr("talvimo units show: %1").arg(why));
         return FileError;
     }
-    const QList<HistoryEntry> history = reg->history(unit->id, &why);
-    const QByteArray state = reg->image(unit->stateSha256);
+    const std::optional<UnitSummary> unit = shown->unit;
+    const QList<HistoryEntry> &history = shown->history;
+    const QByteArray &state = shown->state;
     if (parser.isSet(json)) {
         QJsonObject o = unitJson(*unit);
         QJsonObject settings;
