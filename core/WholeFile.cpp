@@ -1,13 +1,11 @@
 #include "core/WholeFile.h"
 
+#include "core/FileSync.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace talvimo {
 
@@ -39,19 +37,13 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *why)
     return false;
 }
 
-bool syncToDisk(QFileDevice &file, QString *why)
+bool syncAll(QFileDevice &file, QString *why)
 {
-#ifdef Q_OS_UNIX
-    // EINVAL: a device or pipe that has nothing to sync.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
-        *why = cannotWrite(qt_error_string(errno));
-        return false;
-    }
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(why);
-#endif
-    return true;
+    QString reason;
+    if (syncToDisk(file, &reason))
+        return true;
+    *why = cannotWrite(reason);
+    return false;
 }
 
 bool writeDirectly(const QString &fileName, const QByteArray &bytes, QString *why)
@@ -61,7 +53,7 @@ bool writeDirectly(const QString &fileName, const QByteArray &bytes, QString *wh
         *why = cannotWrite(file.errorString());
         return false;
     }
-    if (!writeAll(file, bytes, why) || !syncToDisk(file, why))
+    if (!writeAll(file, bytes, why) || !syncAll(file, why))
         return false;
     file.close();
     if (file.error() != QFileDevice::NoError) {
@@ -93,7 +85,7 @@ bool writeWholeFile(const QString &fileName, const QByteArray &bytes, QString *w
         } else {
             if (info.exists())
                 out.setPermissions(info.permissions() & kModeBits);
-            written = writeAll(out, bytes, &reason) && syncToDisk(out, &reason);
+            written = writeAll(out, bytes, &reason) && syncAll(out, &reason);
             if (written && !out.commit()) {
                 reason = cannotWrite(out.errorString());
                 written = false;
