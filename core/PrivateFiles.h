@@ -31,6 +31,10 @@ constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFile
 // folder /x is a symbolic link, ...").
 bool makePrivateFolder(const QString &path, const QString &kind, QString *why = nullptr);
 
+// Makes the one folder `path` (the folder above it is there) this user's alone from the
+// start. False, with the system's reason in `reason`.
+bool makeOwnFolder(const QString &path, QString *reason);
+
 // The same for a folder the program shares with whatever else the user keeps there (the
 // settings folder): made 0700 or tightened, but a link or another user's folder is left as
 // it is, never refused.

@@ -61,6 +61,14 @@ Found tightenFolder(const QString &path, QString *owner, QString *error)
 
 } // namespace
 
+bool makeOwnFolder(const QString &path, QString *reason)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
+        return true;
+    *reason = qt_error_string(errno);
+    return false;
+}
+
 bool makePrivateFolder(const QString &path, const QString &kind, QString *why)
 {
     const QString full = QDir::cleanPath(QDir::current().absoluteFilePath(path));
