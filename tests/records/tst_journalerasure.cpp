@@ -5,6 +5,9 @@
 #include "records/Journal.h"
 #include "records/JournalChain.h"
 #include "records/JournalErasure.h"
+#ifdef Q_OS_WIN
+#include "AccessList.h"
+#endif
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -125,7 +128,12 @@ void tst_JournalErasure::tombstonesKeepTheChainWhole()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray after = file.readAll();
     QCOMPARE(after, result.bytes);
+#ifdef Q_OS_WIN
+    const AccessList access = AccessList::of(path);
+    QVERIFY2(AccessList::madeUp() || access.onlyUserAndSystem(), qPrintable(access.shown()));
+#else
     QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
+#endif
 
     // Nothing personal of the unit is left; the lines before the first change are as
     // they were.
