@@ -3,6 +3,9 @@
 #include <io.h>
 #include <windows.h>
 
+// What a QSaveFile holds reaches the disk here, before its commit renames it over the old
+// file with MoveFileEx(MOVEFILE_REPLACE_EXISTING): a rename within one folder, which NTFS
+// journals (MOVEFILE_WRITE_THROUGH matters only where a move is a copy to another volume).
 namespace talvimo {
 
 bool syncToDisk(QFileDevice &file, QString *reason)
