@@ -118,9 +118,6 @@ ConsoleSignals::ConsoleSignals(const QList<int> &signalNumbers, QObject *parent)
         requests.active.store(false);
         return;
     }
-    // Ctrl+C reaches the handlers only while the process has not been told to ignore it (a
-    // program started with CREATE_NEW_PROCESS_GROUP is).
-    ::SetConsoleCtrlHandler(nullptr, FALSE);
     m_platform->notifier = std::make_unique<QWinEventNotifier>(requests.wake);
     connect(m_platform->notifier.get(), &QWinEventNotifier::activated, this,
             &ConsoleSignals::deliverPending);
