@@ -4,12 +4,15 @@
 
 #include <QtTest>
 #include <csignal>
-#include <fcntl.h>
 #include <optional>
+// The ways a system refuses a save, made with POSIX calls.
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <linux/fs.h>
 #endif
@@ -79,6 +82,7 @@ void setEverythingElse(FieldModel &fields)
     }
 }
 
+#ifdef Q_OS_UNIX
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
@@ -166,11 +170,15 @@ enum class Failure {
     Pipe,
 };
 
+#endif // Q_OS_UNIX
+
 using Changes = QList<QPair<QString, QString>>; // control, text
 
 } // namespace
 
+#ifdef Q_OS_UNIX
 Q_DECLARE_METATYPE(Failure)
+#endif
 Q_DECLARE_METATYPE(Changes)
 
 class tst_Profile : public QObject
@@ -192,10 +200,12 @@ private slots:
     void loadSetsFieldsInProfileOrder();
     void ruleRewrittenValueIsWhatIsSaved();
     void sirensAreKeptAfterTheOtherValues();
+#ifdef Q_OS_UNIX
     void failedSaveLeavesTheFileAsItWas_data();
     void failedSaveLeavesTheFileAsItWas();
     void saveKeepsPermissionsAndFollowsLinks_data();
     void saveKeepsPermissionsAndFollowsLinks();
+#endif
 };
 
 void tst_Profile::tableCoversEveryFieldOnce()
@@ -551,6 +561,7 @@ void tst_Profile::sirensAreKeptAfterTheOtherValues()
     QVERIFY(loaded.checked(fieldIndex(u"CheckBox3")));
 }
 
+#ifdef Q_OS_UNIX
 void tst_Profile::failedSaveLeavesTheFileAsItWas_data()
 {
     QTest::addColumn<Failure>("failure");
@@ -727,6 +738,8 @@ void tst_Profile::saveKeepsPermissionsAndFollowsLinks()
     for (const QString &control : profileControls())
         QCOMPARE(textOf(loaded, control), textOf(FieldModel(), control));
 }
+
+#endif // Q_OS_UNIX
 
 QTEST_GUILESS_MAIN(tst_Profile)
 #include "tst_profile.moc"

@@ -7,7 +7,9 @@
 
 #include <QStringEncoder>
 #include <QtTest>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace talvimo;
 
@@ -91,11 +93,13 @@ void tst_ProfileFile::refusesWhatIsNoProfile_data()
     QTest::newRow("missing file") << "missing" << ProfileProblem::Missing;
     QTest::newRow("misspelt name") << "misspelt" << ProfileProblem::Missing;
     QTest::newRow("missing folder") << "missing folder" << ProfileProblem::Missing;
-    QTest::newRow("link to nothing") << "dangling link" << ProfileProblem::Missing;
     QTest::newRow("no name") << "no name" << ProfileProblem::Missing;
     QTest::newRow("a folder") << "folder" << ProfileProblem::NotAFile;
+#ifdef Q_OS_UNIX
+    QTest::newRow("link to nothing") << "dangling link" << ProfileProblem::Missing;
     QTest::newRow("a pipe, which would never end") << "pipe" << ProfileProblem::NotAFile;
     QTest::newRow("/dev/zero") << "zero" << ProfileProblem::NotAFile;
+#endif
     QTest::newRow("file too large for a profile") << "large" << ProfileProblem::TooLarge;
 #ifdef Q_OS_LINUX
     // A regular file that even the superuser cannot read: reading it fails with EIO.
@@ -133,7 +137,9 @@ void tst_ProfileFile::refusesWhatIsNoProfile()
     } else if (kind == u"folder") {
         QVERIFY(QDir().mkdir(path));
     } else if (kind == u"pipe") {
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
     } else if (kind == u"zero") {
         path = QStringLiteral("/dev/zero");
     } else if (kind == u"large") {

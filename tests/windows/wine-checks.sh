@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The Windows programs used as a person would, under wine:
+#   1. talvimo.exe writes a profile into the simulated unit through COM7, which wine maps
+#      onto the unit's pseudo-terminal, verifies it and reads it back: the unit's memory
+#      must be, byte for byte, the image the profile makes;
+#   2. the window starts on a virtual display and shows itself (--screenshot FILE keeps a
+#      picture of it);
+#   3. the installer installs silently into a fresh wine prefix, the installed programs run
+#      from there alone, and the uninstaller leaves the prefix as it was before.
+#
+#   tests/windows/wine-checks.sh BUILD INSTALLER [--screenshot FILE]
+#
+# BUILD is the Windows build (scripts/windows); the simulated unit is the Linux one, made
+# here in BUILD/host if it is not there. Each check says what it found; the first failure
+# ends the run with a non-zero status.
+set -euo pipefail
+build=$(realpath "$1")
+installer=$(realpath "$2")
+screenshot=
+[[ "${3:-}" == "--screenshot" ]] && screenshot=$(realpath -m "$4")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/talvimo-wine.XXXXXX")
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "ok: $*" >&2; }
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A fresh prefix of the checks' own, made once and copied for each use: wineboot takes a
+# while, a copy does not.
+fresh_prefix() {
+    local template=$build/wine-template
+    if [[ ! -f $template/system.reg ]]; then
+        WINEPREFIX=$template wineboot --init >/dev/null 2>&1
+        WINEPREFIX=$template wineserver --wait
+    fi
+    rm -rf "$1"
+    cp -a "$template" "$1"
+}
+
+# The simulated unit, built for this machine.
+host=$build/host
+sim=$host/tools/unitsim/talvimo-unit-sim
+if [[ ! -x $sim ]]; then
+    cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALVIMO_TESTS=OFF \
+        -DTALVIMO_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
+    cmake --build "$host" --target talvimo-unit-sim >/dev/null
+fi
+
+# Waits up to $2 seconds for the command $1 to succeed.
+wait_for() {
+    local deadline=$((SECONDS + $2))
+    until eval "$1"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+# --- 1. download, verify and upload through a COM port ------------------------------------
+export WINEPREFIX=$work/prefix
+fresh_prefix "$WINEPREFIX"
+"$sim" --dump "$work/memory.bin" >"$work/sim.out" 2>"$work/sim.err" &
+pids+=($!)
+sim_pid=$!
+wait_for '[[ -s $work/sim.out ]]' 10 || fail "the simulated unit did not start"
+device=$(head -n1 "$work/sim.out")
+ln -sf "$device" "$WINEPREFIX/dosdevices/com7"
+tool=$build/bin/talvimo.exe
+profile=$root/tests/data/profile-foreign-after.sf
+export TALVIMO_DATA_DIR='C:\talvimo\data' TALVIMO_CACHE_DIR='C:\talvimo\cache'
+
+wine "$tool" image --profile "$profile" --output "$work/expected.bin" ||
+    fail "talvimo.exe image exited $?"
+wine "$tool" download --port COM7 --profile "$profile" --verify --connect-timeout 20 \
+    >"$work/download.out" 2>&1 || { cat "$work/download.out" >&2; fail "download --verify exited $?"; }
+pass "download --verify through COM7"
+wine "$tool" upload --port COM7 --profile 'C:\talvimo\back.sf' --connect-timeout 20 \
+    >"$work/upload.out" 2>&1 || { cat "$work/upload.out" >&2; fail "upload exited $?"; }
+pass "upload through COM7"
+kill -TERM "$sim_pid"
+wait "$sim_pid" 2>/dev/null || true
+cmp "$work/expected.bin" "$work/memory.bin" || fail "the unit's memory is not the profile's image"
+pass "the unit's memory is the profile's image, byte for byte"
+drive=$WINEPREFIX/drive_c/talvimo
+wine "$tool" image --profile 'C:\talvimo\back.sf' --output "$work/back.bin" ||
+    fail "the profile read back does not encode"
+cmp "$work/expected.bin" "$work/back.bin" || fail "the profile read back differs from the one sent"
+pass "the profile read back encodes to the same image"
+journal=$drive/data/backups/journal.csv
+grep -q download "$journal" && grep -q upload "$journal" || fail "no journal lines in $journal"
+ls "$drive/data/backups/"*.bin >/dev/null 2>&1 || fail "no backup kept"
+pass "journal and backups kept in the data folder"
+wineserver --kill || true
+
+# --- 2. the window on a virtual display ------------------------------------------------------
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+wait_for 'xdpyinfo >/dev/null 2>&1 || [[ -e /tmp/.X11-unix/X${display#:} ]]' 10 ||
+    fail "no virtual display"
+wine "$build/bin/talvimo-configurator.exe" >"$work/window.out" 2>&1 &
+pids+=($!)
+window_pid=$!
+window_seen() { xwininfo -root -tree 2>/dev/null | grep -q 'Talvimo'; }
+wait_for window_seen 60 || fail "the window did not show within 60 s"
+pass "the window shows on the display"
+if [[ -n $screenshot ]]; then
+    sleep 2 # let it paint: there is no signal to wait on from outside the program
+    import -window root -crop 1000x760+0+0 "$screenshot"
+    pass "screenshot $screenshot"
+fi
+kill "$window_pid" 2>/dev/null || true
+wineserver --kill || true
+
+# --- 3. the installer in a fresh prefix -------------------------------------------------------
+export WINEPREFIX=$work/install-prefix
+fresh_prefix "$WINEPREFIX"
+snapshot() {
+    (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune \
+        -o -print | sort)
+    WINEPREFIX=$WINEPREFIX wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+        tr -d '\r' | grep -v '^$' || true
+}
+snapshot >"$work/before.txt"
+wine "$installer" /S
+wineserver --wait
+user_dir=$(ls -d "$WINEPREFIX/drive_c/users/"*/ | grep -v Public | head -n1)
+installed="$user_dir/AppData/Local/Programs/Talvimo Configurator"
+[[ -f $installed/talvimo.exe && -f $installed/talvimo-configurator.exe ]] ||
+    fail "the installer put no programs in $installed"
+pass "installed into %LOCALAPPDATA%\\Programs\\Talvimo Configurator"
+ls "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Talvimo Configurator/"*.lnk \
+    >/dev/null 2>&1 || fail "no Start menu entry"
+pass "Start menu entries"
+wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TalvimoConfigurator' \
+    2>/dev/null | tr -d '\r' | grep -q DisplayVersion || fail "not in this user's list of programs"
+pass "in this user's list of installed programs"
+# From the installed folder alone: no path to the SDK's DLLs.
+unset WINEPATH
+wine "$installed/talvimo.exe" --version >"$work/version.out" 2>&1 ||
+    fail "the installed talvimo.exe does not run: $(cat "$work/version.out")"
+pass "the installed talvimo.exe runs: $(tr -d '\r' <"$work/version.out" | head -n1)"
+wine "$installed/talvimo.exe" image --profile "$profile" --output "$work/installed.bin" ||
+    fail "the installed talvimo.exe cannot make an image"
+cmp "$work/expected.bin" "$work/installed.bin" || fail "the installed tool encodes otherwise"
+wine "$installed/talvimo-configurator.exe" >/dev/null 2>&1 &
+pids+=($!)
+wait_for window_seen 60 || fail "the installed window did not show"
+pass "the installed window shows"
+wineserver --kill || true
+wine "$installed/Uninstall.exe" /S
+wineserver --wait
+snapshot >"$work/after.txt"
+diff "$work/before.txt" "$work/after.txt" >&2 || fail "the uninstaller left these behind"
+pass "the uninstaller left the prefix as it was"
