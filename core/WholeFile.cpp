@@ -1,5 +1,6 @@
 #include "core/WholeFile.h"
 
+#include "core/DeviceName.h"
 #include "core/FileSync.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ bool syncAll(QFileDevice &file, QString *why)
 
 bool writeDirectly(const QString &fileName, const QByteArray &bytes, QString *why)
 {
-    QFile file(fileName);
+    QFile file(deviceOpenName(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *why = cannotWrite(file.errorString());
         return false;
@@ -70,7 +71,7 @@ bool writeWholeFile(const QString &fileName, const QByteArray &bytes, QString *w
     QString reason;
     const QFileInfo info(fileName);
     bool written = false;
-    if (info.exists() && !info.isFile() && !info.isDir()) {
+    if (namesDevice(fileName)) {
         // Replacing a device node or a pipe by a file of that name would break it for
         // everyone (and the superuser may create files in /dev).
         written = writeDirectly(fileName, bytes, &reason);
