@@ -1,14 +1,11 @@
 #include "core/AppPaths.h"
 
 #include "core/PrivateFiles.h"
+#include "core/StandardFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
 
 namespace talvimo {
 
@@ -16,15 +13,12 @@ namespace {
 
 constexpr const char *kFolderVariables[] = {"TALVIMO_DATA_DIR", "TALVIMO_CACHE_DIR"};
 
-// The window, the command-line tool and the batch share one folder whatever each
-// program calls itself, so the folder is named here rather than after the program.
-QString directory(const char *variable, QStandardPaths::StandardLocation location, const char *kind,
-                  QString *why)
+QString directory(const char *variable, QString (*standard)(), const char *kind, QString *why)
 {
     QString path = qEnvironmentVariable(variable);
     if (path.isEmpty()) {
-        const QString base = QStandardPaths::writableLocation(location);
-        if (base.isEmpty()) {
+        path = standard();
+        if (path.isEmpty()) {
             if (why)
                 *why = QCoreApplication::translate("TransferRecorder",
                                                    "the system names no %1 folder for this "
@@ -32,7 +26,6 @@ QString directory(const char *variable, QStandardPaths::StandardLocation locatio
                            .arg(QLatin1StringView(kind), QLatin1StringView(variable));
             return {};
         }
-        path = base + QStringLiteral("/talvimo");
     }
     QString reason;
     if (!makePrivateFolder(path, QStringLiteral("the %1 folder").arg(QLatin1StringView(kind)),
@@ -50,12 +43,12 @@ QString directory(const char *variable, QStandardPaths::StandardLocation locatio
 
 QString dataDirectory(QString *why)
 {
-    return directory("TALVIMO_DATA_DIR", QStandardPaths::GenericDataLocation, "data", why);
+    return directory("TALVIMO_DATA_DIR", &standardDataFolder, "data", why);
 }
 
 QString cacheDirectory(QString *why)
 {
-    return directory("TALVIMO_CACHE_DIR", QStandardPaths::GenericCacheLocation, "cache", why);
+    return directory("TALVIMO_CACHE_DIR", &standardCacheFolder, "cache", why);
 }
 
 void anchorFolderVariables()
@@ -83,11 +76,10 @@ bool makeFolder(const QString &path, QString *why)
     } else {
         const QString below = full.mid(there.size()).section(u'/', 0, 0, QString::SectionSkipEmpty);
         const QString next = QDir(there).filePath(below);
-        if (::mkdir(QFile::encodeName(next).constData(), 0700) == 0 && QDir().mkpath(path))
+        QString error;
+        if (makeOwnFolder(next, &error) && QDir().mkpath(path))
             return true; // it could be made after all
-        reason =
-            QStringLiteral("%1 cannot be made: %2")
-                .arg(QDir::toNativeSeparators(next), QString::fromLocal8Bit(std::strerror(errno)));
+        reason = QStringLiteral("%1 cannot be made: %2").arg(QDir::toNativeSeparators(next), error);
     }
     if (why)
         *why = reason;

@@ -7,9 +7,11 @@ namespace talvimo {
 // Where the program keeps its own files. Each folder can be moved with an environment
 // variable, which the tests use so that they never touch a user's files:
 //   TALVIMO_DATA_DIR   backups and the journal  (else "talvimo" in the user's data folder,
-//                      ~/.local/share/talvimo on Linux)
+//                      ~/.local/share/talvimo on Linux; on Windows
+//                      %LOCALAPPDATA%\Talvimo\Configurator)
 //   TALVIMO_CACHE_DIR  serial traces            (else "talvimo" in the user's cache folder,
-//                      ~/.cache/talvimo on Linux)
+//                      ~/.cache/talvimo on Linux; on Windows the data folder's "cache")
+// (core/StandardFolders.h).
 // The folder is created when missing, for this user alone (core/PrivateFiles.h); the empty
 // text if that fails, with `why` saying so. A folder that is a symbolic link or belongs to
 // another user is refused, with its reason.

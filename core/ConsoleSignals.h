@@ -13,8 +13,10 @@ namespace talvimo {
 // stopping needs (a transfer ended and journalled, a summary printed, the port closed)
 // runs as ordinary code.
 //
-// The handling is the system's own: a POSIX form (ConsoleSignalsPosix.cpp) beside which
-// another system's can stand. Signals are named by their numbers in <csignal>.
+// The handling is the system's own: a POSIX form (ConsoleSignalsPosix.cpp) and a Windows
+// form (ConsoleSignalsWin.cpp), where the console's events are named by the signals the C
+// library raises for them (Ctrl+C SIGINT, Ctrl+Break SIGBREAK, the console closed, a
+// log-off or a shutdown SIGTERM). Signals are named by their numbers in <csignal>.
 //
 // One watch at a time in a process. While it lives the signals it watches no longer end
 // the program; when it goes, they do what they did before.
@@ -24,7 +26,7 @@ class ConsoleSignals : public QObject
 
 public:
     // What asks a program to stop: Ctrl+C (SIGINT), a kill (SIGTERM), and, on a system
-    // that has it, the terminal hanging up (SIGHUP).
+    // that has it, the terminal hanging up (SIGHUP) or Ctrl+Break (SIGBREAK, Windows).
     static QList<int> stopRequests();
 
     explicit ConsoleSignals(const QList<int> &signalNumbers = stopRequests(),
@@ -43,7 +45,7 @@ public:
     // "SIGTERM".
     static QString name(int signalNumber);
     // The exit status by which a shell counts a program ended by the signal: 128 + its
-    // number (130 for Ctrl+C, 143 for SIGTERM, 129 for SIGHUP).
+    // number (130 for Ctrl+C, 143 for SIGTERM, 129 for SIGHUP, 149 for SIGBREAK).
     static int exitStatus(int signalNumber);
 
 signals:

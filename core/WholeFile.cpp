@@ -1,13 +1,12 @@
 #include "core/WholeFile.h"
 
+#include "core/DeviceName.h"
+#include "core/FileSync.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace talvimo {
 
@@ -39,29 +38,23 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *why)
     return false;
 }
 
-bool syncToDisk(QFileDevice &file, QString *why)
+bool syncAll(QFileDevice &file, QString *why)
 {
-#ifdef Q_OS_UNIX
-    // EINVAL: a device or pipe that has nothing to sync.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
-        *why = cannotWrite(qt_error_string(errno));
-        return false;
-    }
-#else
-    Q_UNUSED(file);
-    Q_UNUSED(why);
-#endif
-    return true;
+    QString reason;
+    if (syncToDisk(file, &reason))
+        return true;
+    *why = cannotWrite(reason);
+    return false;
 }
 
 bool writeDirectly(const QString &fileName, const QByteArray &bytes, QString *why)
 {
-    QFile file(fileName);
+    QFile file(deviceOpenName(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *why = cannotWrite(file.errorString());
         return false;
     }
-    if (!writeAll(file, bytes, why) || !syncToDisk(file, why))
+    if (!writeAll(file, bytes, why) || !syncAll(file, why))
         return false;
     file.close();
     if (file.error() != QFileDevice::NoError) {
@@ -78,7 +71,7 @@ bool writeWholeFile(const QString &fileName, const QByteArray &bytes, QString *w
     QString reason;
     const QFileInfo info(fileName);
     bool written = false;
-    if (info.exists() && !info.isFile() && !info.isDir()) {
+    if (namesDevice(fileName)) {
         // Replacing a device node or a pipe by a file of that name would break it for
         // everyone (and the superuser may create files in /dev).
         written = writeDirectly(fileName, bytes, &reason);
@@ -93,7 +86,7 @@ bool writeWholeFile(const QString &fileName, const QByteArray &bytes, QString *w
         } else {
             if (info.exists())
                 out.setPermissions(info.permissions() & kModeBits);
-            written = writeAll(out, bytes, &reason) && syncToDisk(out, &reason);
+            written = writeAll(out, bytes, &reason) && syncAll(out, &reason);
             if (written && !out.commit()) {
                 reason = cannotWrite(out.errorString());
                 written = false;

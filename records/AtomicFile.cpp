@@ -1,12 +1,9 @@
 #include "records/AtomicFile.h"
 
+#include "core/FileSync.h"
 #include "core/PrivateFiles.h"
 
 #include <QSaveFile>
-#include <cerrno>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace talvimo {
 
@@ -19,8 +16,9 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString *why
         *why = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
         return false;
     }
-    if (access == FileAccess::Private && !keepFilePrivate(file)) {
-        *why = QStringLiteral("%1 cannot be made private: %2").arg(path, qt_error_string(errno));
+    QString reason;
+    if (access == FileAccess::Private && !keepFilePrivate(file, &reason)) {
+        *why = QStringLiteral("%1 cannot be made private: %2").arg(path, reason);
         return false;
     }
     const qint64 written = file.write(bytes.data(), bytes.size());
@@ -34,12 +32,10 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString *why
                          .arg(bytes.size());
         return false;
     }
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0 && errno != EINVAL) {
-        *why = QStringLiteral("%1 cannot be written: %2").arg(path, qt_error_string(errno));
+    if (!syncToDisk(file, &reason)) {
+        *why = QStringLiteral("%1 cannot be written: %2").arg(path, reason);
         return false;
     }
-#endif
     if (!file.commit()) {
         *why = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/PrivateFiles.h"
 #include "records/Backups.h"
+#include "records/JournalFile.h"
 #include "records/SpreadsheetCell.h"
 
 #include <QCoreApplication>
@@ -11,13 +12,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <cerrno>
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace talvimo {
 
@@ -120,22 +114,21 @@ QString timeText(const QDateTime &time)
     return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
-#ifdef Q_OS_UNIX
 // The file's last line, without its line end; `ended` says whether it has one (a line
 // without is what a killed program left). Read backwards, a block at a time.
-QByteArray lastLine(int fd, off_t size, bool *ended)
+QByteArray lastLine(const JournalFile &file, qint64 size, bool *ended)
 {
-    constexpr off_t kBlock = 4096;
-    char last = '\n';
-    *ended = ::pread(fd, &last, 1, size - 1) != 1 || last == '\n';
+    constexpr qint64 kBlock = 4096;
+    const QByteArray last = file.read(size - 1, 1);
+    *ended = last.size() != 1 || last[0] == '\n';
     // The bytes [from, end) are in `tail`.
-    const off_t end = *ended ? size - 1 : size;
+    const qint64 end = *ended ? size - 1 : size;
     QByteArray tail;
-    for (off_t from = end; from > 0;) {
-        const off_t step = std::min(kBlock, from);
+    for (qint64 from = end; from > 0;) {
+        const qint64 step = std::min(kBlock, from);
         from -= step;
-        QByteArray block(qsizetype(step), Qt::Uninitialized);
-        if (::pread(fd, block.data(), std::size_t(step), from) != step)
+        const QByteArray block = file.read(from, step);
+        if (block.size() != step)
             break;
         const qsizetype lineEnd = block.lastIndexOf('\n');
         if (lineEnd >= 0)
@@ -144,23 +137,6 @@ QByteArray lastLine(int fd, off_t size, bool *ended)
     }
     return tail;
 }
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    // One write for the whole line; it is only repeated if a signal cut it before any
-    // byte went out.
-    for (;;) {
-        const ssize_t n = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
-        if (n == bytes.size())
-            return true;
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n >= 0)
-            errno = ENOSPC; // cut short: the disk is full
-        return false;
-    }
-}
-#endif
 
 } // namespace
 
@@ -278,72 +254,27 @@ bool Journal::append(const JournalEntry &entry, QString *why) const
                    .arg(folder, reason);
         return false;
     }
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(m_path);
-    int fd = -1;
-    // An erasure replaces the file whole under the same lock (records/JournalErasure.h): a
-    // program that waited on the lock of the file it replaced opens the new one, for as long
-    // as erasures go on replacing it.
-    for (;;) {
-        fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            *why = QStringLiteral("%1 cannot be opened: %2").arg(m_path, qt_error_string(errno));
-            return false;
-        }
-        // The lock makes looking at the file's end and writing one step among programs that
-        // append, so that each line follows the line before it in the file; the kernel
-        // drops it when a holder dies. Without locks (some network file systems) the line
-        // still goes out in one write.
-        ::flock(fd, LOCK_EX);
-        struct stat held = {};
-        struct stat named = {};
-        if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0 ||
-            (held.st_dev == named.st_dev && held.st_ino == named.st_ino))
-            break;
-        ::close(fd);
+    JournalFile file;
+    if (!file.openToAppend(m_path, &reason)) {
+        *why = QStringLiteral("%1 cannot be opened: %2").arg(m_path, reason);
+        return false;
     }
-    keepDescriptorPrivate(fd); // made under a lax umask, or by an earlier version
-    struct stat info = {};
+    const qint64 size = file.size();
     QByteArray bytes;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    if (size > 0) {
         bool ended = true;
-        const QByteArray previous = lastLine(fd, info.st_size, &ended);
+        const QByteArray previous = lastLine(file, size, &ended);
         if (!ended)
             bytes = "\n"; // a killed program's partial line ends before ours begins
         bytes += chainedLine(entry, previous);
     } else {
         bytes = header() + chainedLine(entry, header());
     }
-    bool written = writeAll(fd, bytes);
-    int error = errno;
-    if (written && ::fdatasync(fd) != 0 && errno != EINVAL) {
-        written = false;
-        error = errno;
-    }
-    ::close(fd);
-    if (!written) {
-        *why = QStringLiteral("%1 cannot be written: %2").arg(m_path, qt_error_string(error));
+    if (!file.append(bytes, &reason)) {
+        *why = QStringLiteral("%1 cannot be written: %2").arg(m_path, reason);
         return false;
     }
     return true;
-#else
-    QFile file(m_path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
-        const QByteArray all = file.readAll();
-        const qsizetype end = all.endsWith('\n') ? all.size() - 1 : all.size();
-        bytes = all.endsWith('\n') ? QByteArray() : QByteArray("\n");
-        bytes += chainedLine(entry, all.first(end).sliced(all.first(end).lastIndexOf('\n') + 1));
-    } else {
-        bytes = header() + chainedLine(entry, header());
-    }
-    file.close();
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(bytes) < 0) {
-        *why = QStringLiteral("%1 cannot be written: %2").arg(m_path, file.errorString());
-        return false;
-    }
-    return true;
-#endif
 }
 
 QList<JournalEntry> Journal::read(int *skipped) const

@@ -58,11 +58,11 @@ struct JournalEntry
 // records/JournalChain.h finds. Lines of earlier versions, without the column, stay as
 // they are; the chain starts at the first line that has it.
 //
-// Each line goes to the file in one write() with O_APPEND, under an exclusive lock while
-// the file's end is checked, and is synced to disk: lines of two programs appending at
-// once never mix, and a program killed while appending leaves at most a partial last
-// line, which the next append closes before writing its own and readers skip (the last
-// column, yes or no, is never cut without the line failing to read).
+// Each line goes to the file's end in one write, under an exclusive lock while the file's
+// end is checked, and is synced to disk (records/JournalFile.h): lines of two programs
+// appending at once never mix, and a program killed while appending leaves at most a
+// partial last line, which the next append closes before writing its own and readers skip
+// (the last column, yes or no, is never cut without the line failing to read).
 class Journal
 {
 public:

@@ -1,17 +1,12 @@
 #include "records/JournalErasure.h"
 
 #include "records/AtomicFile.h"
+#include "records/JournalFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
-#include <cerrno>
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 namespace talvimo {
 
@@ -98,17 +93,13 @@ bool tombstoneJournalFile(const QString &path, const JournalLineMatch &isUnits,
                                               s.size() / int(sizeof(quint32)));
         return s;
     }();
-#ifdef Q_OS_UNIX
-    // The appenders' lock: no line is appended while the journal is read and replaced, and
-    // an appender that waited on the old file opens it again (records/Journal.cpp).
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *why = QStringLiteral("%1 cannot be opened: %2").arg(path, qt_error_string(errno));
+    // The appenders' lock: no line is appended while the journal is read and replaced.
+    JournalFile lock;
+    QString reason;
+    if (!lock.lockToReplace(path, &reason)) {
+        *why = QStringLiteral("%1 cannot be opened: %2").arg(path, reason);
         return false;
     }
-    ::flock(fd, LOCK_EX);
-#endif
     QFile file(path);
     bool ok = file.open(QIODevice::ReadOnly);
     if (!ok) {
@@ -119,9 +110,6 @@ bool tombstoneJournalFile(const QString &path, const JournalLineMatch &isUnits,
         if (result->relinkedFrom > 0)
             ok = writeFileAtomically(path, result->bytes, why, FileAccess::Private);
     }
-#ifdef Q_OS_UNIX
-    ::close(fd);
-#endif
     return ok;
 }
 

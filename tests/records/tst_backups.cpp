@@ -9,7 +9,9 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace talvimo;
 
@@ -430,6 +432,7 @@ void tst_Backups::aFolderThatCannotBeMadeIsReported()
     QVERIFY(store.write(imageWith("1", "2"), kWhen, "upload", "com1", &why).isEmpty());
     QVERIFY(why.contains(QStringLiteral("file/backups")));
 
+#ifdef Q_OS_UNIX // Windows' read-only flag on a folder does not keep files out of it
     if (::geteuid() == 0)
         return; // a superuser writes into a read-only folder
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
@@ -438,6 +441,7 @@ void tst_Backups::aFolderThatCannotBeMadeIsReported()
     BackupStore locked(dir.filePath(QStringLiteral("locked")));
     QVERIFY(locked.write(imageWith("1", "2"), kWhen, "upload", "com1", &why).isEmpty());
     QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty());
+#endif
 }
 
 void tst_Backups::theDataFolderCanBeMoved()

@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 using namespace talvimo;
 
@@ -414,7 +413,7 @@ void tst_Journal::aProgramKilledWhileAppendingLeavesEveryLineWhole()
         // Then a moment later, anywhere in its loop: often in the middle of an append.
         for (quint32 spin = random.bounded(20000u); spin > 0; --spin)
             QVERIFY(appender.state() == QProcess::Running);
-        ::kill(pid_t(appender.processId()), SIGKILL);
+        appender.kill(); // SIGKILL, or TerminateProcess on Windows
         QVERIFY(appender.waitForFinished(5000));
         QCOMPARE(appender.exitStatus(), QProcess::CrashExit);
     }

@@ -5,6 +5,9 @@
 #include "records/Journal.h"
 #include "records/JournalChain.h"
 #include "records/JournalErasure.h"
+#ifdef Q_OS_WIN
+#include "AccessList.h"
+#endif
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -87,6 +90,7 @@ private slots:
     void eachErasureHasASaltOfItsOwn();
     void appendingGoesOnAfterTheFileWasReplaced();
     void noLineOfAnotherProgramIsLostToAnErasure();
+    void aJournalHeldOpenByAReaderIsErasedWholeOrNotAtAll();
 };
 
 void tst_JournalErasure::tombstonesKeepTheChainWhole_data()
@@ -125,7 +129,12 @@ void tst_JournalErasure::tombstonesKeepTheChainWhole()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray after = file.readAll();
     QCOMPARE(after, result.bytes);
+#ifdef Q_OS_WIN
+    const AccessList access = AccessList::of(path);
+    QVERIFY2(AccessList::madeUp() || access.onlyUserAndSystem(), qPrintable(access.shown()));
+#else
     QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
+#endif
 
     // Nothing personal of the unit is left; the lines before the first change are as
     // they were.
@@ -232,6 +241,42 @@ void tst_JournalErasure::noLineOfAnotherProgramIsLostToAnErasure()
     QVERIFY(std::none_of(entries.begin(), entries.end(), isErasedUnit));
     const JournalChain chain = checkJournalChain(path);
     QVERIFY2(chain.whole(), qPrintable(chain.problem));
+}
+
+void tst_JournalErasure::aJournalHeldOpenByAReaderIsErasedWholeOrNotAtAll()
+{
+    // On Windows a file open elsewhere without leave to delete it (as Qt opens a file to read
+    // it) cannot be renamed over: the erasure then says so and leaves the journal as it was,
+    // and goes through once the reader is done. Elsewhere it goes through at once.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    const QByteArray before = journal(path, 0, 4, false);
+    QVERIFY(!before.isEmpty());
+    QFile reader(path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    JournalTombstones result;
+    QString why;
+    const bool erased = tombstoneJournalFile(path, isErasedUnit, &result, &why);
+    reader.close();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    file.close();
+    if (erased) {
+        qInfo("erased while a reader held the journal");
+        QCOMPARE(after, result.bytes);
+    } else {
+        qInfo("refused while a reader held the journal: %s", qPrintable(why));
+        QVERIFY2(why.contains(path), qPrintable(why));
+        QCOMPARE(after, before);
+        QVERIFY2(tombstoneJournalFile(path, isErasedUnit, &result, &why), qPrintable(why));
+    }
+    QVERIFY(checkJournalChain(path).whole());
+    const QList<JournalEntry> entries = Journal(path).read();
+    QCOMPARE(entries.size(), 4);
+    QVERIFY(std::none_of(entries.cbegin(), entries.cend(), isErasedUnit));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("journal.csv.")).size(),
+             qsizetype(QFileInfo::exists(path + QStringLiteral(".lock")) ? 1 : 0)); // no leftover
 }
 
 QTEST_GUILESS_MAIN(tst_JournalErasure)

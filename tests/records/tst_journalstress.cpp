@@ -16,7 +16,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 using namespace talvimo;
 
@@ -30,7 +29,7 @@ void startAppender(QProcess &process, const QString &path, const QString &tag)
 
 bool killAndReap(QProcess &process)
 {
-    ::kill(pid_t(process.processId()), SIGKILL);
+    process.kill(); // SIGKILL, or TerminateProcess on Windows
     return process.waitForFinished(5000) && process.exitStatus() == QProcess::CrashExit;
 }
 

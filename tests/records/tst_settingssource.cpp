@@ -7,8 +7,10 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace talvimo;
 
@@ -177,15 +179,23 @@ void tst_SettingsSource::refusesFiles()
     if (name == u"folder") {
         QVERIFY(QDir(m_dir.path()).mkpath(name));
     } else if (name == u"pipe") {
+#ifdef Q_OS_UNIX
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 || errno == EEXIST);
+#else
+        QSKIP("Windows has no named pipes among files.");
+#endif
     } else if (name != u"missing.sf") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
         if (name == u"locked.sf") {
+#ifdef Q_OS_UNIX
             if (::geteuid() == 0)
                 QSKIP("A superuser reads every file.");
+#else
+            QSKIP("Windows' read-only flag does not keep a file from being read.");
+#endif
             QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
         }
     }

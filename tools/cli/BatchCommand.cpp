@@ -10,6 +10,7 @@
 #include "batch/BatchInput.h"
 #include "batch/BatchRun.h"
 #include "batch/RunJournal.h"
+#include "core/Terminal.h"
 #include "diagnose/PortDoctor.h"
 #include "diagnose/PortList.h"
 #include "link/PortName.h"
@@ -22,9 +23,7 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QSocketNotifier>
 #include <algorithm>
-#include <unistd.h>
 
 namespace talvimo::cli {
 
@@ -302,7 +301,7 @@ int runBatch(const QStringList &arguments)
     // counts for nothing; Enters piped in are counted and spent one per unit.
     std::unique_ptr<EnterPresses> enters;
     if (options.pause) {
-        enters = std::make_unique<EnterPresses>(STDIN_FILENO, !::isatty(STDIN_FILENO));
+        enters = std::make_unique<EnterPresses>(!standardInputIsTerminal());
         QObject::connect(enters.get(), &EnterPresses::pressed, &run, &BatchRun::proceed);
         QObject::connect(enters.get(), &EnterPresses::exhausted, &loop, [&] {
             say(Cli::tr("Standard input is closed: no Enter can come. The batch stops."));

@@ -5,6 +5,7 @@
 #include "HeadlessRun.h"
 #include "PortProgress.h"
 #include "batch/ParallelBatch.h"
+#include "core/Terminal.h"
 #include "diagnose/PortDoctor.h"
 #include "diagnose/SerialTrace.h"
 #include "diagnose/TraceFolder.h"
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace talvimo::cli {
@@ -54,7 +54,8 @@ int runBatchOnPorts(const BatchPortsSetup &setup)
     // The stop requests and the exit status; its own engine stays idle.
     HeadlessRun headless(setup.records);
     const BatchInput &input = *setup.input;
-    PortProgress progress(setup.ports, ::isatty(STDERR_FILENO) == 1);
+    // Redrawn in place only where the terminal takes the escapes that move its cursor.
+    PortProgress progress(setup.ports, standardErrorTakesEscapes());
     const auto sayOn = [&](int port, const QString &text) {
         progress.say(QStringLiteral("%1: %2").arg(setup.ports[port], text));
     };

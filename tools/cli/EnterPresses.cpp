@@ -1,18 +1,19 @@
 #include "EnterPresses.h"
 
-#include <QSocketNotifier>
+#include "core/StandardInput.h"
+
 #include <QTimer>
-#include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 namespace talvimo::cli {
 
-EnterPresses::EnterPresses(int fd, bool countAhead, QObject *parent)
-    : QObject(parent), m_fd(fd), m_countAhead(countAhead),
-      m_notifier(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read))
+EnterPresses::EnterPresses(bool countAhead, QObject *parent)
+    : QObject(parent), m_countAhead(countAhead), m_input(std::make_unique<StandardInput>())
 {
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &EnterPresses::readable);
+    connect(m_input.get(), &StandardInput::arrived, this, &EnterPresses::arrived);
+    connect(m_input.get(), &StandardInput::ended, this, [this] {
+        m_ended = true;
+        settle();
+    });
 }
 
 EnterPresses::~EnterPresses() = default;
@@ -24,18 +25,10 @@ void EnterPresses::ask()
     QTimer::singleShot(0, this, &EnterPresses::settle);
 }
 
-void EnterPresses::readable()
+void EnterPresses::arrived(const QByteArray &bytes)
 {
-    char bytes[256];
-    const ssize_t n = ::read(m_fd, bytes, sizeof bytes);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN))
-        return;
-    if (n <= 0) {
-        m_ended = true;
-        m_notifier->setEnabled(false);
-    } else if (m_countAhead || m_asked) {
-        m_kept += int(std::count(bytes, bytes + n, '\n'));
-    }
+    if (m_countAhead || m_asked)
+        m_kept += int(bytes.count('\n'));
     settle();
 }
 

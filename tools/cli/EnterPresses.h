@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <memory>
 
-class QSocketNotifier;
+namespace talvimo {
+class StandardInput;
+} // namespace talvimo
 
 namespace talvimo::cli {
 
-// The Enter presses that let a batch run with --pause go on to its next unit, read from a
-// file descriptor (standard input).
+// The Enter presses that let a batch run with --pause go on to its next unit, read from
+// standard input (core/StandardInput.h).
 //
 // From a terminal an Enter counts only while one is asked for: one pressed while a unit
 // is under way counts for nothing, so that the next unit is never polled for before the
@@ -25,7 +28,7 @@ class EnterPresses : public QObject
 
 public:
     // `countAhead`: keep the Enters that arrive while none is asked for.
-    EnterPresses(int fd, bool countAhead, QObject *parent = nullptr);
+    explicit EnterPresses(bool countAhead, QObject *parent = nullptr);
     ~EnterPresses() override;
 
     // An Enter is needed now: pressed() follows, at once if one is kept, else when one
@@ -39,12 +42,11 @@ signals:
     void exhausted();
 
 private:
-    void readable();
+    void arrived(const QByteArray &bytes);
     void settle();
 
-    int m_fd;
     bool m_countAhead;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<StandardInput> m_input;
     int m_kept = 0;
     bool m_asked = false;
     bool m_ended = false;

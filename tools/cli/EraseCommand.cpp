@@ -2,11 +2,10 @@
 #include "Cli.h"
 #include "Commands.h"
 #include "RegisterAccess.h"
+#include "core/Terminal.h"
 #include "erasure/Erasure.h"
 
 #include <QTextStream>
-#include <cstdio>
-#include <unistd.h>
 
 namespace talvimo::cli {
 
@@ -15,8 +14,7 @@ namespace {
 // The user's answer from the terminal: yes only for "y" or "yes".
 bool confirmed(const QString &question)
 {
-    std::fputs(question.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    writeToStandardError(question);
     QTextStream in(stdin);
     const QString answer = in.readLine().trimmed().toLower();
     return answer == u"y" || answer == u"yes";
@@ -67,7 +65,7 @@ int runErase(const QStringList &arguments)
         return FileError;
     }
     if (!parser.isSet(yesOption)) {
-        if (!::isatty(STDIN_FILENO)) {
+        if (!standardInputIsTerminal()) {
             say(Cli::tr("talvimo erase: without a terminal to ask on, --yes is needed "
                         "to erase unit %1.")
                     .arg(target->name()));

@@ -1,9 +1,8 @@
 #include "PortProgress.h"
 
 #include "Cli.h"
+#include "core/Terminal.h"
 #include "transfer/Engine.h"
-
-#include <cstdio>
 
 namespace talvimo::cli {
 
@@ -11,8 +10,7 @@ namespace {
 
 void put(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    writeToStandardError(text);
 }
 
 QString phaseOf(const SessionReport &report)

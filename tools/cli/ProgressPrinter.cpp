@@ -1,10 +1,8 @@
 #include "ProgressPrinter.h"
 
 #include "Cli.h"
+#include "core/Terminal.h"
 #include "transfer/Engine.h"
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace talvimo::cli {
 
@@ -29,14 +27,13 @@ QString whatOf(const SessionReport &report)
 
 void put(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    writeToStandardError(text);
 }
 
 } // namespace
 
 ProgressPrinter::ProgressPrinter(Engine &engine, QObject *parent)
-    : ProgressPrinter(engine, ::isatty(STDERR_FILENO) == 1, parent)
+    : ProgressPrinter(engine, standardErrorIsTerminal(), parent)
 {}
 
 ProgressPrinter::ProgressPrinter(Engine &engine, bool terminal, QObject *parent)

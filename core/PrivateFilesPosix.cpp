@@ -1,41 +1,24 @@
-#include "core/PrivateFiles.h"
-
+// core/PrivateFiles.h on a POSIX system: modes 0700 and 0600, and folders opened without
+// following links.
 #include "core/AppPaths.h"
+#include "core/PrivateFiles.h"
+#include "core/PrivateFolderRefusal.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace talvimo {
 
-#ifdef Q_OS_UNIX
 namespace {
 
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
-
-// The folders the program keeps, as the callers name them in English; said in the user's
-// language where they are refused.
-[[maybe_unused]] constexpr const char *kFolderKinds[] = {
-    QT_TRANSLATE_NOOP("PrivateFiles", "the data folder"),
-    QT_TRANSLATE_NOOP("PrivateFiles", "the cache folder"),
-    QT_TRANSLATE_NOOP("PrivateFiles", "the backups folder"),
-    QT_TRANSLATE_NOOP("PrivateFiles", "the traces folder"),
-    QT_TRANSLATE_NOOP("PrivateFiles", "the journal's folder"),
-};
-
-QString shownKind(const QString &kind)
-{
-    return QCoreApplication::translate("PrivateFiles", kind.toUtf8().constData());
-}
 
 QString userName(uid_t uid)
 {
@@ -44,7 +27,7 @@ QString userName(uid_t uid)
     return QString::number(uid);
 }
 
-enum class Found { Fine, Link, Foreign, Shared, NotThere };
+using Found = FolderFound;
 
 // Opens the folder itself, never what a link at its name points to, and tightens it.
 Found tightenFolder(const QString &path, QString *owner, QString *error)
@@ -77,12 +60,18 @@ Found tightenFolder(const QString &path, QString *owner, QString *error)
 }
 
 } // namespace
-#endif
+
+bool makeOwnFolder(const QString &path, QString *reason)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
+        return true;
+    *reason = qt_error_string(errno);
+    return false;
+}
 
 bool makePrivateFolder(const QString &path, const QString &kind, QString *why)
 {
     const QString full = QDir::cleanPath(QDir::current().absoluteFilePath(path));
-#ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(full);
     struct stat info = {};
     if (::lstat(name.constData(), &info) != 0) {
@@ -99,47 +88,16 @@ bool makePrivateFolder(const QString &path, const QString &kind, QString *why)
     }
     QString owner;
     QString error;
-    switch (tightenFolder(full, &owner, &error)) {
-    case Found::Fine:
+    const Found found = tightenFolder(full, &owner, &error);
+    if (found == Found::Fine)
         return true;
-    case Found::Link:
-        if (why)
-            *why = QCoreApplication::translate(
-                       "PrivateFiles", "%1 %2 is a symbolic link, which personal data is never "
-                                       "written through")
-                       .arg(shownKind(kind), QDir::toNativeSeparators(full));
-        return false;
-    case Found::Foreign:
-        if (why)
-            *why = QCoreApplication::translate(
-                       "PrivateFiles", "%1 %2 belongs to user %3, not to you, and personal data "
-                                       "is kept only in a folder of your own")
-                       .arg(shownKind(kind), QDir::toNativeSeparators(full), owner);
-        return false;
-    case Found::Shared:
-        if (why)
-            *why =
-                QCoreApplication::translate(
-                    "PrivateFiles", "%1 %2 is a folder everyone keeps files in (its sticky bit is "
-                                    "set), and personal data is kept only in a folder of your own")
-                    .arg(shownKind(kind), QDir::toNativeSeparators(full));
-        return false;
-    case Found::NotThere:
-        break;
-    }
     if (why)
-        *why = QCoreApplication::translate("PrivateFiles", "%1 %2 cannot be used: %3")
-                   .arg(shownKind(kind), QDir::toNativeSeparators(full), error);
+        *why = folderRefusal(found, kind, full, owner, error);
     return false;
-#else
-    Q_UNUSED(kind);
-    return makeFolder(full, why);
-#endif
 }
 
 void keepFolderPrivate(const QString &path)
 {
-#ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     if (::mkdir(name.constData(), S_IRWXU) != 0 && errno == ENOENT) {
         if (makeFolder(QFileInfo(path).path()))
@@ -148,24 +106,18 @@ void keepFolderPrivate(const QString &path)
     QString owner;
     QString error;
     tightenFolder(path, &owner, &error);
-#else
-    makeFolder(path);
-#endif
 }
 
-bool keepFilePrivate(QFileDevice &file)
+bool keepFilePrivate(QFileDevice &file, QString *reason)
 {
-#ifdef Q_OS_UNIX
-    return keepDescriptorPrivate(file.handle());
-#else
-    Q_UNUSED(file);
-    return true;
-#endif
+    const bool kept = keepDescriptorPrivate(file.handle());
+    if (!kept && reason)
+        *reason = qt_error_string(errno);
+    return kept;
 }
 
 bool keepDescriptorPrivate(int fd)
 {
-#ifdef Q_OS_UNIX
     struct stat info = {};
     if (::fstat(fd, &info) != 0)
         return false;
@@ -173,15 +125,10 @@ bool keepDescriptorPrivate(int fd)
     if (!S_ISREG(info.st_mode) || (info.st_mode & 07777) == (S_IRUSR | S_IWUSR))
         return true;
     return ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-#else
-    Q_UNUSED(fd);
-    return true;
-#endif
 }
 
 bool keepPathPrivate(const QString &path)
 {
-#ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -189,10 +136,6 @@ bool keepPathPrivate(const QString &path)
     const bool kept = keepDescriptorPrivate(fd);
     ::close(fd);
     return kept;
-#else
-    Q_UNUSED(path);
-    return true;
-#endif
 }
 
 void syncPrivately(QSettings &settings)
