@@ -1,9 +1,9 @@
 #include "core/Retention.h"
 
+#include "core/SharedSettings.h"
 #include "core/WholeNumber.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace talvimo {
 
@@ -50,8 +50,7 @@ QString RetentionPolicy::tracesText() const
 RetentionPolicy retentionPolicy(QStringList *problems)
 {
     // The window's settings file, which the tool shares for these keys.
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                             QStringLiteral("talvimo"), QStringLiteral("configurator"));
+    const SharedSettings settings;
     RetentionPolicy policy;
     policy.backups =
         setting(settings, QStringLiteral("retention/backups"), RetentionPolicy::kDefaultBackups,

@@ -1,8 +1,7 @@
 #include "diagnose/RememberedPort.h"
 
 #include "core/PrivateFiles.h"
-
-#include <QSettings>
+#include "core/SharedSettings.h"
 
 namespace talvimo {
 
@@ -10,10 +9,9 @@ namespace {
 
 const QString kKey = QStringLiteral("ports/lastSucceeded");
 
-QSettings settings()
+SharedSettings settings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("talvimo"),
-                     QStringLiteral("configurator"));
+    return SharedSettings();
 }
 
 } // namespace
@@ -25,7 +23,7 @@ QString rememberedPort()
 
 void rememberPort(const QString &name)
 {
-    QSettings store = settings();
+    SharedSettings store = settings();
     if (store.value(kKey).toString() != name) {
         store.setValue(kKey, name);
         syncPrivately(store);

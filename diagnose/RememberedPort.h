@@ -5,7 +5,8 @@
 namespace talvimo {
 
 // The port with which a transfer last succeeded, kept across runs in the user's settings
-// (QSettings: ~/.config/talvimo/configurator.conf on Linux; XDG_CONFIG_HOME moves it).
+// (core/SharedSettings: ~/.config/talvimo/configurator.conf on Linux; TALVIMO_CONFIG_DIR
+// moves it).
 // Empty until a transfer has succeeded.
 QString rememberedPort();
 void rememberPort(const QString &name);

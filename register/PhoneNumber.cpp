@@ -1,7 +1,8 @@
 #include "register/PhoneNumber.h"
 
+#include "core/SharedSettings.h"
+
 #include <QLocale>
-#include <QSettings>
 #include <phonenumbers/phonenumberutil.h>
 
 namespace talvimo {
@@ -48,10 +49,8 @@ QString PhoneNumber::defaultRegion()
     const QString fromEnvironment = qEnvironmentVariable("TALVIMO_REGION").trimmed();
     if (isRegion(fromEnvironment))
         return fromEnvironment.toUpper();
-    const QString fromSetting = QSettings(QStringLiteral("talvimo"), QStringLiteral("configurator"))
-                                    .value(QStringLiteral("units/region"))
-                                    .toString()
-                                    .trimmed();
+    const QString fromSetting =
+        SharedSettings().value(QStringLiteral("units/region")).toString().trimmed();
     if (isRegion(fromSetting))
         return fromSetting.toUpper();
     const QString fromLocale = QLocale::territoryToCode(QLocale::system().territory());

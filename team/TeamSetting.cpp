@@ -1,9 +1,8 @@
 #include "team/TeamSetting.h"
 
 #include "core/PrivateFiles.h"
+#include "core/SharedSettings.h"
 #include "team/TeamAddress.h"
-
-#include <QSettings>
 
 namespace talvimo {
 
@@ -18,7 +17,7 @@ TeamSetting teamSetting()
     const QString fromEnvironment = qEnvironmentVariable("TALVIMO_REGISTER_URL").trimmed();
     if (!fromEnvironment.isEmpty())
         return {fromEnvironment, TeamSetting::Source::Environment};
-    const QSettings settings(QStringLiteral("talvimo"), QStringLiteral("configurator"));
+    const SharedSettings settings;
     const QString stored = settings.value(kKey).toString().trimmed();
     if (!stored.isEmpty())
         return {stored, TeamSetting::Source::Settings};
@@ -27,7 +26,7 @@ TeamSetting teamSetting()
 
 bool storeTeamUrl(const QString &url, QString *why)
 {
-    QSettings settings(QStringLiteral("talvimo"), QStringLiteral("configurator"));
+    SharedSettings settings;
     if (url.trimmed().isEmpty()) {
         settings.remove(kKey);
     } else {

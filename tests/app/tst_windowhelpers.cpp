@@ -147,6 +147,9 @@ void tst_WindowHelpers::verifyShowsItsComparisonAndNoBox()
 
 void tst_WindowHelpers::aRecentProfileIsRememberedPrivately()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX modes; Windows keeps the settings in the user's own registry key");
+#endif
     Rig rig;
     rig.records.profileUsed(rig.home.path() + QStringLiteral("/grandma.sf"));
     // The settings folder and file are the user's alone, whatever the umask.

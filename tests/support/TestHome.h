@@ -18,6 +18,7 @@ public:
         qputenv("TALVIMO_DATA_DIR", QFile::encodeName(dataDir()));
         qputenv("TALVIMO_CACHE_DIR", QFile::encodeName(cacheDir()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir()));
+        qputenv("TALVIMO_CONFIG_DIR", QFile::encodeName(configDir())); // for Windows' sake
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir());
     }
