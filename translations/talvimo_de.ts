@@ -2087,6 +2087,122 @@ Der Port lässt sich öffnen.
         <source>holds its lock file %1</source>
         <translation>hält seine Sperrdatei %1</translation>
     </message>
+    <message>
+        <source>This machine shows no serial ports: is the adapter plugged in?</source>
+        <translation>Dieser Rechner zeigt keine seriellen Ports: Ist der Adapter eingesteckt?</translation>
+    </message>
+    <message>
+        <source>The ports this machine has: %1.</source>
+        <translation>Die Ports dieses Rechners: %1.</translation>
+    </message>
+    <message>
+        <source>its driver is not installed</source>
+        <translation>sein Treiber ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Install the adapter&apos;s driver (from its maker, or through Windows Update), then unplug the adapter and plug it in again.</source>
+        <translation>Installieren Sie den Treiber des Adapters (vom Hersteller oder über Windows Update), ziehen Sie dann den Adapter ab und stecken Sie ihn erneut ein.</translation>
+    </message>
+    <message>
+        <source>it is disabled</source>
+        <translation>es ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enable it in the Device Manager.</source>
+        <translation>Aktivieren Sie es im Geräte-Manager.</translation>
+    </message>
+    <message>
+        <source>its driver does not start it</source>
+        <translation>sein Treiber startet es nicht</translation>
+    </message>
+    <message>
+        <source>Unplug the adapter and plug it in again; if that does not help, install its driver again.</source>
+        <translation>Ziehen Sie den Adapter ab und stecken Sie ihn erneut ein; hilft das nicht, installieren Sie seinen Treiber neu.</translation>
+    </message>
+    <message>
+        <source>Windows refuses its driver, which is not signed</source>
+        <translation>Windows lehnt seinen Treiber ab, da er nicht signiert ist</translation>
+    </message>
+    <message>
+        <source>Install a signed driver from the adapter&apos;s maker.</source>
+        <translation>Installieren Sie einen signierten Treiber vom Hersteller des Adapters.</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>es ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in again.</source>
+        <translation>Stecken Sie den Adapter erneut ein.</translation>
+    </message>
+    <message>
+        <source>Windows reports problem %1 for it</source>
+        <translation>Windows meldet dafür Problemcode %1</translation>
+    </message>
+    <message>
+        <source>The Device Manager says more about it; unplugging the adapter and plugging it in again often helps.</source>
+        <translation>Der Geräte-Manager sagt mehr dazu; oft hilft es, den Adapter abzuziehen und erneut einzustecken.</translation>
+    </message>
+    <message>
+        <source>Windows has devices without a working driver, one of which may be the adapter: %1. %2</source>
+        <translation>Windows hat Geräte ohne funktionierenden Treiber, eines davon ist vielleicht der Adapter: %1. %2</translation>
+    </message>
+    <message>
+        <source>Windows grants a port to one program at a time and does not tell which program has it. Close the other programs that may use serial ports (a terminal program, another configurator, a modem or GPS tool), then try again.</source>
+        <translation>Windows überlässt einen Port immer nur einem Programm und sagt nicht, welches Programm ihn hat. Schließen Sie die anderen Programme, die serielle Ports benutzen könnten (ein Terminalprogramm, ein anderes Konfigurationsprogramm, ein Modem- oder GPS-Werkzeug), und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>no such port: %1</source>
+        <translation>kein solcher Port: %1</translation>
+    </message>
+    <message>
+        <source>not a serial device: %1 opens, but is no serial port.</source>
+        <translation>kein serielles Gerät: %1 lässt sich öffnen, ist aber kein serieller Port.</translation>
+    </message>
+    <message>
+        <source>%1, not among the ports Windows lists</source>
+        <translation>%1, nicht unter den Ports, die Windows auflistet</translation>
+    </message>
+    <message>
+        <source>driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>funktioniert</translation>
+    </message>
+    <message>
+        <source>the adapter does not work: %1. %2</source>
+        <translation>der Adapter funktioniert nicht: %1. %2</translation>
+    </message>
+    <message>
+        <source>this user may open it</source>
+        <translation>dieser Benutzer darf es öffnen</translation>
+    </message>
+    <message>
+        <source>this user may not open it</source>
+        <translation>dieser Benutzer darf es nicht öffnen</translation>
+    </message>
+    <message>
+        <source>permission denied: the port&apos;s driver lets only some users open %1, and this user is not one of them. Ask the administrator of this machine.</source>
+        <translation>Zugriff verweigert: Der Treiber des Ports lässt nur bestimmte Benutzer %1 öffnen, und dieser Benutzer gehört nicht dazu. Fragen Sie den Administrator dieses Rechners.</translation>
+    </message>
+    <message>
+        <source>this program holds it</source>
+        <translation>dieses Programm hält es</translation>
+    </message>
+    <message>
+        <source>another run of this program holds it</source>
+        <translation>eine andere Instanz dieses Programms hält es</translation>
+    </message>
+    <message>
+        <source>in use: %1: another run of this program is using it for a transfer. Let it finish, or close it, then try again.</source>
+        <translation>belegt: %1: Eine andere Instanz dieses Programms benutzt es für eine Übertragung. Lassen Sie die Übertragung fertig werden oder schließen Sie die andere Instanz, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>not known: Windows does not tell which program has a port open</source>
+        <translation>unbekannt: Windows sagt nicht, welches Programm einen Port geöffnet hat</translation>
+    </message>
 </context>
 <context>
     <name>PortSelector</name>

@@ -2087,6 +2087,122 @@ Portti aukeaa.
         <source>holds its lock file %1</source>
         <translation>pitää sen lukkotiedostoa %1</translation>
     </message>
+    <message>
+        <source>This machine shows no serial ports: is the adapter plugged in?</source>
+        <translation>Koneessa ei näy sarjaportteja: onko sovitin kytketty?</translation>
+    </message>
+    <message>
+        <source>The ports this machine has: %1.</source>
+        <translation>Koneen portit: %1.</translation>
+    </message>
+    <message>
+        <source>its driver is not installed</source>
+        <translation>sen ohjainta ei ole asennettu</translation>
+    </message>
+    <message>
+        <source>Install the adapter&apos;s driver (from its maker, or through Windows Update), then unplug the adapter and plug it in again.</source>
+        <translation>Asenna sovittimen ohjain (valmistajalta tai Windows Updaten kautta), irrota sitten sovitin ja kytke se uudelleen.</translation>
+    </message>
+    <message>
+        <source>it is disabled</source>
+        <translation>se on poistettu käytöstä</translation>
+    </message>
+    <message>
+        <source>Enable it in the Device Manager.</source>
+        <translation>Ota se käyttöön Laitehallinnassa.</translation>
+    </message>
+    <message>
+        <source>its driver does not start it</source>
+        <translation>sen ohjain ei käynnistä sitä</translation>
+    </message>
+    <message>
+        <source>Unplug the adapter and plug it in again; if that does not help, install its driver again.</source>
+        <translation>Irrota sovitin ja kytke se uudelleen; jos se ei auta, asenna sen ohjain uudelleen.</translation>
+    </message>
+    <message>
+        <source>Windows refuses its driver, which is not signed</source>
+        <translation>Windows hylkää sen ohjaimen, jota ei ole allekirjoitettu</translation>
+    </message>
+    <message>
+        <source>Install a signed driver from the adapter&apos;s maker.</source>
+        <translation>Asenna sovittimen valmistajalta allekirjoitettu ohjain.</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>sitä ei enää löydy</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in again.</source>
+        <translation>Kytke sovitin uudelleen.</translation>
+    </message>
+    <message>
+        <source>Windows reports problem %1 for it</source>
+        <translation>Windows ilmoittaa siitä ongelmakoodin %1</translation>
+    </message>
+    <message>
+        <source>The Device Manager says more about it; unplugging the adapter and plugging it in again often helps.</source>
+        <translation>Laitehallinta kertoo siitä lisää; sovittimen irrottaminen ja uudelleen kytkeminen auttaa usein.</translation>
+    </message>
+    <message>
+        <source>Windows has devices without a working driver, one of which may be the adapter: %1. %2</source>
+        <translation>Windowsissa on laitteita, joiden ohjain ei toimi, ja yksi niistä voi olla sovitin: %1. %2</translation>
+    </message>
+    <message>
+        <source>Windows grants a port to one program at a time and does not tell which program has it. Close the other programs that may use serial ports (a terminal program, another configurator, a modem or GPS tool), then try again.</source>
+        <translation>Windows antaa portin vain yhdelle ohjelmalle kerrallaan eikä kerro, mikä ohjelma sitä pitää. Sulje muut ohjelmat, jotka voivat käyttää sarjaportteja (pääteohjelma, toinen asetusohjelma, modeemi- tai GPS-työkalu), ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>no such port: %1</source>
+        <translation>porttia ei ole: %1</translation>
+    </message>
+    <message>
+        <source>not a serial device: %1 opens, but is no serial port.</source>
+        <translation>ei sarjalaite: %1 aukeaa, mutta se ei ole sarjaportti.</translation>
+    </message>
+    <message>
+        <source>%1, not among the ports Windows lists</source>
+        <translation>%1, ei Windowsin luettelemissa porteissa</translation>
+    </message>
+    <message>
+        <source>driver</source>
+        <translation>ohjain</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>toimii</translation>
+    </message>
+    <message>
+        <source>the adapter does not work: %1. %2</source>
+        <translation>sovitin ei toimi: %1. %2</translation>
+    </message>
+    <message>
+        <source>this user may open it</source>
+        <translation>tämä käyttäjä voi avata sen</translation>
+    </message>
+    <message>
+        <source>this user may not open it</source>
+        <translation>tämä käyttäjä ei voi avata sitä</translation>
+    </message>
+    <message>
+        <source>permission denied: the port&apos;s driver lets only some users open %1, and this user is not one of them. Ask the administrator of this machine.</source>
+        <translation>käyttö estetty: portin ohjain sallii vain tiettyjen käyttäjien avata portin %1, eikä tämä käyttäjä ole heidän joukossaan. Kysy tämän koneen ylläpitäjältä.</translation>
+    </message>
+    <message>
+        <source>this program holds it</source>
+        <translation>tämä ohjelma pitää sitä</translation>
+    </message>
+    <message>
+        <source>another run of this program holds it</source>
+        <translation>tämän ohjelman toinen käynnissä oleva kopio pitää sitä</translation>
+    </message>
+    <message>
+        <source>in use: %1: another run of this program is using it for a transfer. Let it finish, or close it, then try again.</source>
+        <translation>käytössä: %1: tämän ohjelman toinen käynnissä oleva kopio käyttää sitä siirtoon. Anna siirron päättyä tai sulje toinen kopio ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>not known: Windows does not tell which program has a port open</source>
+        <translation>ei tiedossa: Windows ei kerro, mikä ohjelma pitää porttia auki</translation>
+    </message>
 </context>
 <context>
     <name>PortSelector</name>

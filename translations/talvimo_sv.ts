@@ -2085,6 +2085,122 @@ Porten öppnas.
         <source>holds its lock file %1</source>
         <translation>håller dess låsfil %1</translation>
     </message>
+    <message>
+        <source>This machine shows no serial ports: is the adapter plugged in?</source>
+        <translation>Den här maskinen visar inga seriella portar: är adaptern ansluten?</translation>
+    </message>
+    <message>
+        <source>The ports this machine has: %1.</source>
+        <translation>De portar maskinen har: %1.</translation>
+    </message>
+    <message>
+        <source>its driver is not installed</source>
+        <translation>dess drivrutin är inte installerad</translation>
+    </message>
+    <message>
+        <source>Install the adapter&apos;s driver (from its maker, or through Windows Update), then unplug the adapter and plug it in again.</source>
+        <translation>Installera adapterns drivrutin (från tillverkaren eller via Windows Update), koppla sedan ur adaptern och anslut den igen.</translation>
+    </message>
+    <message>
+        <source>it is disabled</source>
+        <translation>den är inaktiverad</translation>
+    </message>
+    <message>
+        <source>Enable it in the Device Manager.</source>
+        <translation>Aktivera den i Enhetshanteraren.</translation>
+    </message>
+    <message>
+        <source>its driver does not start it</source>
+        <translation>dess drivrutin startar den inte</translation>
+    </message>
+    <message>
+        <source>Unplug the adapter and plug it in again; if that does not help, install its driver again.</source>
+        <translation>Koppla ur adaptern och anslut den igen; om det inte hjälper, installera om dess drivrutin.</translation>
+    </message>
+    <message>
+        <source>Windows refuses its driver, which is not signed</source>
+        <translation>Windows nekar dess drivrutin, som inte är signerad</translation>
+    </message>
+    <message>
+        <source>Install a signed driver from the adapter&apos;s maker.</source>
+        <translation>Installera en signerad drivrutin från adapterns tillverkare.</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>den finns inte längre</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in again.</source>
+        <translation>Anslut adaptern igen.</translation>
+    </message>
+    <message>
+        <source>Windows reports problem %1 for it</source>
+        <translation>Windows rapporterar problemkod %1 för den</translation>
+    </message>
+    <message>
+        <source>The Device Manager says more about it; unplugging the adapter and plugging it in again often helps.</source>
+        <translation>Enhetshanteraren säger mer om den; det hjälper ofta att koppla ur adaptern och ansluta den igen.</translation>
+    </message>
+    <message>
+        <source>Windows has devices without a working driver, one of which may be the adapter: %1. %2</source>
+        <translation>Windows har enheter utan fungerande drivrutin, och en av dem kan vara adaptern: %1. %2</translation>
+    </message>
+    <message>
+        <source>Windows grants a port to one program at a time and does not tell which program has it. Close the other programs that may use serial ports (a terminal program, another configurator, a modem or GPS tool), then try again.</source>
+        <translation>Windows ger en port till ett program i taget och talar inte om vilket program som har den. Stäng de andra program som kan använda seriella portar (ett terminalprogram, ett annat konfigurationsprogram, ett modem- eller GPS-verktyg) och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>no such port: %1</source>
+        <translation>ingen sådan port: %1</translation>
+    </message>
+    <message>
+        <source>not a serial device: %1 opens, but is no serial port.</source>
+        <translation>inte en seriell enhet: %1 öppnas, men är ingen seriell port.</translation>
+    </message>
+    <message>
+        <source>%1, not among the ports Windows lists</source>
+        <translation>%1, inte bland de portar som Windows listar</translation>
+    </message>
+    <message>
+        <source>driver</source>
+        <translation>drivrutin</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>fungerar</translation>
+    </message>
+    <message>
+        <source>the adapter does not work: %1. %2</source>
+        <translation>adaptern fungerar inte: %1. %2</translation>
+    </message>
+    <message>
+        <source>this user may open it</source>
+        <translation>den här användaren får öppna den</translation>
+    </message>
+    <message>
+        <source>this user may not open it</source>
+        <translation>den här användaren får inte öppna den</translation>
+    </message>
+    <message>
+        <source>permission denied: the port&apos;s driver lets only some users open %1, and this user is not one of them. Ask the administrator of this machine.</source>
+        <translation>åtkomst nekad: portens drivrutin låter bara vissa användare öppna %1, och den här användaren är inte en av dem. Fråga administratören för den här maskinen.</translation>
+    </message>
+    <message>
+        <source>this program holds it</source>
+        <translation>det här programmet håller den</translation>
+    </message>
+    <message>
+        <source>another run of this program holds it</source>
+        <translation>en annan körning av det här programmet håller den</translation>
+    </message>
+    <message>
+        <source>in use: %1: another run of this program is using it for a transfer. Let it finish, or close it, then try again.</source>
+        <translation>upptagen: %1: en annan körning av det här programmet använder den för en överföring. Låt överföringen bli klar, eller stäng den andra körningen, och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>not known: Windows does not tell which program has a port open</source>
+        <translation>okänt: Windows talar inte om vilket program som har en port öppen</translation>
+    </message>
 </context>
 <context>
     <name>PortSelector</name>
