@@ -95,7 +95,7 @@ journal=$drive/data/backups/journal.csv
 grep -q download "$journal" && grep -q upload "$journal" || fail "no journal lines in $journal"
 ls "$drive/data/backups/"*.bin >/dev/null 2>&1 || fail "no backup kept"
 pass "journal and backups kept in the data folder"
-wineserver --kill || true
+wineserver -k || true
 
 # --- 2. the window on a virtual display ------------------------------------------------------
 display=:$((90 + RANDOM % 100))
@@ -112,20 +112,24 @@ wait_for window_seen 60 || fail "the window did not show within 60 s"
 pass "the window shows on the display"
 if [[ -n $screenshot ]]; then
     sleep 2 # let it paint: there is no signal to wait on from outside the program
-    import -window root -crop 1000x760+0+0 "$screenshot"
+    window_id=$(xwininfo -root -tree | grep 'Talvimo' | head -n1 | awk '{print $1}')
+    import -window "$window_id" "$screenshot"
     pass "screenshot $screenshot"
 fi
 kill "$window_pid" 2>/dev/null || true
-wineserver --kill || true
+wineserver -k || true
 
 # --- 3. the installer in a fresh prefix -------------------------------------------------------
 export WINEPREFIX=$work/install-prefix
 fresh_prefix "$WINEPREFIX"
+# The installed programs keep their own folders, as a user's would: the records under
+# %LOCALAPPDATA%\Talvimo, which an uninstaller must leave (they are the provider's).
+unset TALVIMO_DATA_DIR TALVIMO_CACHE_DIR
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TalvimoConfigurator'
 snapshot() {
     (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune \
-        -o -print | sort)
-    WINEPREFIX=$WINEPREFIX wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
-        tr -d '\r' | grep -v '^$' || true
+        -o -path './users/*/AppData/Local/Talvimo' -prune -o -print | sort)
+    wine reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | grep -v '^$' || true
 }
 snapshot >"$work/before.txt"
 wine "$installer" /S
@@ -138,8 +142,8 @@ pass "installed into %LOCALAPPDATA%\\Programs\\Talvimo Configurator"
 ls "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Talvimo Configurator/"*.lnk \
     >/dev/null 2>&1 || fail "no Start menu entry"
 pass "Start menu entries"
-wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TalvimoConfigurator' \
-    2>/dev/null | tr -d '\r' | grep -q DisplayVersion || fail "not in this user's list of programs"
+wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | grep -q DisplayVersion ||
+    fail "not in this user's list of programs"
 pass "in this user's list of installed programs"
 # From the installed folder alone: no path to the SDK's DLLs.
 unset WINEPATH
@@ -153,9 +157,12 @@ wine "$installed/talvimo-configurator.exe" >/dev/null 2>&1 &
 pids+=($!)
 wait_for window_seen 60 || fail "the installed window did not show"
 pass "the installed window shows"
-wineserver --kill || true
+wineserver -k || true
 wine "$installed/Uninstall.exe" /S
 wineserver --wait
 snapshot >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" >&2 || fail "the uninstaller left these behind"
 pass "the uninstaller left the prefix as it was"
+[[ -d $user_dir/AppData/Local/Talvimo/Configurator ]] ||
+    fail "the installed programs kept no data folder under %LOCALAPPDATA%\\Talvimo"
+pass "the records the programs kept stay, in %LOCALAPPDATA%\\Talvimo\\Configurator"
