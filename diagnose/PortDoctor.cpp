@@ -1,5 +1,9 @@
 #include "diagnose/PortDoctor.h"
 
+#include "diagnose/PortExamination.h"
+#include "link/PortName.h"
+#include "link/SerialLink.h"
+
 #include <QCoreApplication>
 
 namespace talvimo {
@@ -41,6 +45,46 @@ QString wrapText(const QString &text, int width, const QString &indent)
         column += int(word.size());
     }
     return out;
+}
+
+PortDiagnosis explainOpenFailure(const QString &name, const QString &systemMessage)
+{
+    PortDiagnosis d;
+    d.name = name;
+    const auto examination = examinePort(d);
+    examination->run();
+    if (d.problem == PortProblem::None)
+        examination->unexplained(systemMessage);
+    return d;
+}
+
+PortDiagnosis diagnosePort(const QString &name)
+{
+    PortDiagnosis d;
+    d.name = name;
+    const auto examination = examinePort(d);
+    if (!examination->run()) {
+        examination->note(QCoreApplication::translate("PortDoctor", "open"),
+                          QCoreApplication::translate("PortDoctor", "not tried"));
+        return d;
+    }
+    // Exactly as a transfer opens it, its lock included; closed again at once.
+    SerialLink link;
+    QString why;
+    d.tried = true;
+    d.opens = link.open(portDeviceName(name), &why);
+    link.close();
+    if (d.opens) {
+        examination->note(QCoreApplication::translate("PortDoctor", "open"),
+                          QCoreApplication::translate("PortDoctor", "yes"));
+        d.problem = PortProblem::None; // whatever the checks feared, the port opens
+        d.reason.clear();
+    } else {
+        examination->note(QCoreApplication::translate("PortDoctor", "open"),
+                          QCoreApplication::translate("PortDoctor", "no: %1").arg(why));
+        examination->unexplained(why);
+    }
+    return d;
 }
 
 } // namespace talvimo

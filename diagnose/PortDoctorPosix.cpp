@@ -1,11 +1,10 @@
 #include "diagnose/DeviceAccess.h"
 #include "diagnose/ModemManager.h"
-#include "diagnose/PortDoctor.h"
+#include "diagnose/PortExamination.h"
 #include "diagnose/PortHolders.h"
 #include "diagnose/PortList.h"
 #include "link/DeviceOpeners.h"
 #include "link/PortName.h"
-#include "link/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,13 +36,12 @@ QString machineDevices()
         .arg(devices.join(QStringLiteral(", ")));
 }
 
-class Examination
+class Examination : public PortExamination
 {
 public:
-    explicit Examination(PortDiagnosis &d) : d(d) {}
+    using PortExamination::PortExamination;
 
-    // Every check that does not open the port; true if it may be opened to see.
-    bool run()
+    bool run() override
     {
         d.device = portSystemLocation(portDeviceName(d.name));
         if (d.device != d.name.trimmed())
@@ -56,18 +54,8 @@ public:
         return found && d.problem != PortProblem::InUse;
     }
 
-    void blame(PortProblem problem, const QString &reason)
-    {
-        if (d.problem != PortProblem::None)
-            return; // the first cause found is the one to mend first
-        d.problem = problem;
-        d.reason = reason;
-    }
-
-    void note(const QString &check, const QString &text) { d.findings.append({check, text}); }
-
     // A failure to open that the checks did not explain.
-    void unexplained(const QString &message)
+    void unexplained(const QString &message) override
     {
         if (message.startsWith(QLatin1String("in use")) ||
             message.contains(QLatin1String("Device or resource busy"))) {
@@ -207,7 +195,6 @@ private:
 #endif
     }
 
-    PortDiagnosis &d;
     QList<PortHolder> m_openers;
 };
 
@@ -229,44 +216,9 @@ QString portAccessText(const QString &device)
     return QStringLiteral("yes");
 }
 
-PortDiagnosis explainOpenFailure(const QString &name, const QString &systemMessage)
+std::unique_ptr<PortExamination> examinePort(PortDiagnosis &diagnosis)
 {
-    PortDiagnosis d;
-    d.name = name;
-    Examination examination(d);
-    examination.run();
-    if (d.problem == PortProblem::None)
-        examination.unexplained(systemMessage);
-    return d;
-}
-
-PortDiagnosis diagnosePort(const QString &name)
-{
-    PortDiagnosis d;
-    d.name = name;
-    Examination examination(d);
-    if (!examination.run()) {
-        examination.note(QCoreApplication::translate("PortDoctor", "open"),
-                         QCoreApplication::translate("PortDoctor", "not tried"));
-        return d;
-    }
-    // Exactly as a transfer opens it, device lock included; closed again at once.
-    SerialLink link;
-    QString why;
-    d.tried = true;
-    d.opens = link.open(portDeviceName(name), &why);
-    link.close();
-    if (d.opens) {
-        examination.note(QCoreApplication::translate("PortDoctor", "open"),
-                         QCoreApplication::translate("PortDoctor", "yes"));
-        d.problem = PortProblem::None; // whatever the checks feared, the port opens
-        d.reason.clear();
-    } else {
-        examination.note(QCoreApplication::translate("PortDoctor", "open"),
-                         QCoreApplication::translate("PortDoctor", "no: %1").arg(why));
-        examination.unexplained(why);
-    }
-    return d;
+    return std::make_unique<Examination>(diagnosis);
 }
 
 } // namespace talvimo

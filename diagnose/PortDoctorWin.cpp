@@ -1,9 +1,8 @@
 #include "diagnose/PortDevicesWin.h"
-#include "diagnose/PortDoctor.h"
+#include "diagnose/PortExamination.h"
 #include "diagnose/PortList.h"
 #include "link/DeviceLock.h"
 #include "link/PortName.h"
-#include "link/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -115,13 +114,12 @@ QString troubledDevicesText()
         .arg(texts.join(QStringLiteral("; ")), mend);
 }
 
-class Examination
+class Examination : public PortExamination
 {
 public:
-    explicit Examination(PortDiagnosis &d) : d(d) {}
+    using PortExamination::PortExamination;
 
-    // Every check that does not open the port; true if it may be opened to see.
-    bool run()
+    bool run() override
     {
         d.device = windowsPortName(portDeviceName(d.name));
         if (d.device != d.name.trimmed())
@@ -136,19 +134,9 @@ public:
         return found && d.problem != PortProblem::InUse;
     }
 
-    void blame(PortProblem problem, const QString &reason)
-    {
-        if (d.problem != PortProblem::None)
-            return; // the first cause found is the one to mend first
-        d.problem = problem;
-        d.reason = reason;
-    }
-
-    void note(const QString &check, const QString &text) { d.findings.append({check, text}); }
-
     // A failure to open that the checks did not explain: the link's message says what the
     // system answered.
-    void unexplained(const QString &message)
+    void unexplained(const QString &message) override
     {
         if (message.startsWith(QLatin1String("in use")) &&
             !message.contains(QLatin1String("another program"))) {
@@ -297,7 +285,6 @@ private:
                  "PortDoctor", "not known: Windows does not tell which program has a port open"));
     }
 
-    PortDiagnosis &d;
     WinDevice m_device;
     bool m_known = false; // the device manager knows the device behind the port
 };
@@ -328,44 +315,9 @@ QString portAccessText(const QString &device)
     return QStringLiteral("yes");
 }
 
-PortDiagnosis explainOpenFailure(const QString &name, const QString &systemMessage)
+std::unique_ptr<PortExamination> examinePort(PortDiagnosis &diagnosis)
 {
-    PortDiagnosis d;
-    d.name = name;
-    Examination examination(d);
-    examination.run();
-    if (d.problem == PortProblem::None)
-        examination.unexplained(systemMessage);
-    return d;
-}
-
-PortDiagnosis diagnosePort(const QString &name)
-{
-    PortDiagnosis d;
-    d.name = name;
-    Examination examination(d);
-    if (!examination.run()) {
-        examination.note(QCoreApplication::translate("PortDoctor", "open"),
-                         QCoreApplication::translate("PortDoctor", "not tried"));
-        return d;
-    }
-    // Exactly as a transfer opens it, lock included; closed again at once.
-    SerialLink link;
-    QString why;
-    d.tried = true;
-    d.opens = link.open(portDeviceName(name), &why);
-    link.close();
-    if (d.opens) {
-        examination.note(QCoreApplication::translate("PortDoctor", "open"),
-                         QCoreApplication::translate("PortDoctor", "yes"));
-        d.problem = PortProblem::None; // whatever the checks feared, the port opens
-        d.reason.clear();
-    } else {
-        examination.note(QCoreApplication::translate("PortDoctor", "open"),
-                         QCoreApplication::translate("PortDoctor", "no: %1").arg(why));
-        examination.unexplained(why);
-    }
-    return d;
+    return std::make_unique<Examination>(diagnosis);
 }
 
 } // namespace talvimo
