@@ -1,7 +1,8 @@
-# The Windows program as it is installed: the two programs in one folder with what they
-# load (cmake/windows/Runtime.cmake), qt.conf telling Qt where that is, and the guide.
+# The Windows program as it is installed: the window, the terminal tool and the simulated
+# unit (a command-line program: no Start menu entry) in one folder with what they load
+# (cmake/windows/Runtime.cmake), qt.conf telling Qt where that is, and the guide.
 # scripts/windows makes the installer of it (windows/installer.nsi.in).
-install(TARGETS talvimo-configurator talvimo RUNTIME DESTINATION .)
+install(TARGETS talvimo-configurator talvimo talvimo-unit-sim RUNTIME DESTINATION .)
 install(FILES ${TALVIMO_WINDOWS_DLLS} windows/qt.conf DESTINATION .)
 foreach(plugin ${TALVIMO_WINDOWS_PLUGINS})
     get_filename_component(kind ${plugin} DIRECTORY)

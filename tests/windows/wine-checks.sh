@@ -6,13 +6,17 @@
 #   2. the window starts on a virtual display and shows itself (--screenshot FILE keeps a
 #      picture of it);
 #   3. the installer installs silently into a fresh wine prefix, the installed programs run
-#      from there alone, and the uninstaller leaves the prefix as it was before.
+#      from there alone, and the uninstaller leaves the prefix as it was before;
+#   4. the simulated unit's Windows program serves COM8, talvimo.exe writes, verifies and
+#      reads it through COM7, the two ports joined as a null-modem cable joins two adapters
+#      (socat's pair of pseudo-terminals): its memory, dumped when Ctrl+C ends it, must be
+#      the profile's image; P on its console switches it off and on.
 #
 #   tests/windows/wine-checks.sh BUILD INSTALLER [--screenshot FILE]
 #
-# BUILD is the Windows build (scripts/windows); the simulated unit is the Linux one, made
-# here in BUILD/host if it is not there. Each check says what it found; the first failure
-# ends the run with a non-zero status.
+# BUILD is the Windows build (scripts/windows). The simulated unit of check 1 is the Linux
+# one, made here in BUILD/host if it is not there; check 4 runs BUILD's talvimo-unit-sim.exe.
+# Each check says what it found; the first failure ends the run with a non-zero status.
 set -euo pipefail
 build=$(realpath "$1")
 installer=$(realpath "$2")
@@ -153,6 +157,9 @@ pass "the installed talvimo.exe runs: $(tr -d '\r' <"$work/version.out" | head -
 wine "$installed/talvimo.exe" image --profile "$profile" --output "$work/installed.bin" ||
     fail "the installed talvimo.exe cannot make an image"
 cmp "$work/expected.bin" "$work/installed.bin" || fail "the installed tool encodes otherwise"
+wine "$installed/talvimo-unit-sim.exe" --version >"$work/sim-version.out" 2>&1 ||
+    fail "the installed talvimo-unit-sim.exe does not run: $(cat "$work/sim-version.out")"
+pass "the installed talvimo-unit-sim.exe runs"
 wine "$installed/talvimo-configurator.exe" >/dev/null 2>&1 &
 pids+=($!)
 wait_for window_seen 60 || fail "the installed window did not show"
@@ -166,3 +173,64 @@ pass "the uninstaller left the prefix as it was"
 [[ -d $user_dir/AppData/Local/Talvimo/Configurator ]] ||
     fail "the installed programs kept no data folder under %LOCALAPPDATA%\\Talvimo"
 pass "the records the programs kept stay, in %LOCALAPPDATA%\\Talvimo\\Configurator"
+wineserver -k || true
+
+# --- 4. the simulated unit on Windows ------------------------------------------------------
+export WINEPREFIX=$work/sim-prefix
+fresh_prefix "$WINEPREFIX"
+export TALVIMO_DATA_DIR='C:\talvimo\data' TALVIMO_CACHE_DIR='C:\talvimo\cache'
+# Two pseudo-terminals that socat joins, byte for byte: the cable. Another such pair stands
+# for the keyboard: the unit reads its keys from a console, which wine makes of a terminal
+# on standard input (a pipe it cannot watch).
+socat -d -d pty,raw,echo=0,link="$work/cable-a" pty,raw,echo=0,link="$work/cable-b" \
+    2>"$work/cable.err" &
+pids+=($!)
+socat -d -d pty,raw,echo=0,link="$work/keys-in" pty,raw,echo=0,link="$work/keys" \
+    2>"$work/keys.err" &
+pids+=($!)
+wait_for '[[ -e $work/cable-a && -e $work/cable-b && -e $work/keys-in && -e $work/keys ]]' 10 ||
+    fail "socat made no pseudo-terminals"
+ln -sf "$work/cable-a" "$WINEPREFIX/dosdevices/com7"
+ln -sf "$work/cable-b" "$WINEPREFIX/dosdevices/com8"
+exec 3>"$work/keys-in" # held open: socat ends both when this end closes
+wine "$build/bin/talvimo-unit-sim.exe" --port COM8 --dump "$(winepath -w "$work/winsim.bin")" \
+    <"$work/keys" >"$work/winsim.out" 2>"$work/winsim.err" &
+pids+=($!)
+winsim_pid=$!
+wait_for '[[ -s $work/winsim.out ]]' 30 ||
+    fail "talvimo-unit-sim.exe did not start: $(cat "$work/winsim.err")"
+[[ $(head -n1 "$work/winsim.out" | tr -d '\r') == COM8 ]] ||
+    fail "talvimo-unit-sim.exe serves $(head -n1 "$work/winsim.out"), not COM8"
+pass "talvimo-unit-sim.exe serves COM8"
+wine "$tool" download --port COM7 --profile "$profile" --verify --connect-timeout 20 \
+    >"$work/windownload.out" 2>&1 ||
+    { cat "$work/windownload.out" >&2; fail "download --verify to talvimo-unit-sim.exe failed"; }
+pass "download --verify through COM7 to talvimo-unit-sim.exe on COM8"
+wine "$tool" upload --port COM7 --profile 'C:\talvimo\back.sf' --connect-timeout 20 \
+    >"$work/winupload.out" 2>&1 ||
+    { cat "$work/winupload.out" >&2; fail "upload from talvimo-unit-sim.exe failed"; }
+wine "$tool" image --profile 'C:\talvimo\back.sf' --output "$work/winback.bin" ||
+    fail "the profile read back from talvimo-unit-sim.exe does not encode"
+cmp "$work/expected.bin" "$work/winback.bin" ||
+    fail "the profile read back from talvimo-unit-sim.exe differs from the one sent"
+pass "upload from talvimo-unit-sim.exe: the profile read back encodes to the same image"
+printf p >&3
+wait_for 'grep -q "switched off" "$work/winsim.err"' 10 || fail "P did not switch the unit off"
+status=0
+wine "$tool" upload --port COM7 --profile 'C:\talvimo\off.sf' --connect-timeout 2 \
+    >"$work/winoff.out" 2>&1 || status=$?
+[[ $status == 4 ]] ||
+    { cat "$work/winoff.out" >&2; fail "upload from the unit switched off exited $status, not 4"; }
+printf p >&3
+wait_for 'grep -q "switched on" "$work/winsim.err"' 10 || fail "P did not switch the unit on"
+pass "P switches the unit off (it answers nothing) and on again"
+exec 3>&-
+kill -INT "$winsim_pid" # wine hands SIGINT to the program's console handler as Ctrl+C
+status=0
+wait "$winsim_pid" || status=$?
+[[ $status == 0 ]] ||
+    { cat "$work/winsim.err" >&2; fail "talvimo-unit-sim.exe exited $status on Ctrl+C"; }
+cmp "$work/expected.bin" "$work/winsim.bin" ||
+    fail "the memory talvimo-unit-sim.exe dumped is not the profile's image"
+pass "Ctrl+C ends talvimo-unit-sim.exe, whose memory is the profile's image, byte for byte"
+wineserver -k || true

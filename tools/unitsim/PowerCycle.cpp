@@ -1,18 +1,18 @@
 #include "PowerCycle.h"
 
-#include "PtyUnit.h"
+#include "LineUnit.h"
 #include "link/DeviceFrame.h"
 
 namespace talvimo::unitsim {
 
-PowerCycle::PowerCycle(PtyUnit &unit, std::chrono::milliseconds pause, QObject *parent)
+PowerCycle::PowerCycle(LineUnit &unit, std::chrono::milliseconds pause, QObject *parent)
     : QObject(parent), m_unit(unit)
 {
     for (QTimer *timer : {&m_idle, &m_dark}) {
         timer->setSingleShot(true);
         timer->setInterval(pause);
     }
-    connect(&unit, &PtyUnit::commandReceived, this, [this](const DeviceFrame &command) {
+    connect(&unit, &LineUnit::commandReceived, this, [this](const DeviceFrame &command) {
         if (command.command == PrepareBlock || command.command == WriteChunk ||
             command.command == ReadRequest)
             m_idle.start(); // counts again from this command

@@ -6,7 +6,7 @@
 
 namespace talvimo::unitsim {
 
-class PtyUnit;
+class LineUnit;
 
 // Switches a simulated unit off and on again after each transfer, as an installer does who
 // programs one unit after another on the same cable: once the unit has heard a transfer
@@ -17,10 +17,10 @@ class PowerCycle : public QObject
     Q_OBJECT
 
 public:
-    PowerCycle(PtyUnit &unit, std::chrono::milliseconds pause, QObject *parent = nullptr);
+    PowerCycle(LineUnit &unit, std::chrono::milliseconds pause, QObject *parent = nullptr);
 
 private:
-    PtyUnit &m_unit;
+    LineUnit &m_unit;
     QTimer m_idle; // since the last transfer command
     QTimer m_dark; // while switched off
 };

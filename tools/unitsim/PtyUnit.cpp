@@ -11,9 +11,6 @@ namespace talvimo::unitsim {
 
 namespace {
 
-constexpr qint64 kNsPerMs = 1'000'000;
-constexpr qint64 kBitsPerByte = 10; // start bit, 8 data bits, stop bit
-
 QString systemError(const char *step)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(step),
@@ -23,13 +20,8 @@ QString systemError(const char *step)
 } // namespace
 
 PtyUnit::PtyUnit(const UnitFaults &faults, char fill, QObject *parent)
-    : QObject(parent), m_protocol(faults, fill)
-{
-    m_clock.start();
-    m_pumpTimer.setSingleShot(true);
-    m_pumpTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_pumpTimer, &QTimer::timeout, this, &PtyUnit::pump);
-}
+    : LineUnit(faults, fill, parent)
+{}
 
 PtyUnit::~PtyUnit()
 {
@@ -83,49 +75,17 @@ bool PtyUnit::open(QString *why)
     return true;
 }
 
-void PtyUnit::setBaudRate(int baud)
-{
-    m_baud = std::max(baud, 0);
-    m_byteNs = m_baud > 0 ? kBitsPerByte * 1'000'000'000 / m_baud : 0;
-}
-
-void PtyUnit::transmit(const QByteArray &bytes, int pauseAfter)
-{
-    if (!isOpen())
-        return;
-    schedule(bytes, pauseAfter, m_clock.nsecsElapsed());
-    pump();
-}
-
-void PtyUnit::vanish()
-{
-    if (!isOpen())
-        return;
-    closeDevice();
-    emit vanished();
-}
-
 void PtyUnit::unplug()
 {
     setPowered(false);
     closeDevice();
 }
 
-void PtyUnit::setPowered(bool on)
+void PtyUnit::cutOff()
 {
-    if (on == m_powered)
-        return;
-    m_powered = on;
-    if (on) {
-        m_protocol.restart();
-    } else {
-        m_pumpTimer.stop();
-        m_pieces.clear();
-        m_unwritten.clear();
-        if (m_writeNotifier)
-            m_writeNotifier->setEnabled(false);
-    }
-    emit powerChanged(on);
+    m_unwritten.clear();
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(false);
 }
 
 void PtyUnit::readLine()
@@ -134,7 +94,7 @@ void PtyUnit::readLine()
     while (isOpen()) {
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n > 0) {
-            take(QByteArrayView(buffer, n), m_clock.nsecsElapsed());
+            take(QByteArrayView(buffer, n), now());
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -147,66 +107,10 @@ void PtyUnit::readLine()
     }
 }
 
-void PtyUnit::take(QByteArrayView bytes, qint64 arrival)
+void PtyUnit::writeOut(const QByteArray &bytes)
 {
-    m_received += bytes.toByteArray();
-    if (!m_powered)
-        return; // on the line, but no one listens
-    const auto latency = std::chrono::nanoseconds(m_protocol.faults().latency).count();
-    qint64 at = arrival;
-    // With a modelled line each byte arrives one byte time after the previous one, and
-    // not before the line has carried everything sent earlier.
-    const qsizetype step = m_byteNs > 0 ? 1 : bytes.size();
-    if (m_byteNs > 0)
-        at = std::max(arrival, m_rxFree);
-    for (qsizetype i = 0; i < bytes.size() && !m_protocol.vanished(); i += step) {
-        at += lineTime(step);
-        const qsizetype known = m_protocol.commands().size();
-        const QList<Reply> replies = m_protocol.receive(bytes.sliced(i, step));
-        for (qsizetype c = known; c < m_protocol.commands().size(); ++c)
-            emit commandReceived(m_protocol.commands().at(c));
-        for (const Reply &reply : replies)
-            schedule(reply.bytes, reply.splitAt, at + latency);
-        if (m_protocol.vanished())
-            m_pieces.enqueue({at, {}, true}); // after whatever was still going out
-    }
-    m_rxFree = std::max(m_rxFree, at);
-    pump();
-}
-
-void PtyUnit::schedule(const QByteArray &bytes, int pauseAfter, qint64 readyAt)
-{
-    qint64 start = std::max(readyAt, m_txFree);
-    QByteArray rest = bytes;
-    if (pauseAfter > 0 && pauseAfter < bytes.size()) {
-        const qint64 firstEnd = start + lineTime(pauseAfter);
-        m_pieces.enqueue({firstEnd, bytes.first(pauseAfter)});
-        start = firstEnd + std::chrono::nanoseconds(m_protocol.faults().splitPause).count();
-        rest = bytes.sliced(pauseAfter);
-    }
-    m_txFree = start + lineTime(rest.size());
-    m_pieces.enqueue({m_txFree, rest});
-}
-
-void PtyUnit::pump()
-{
-    // QTimer counts whole milliseconds; rounding to the nearest keeps the modelled times
-    // right on average instead of late by half a millisecond every time.
-    const qint64 horizon = m_clock.nsecsElapsed() + kNsPerMs / 2;
-    while (isOpen() && !m_pieces.isEmpty() && m_pieces.head().due <= horizon) {
-        const Piece piece = m_pieces.dequeue();
-        if (piece.vanish) {
-            vanish();
-            return;
-        }
-        m_unwritten += piece.bytes;
-        flush();
-        emit sent(piece.bytes);
-    }
-    if (isOpen() && !m_pieces.isEmpty()) {
-        const qint64 wait = m_pieces.head().due - m_clock.nsecsElapsed();
-        m_pumpTimer.start(int(std::max<qint64>(0, (wait + kNsPerMs / 2) / kNsPerMs)));
-    }
+    m_unwritten += bytes;
+    flush();
 }
 
 void PtyUnit::flush()
@@ -224,8 +128,7 @@ void PtyUnit::flush()
 
 void PtyUnit::closeDevice()
 {
-    m_pumpTimer.stop();
-    m_pieces.clear();
+    dropPending();
     m_unwritten.clear();
     // The notifiers may be the very objects whose signal brought us here.
     for (QSocketNotifier **notifier : {&m_readNotifier, &m_writeNotifier}) {

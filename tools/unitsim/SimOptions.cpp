@@ -1,9 +1,13 @@
 #include "SimOptions.h"
 
+#include "SimFront.h"
 #include "UnitProtocol.h"
 #include "core/WholeNumber.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace talvimo::unitsim {
@@ -18,6 +22,12 @@ struct Count
     int *target;
     int max = std::numeric_limits<int>::max();
 };
+
+[[noreturn]] void printAndExit(const QString &text)
+{
+    std::fputs(qPrintable(text), stdout);
+    std::exit(0);
+}
 
 // A day: more than any fault needs, and well within what a timer counts in milliseconds.
 constexpr int kMaxMilliseconds = 24 * 3600 * 1000;
@@ -71,24 +81,10 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
     };
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A simulated Talvimo unit behind a pseudo-terminal. Prints the device to "
-                       "open on the first line of its output, then answers the configurator's "
-                       "connect, prepare, write and read commands over a 3,584-byte settings "
-                       "memory until it is interrupted. The fault options count from 1; 0 "
-                       "switches a fault off.\n\n"
-                       "SIGUSR1 switches the unit off, and on again at the next one: switched "
-                       "off it hears and answers nothing, and keeps its memory, as a real "
-                       "unit does (kill -USR1 PID).\n\n"
-                       "SIGUSR2 unplugs the serial adapter with the unit: the device (and the "
-                       "--link) go away under whoever has them open, and the unit is off; the "
-                       "next SIGUSR2 plugs a new device in, with the link made to it again."));
+    parser.setApplicationDescription(frontDescription());
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption link(QStringLiteral("link"),
-                                  QStringLiteral("Also make a symbolic link to the device at PATH "
-                                                 "(removed on exit)."),
-                                  QStringLiteral("PATH"));
+    parser.addOptions(frontOptions());
     const QCommandLineOption memory(QStringLiteral("memory"),
                                     QStringLiteral("Start the memory from FILE (at most 3584 "
                                                    "bytes; the rest is filled as --fill says)."),
@@ -109,7 +105,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
         QStringLiteral("A memory cell that acknowledges writes but keeps its old byte, e.g. "
                        "0x294 (0 to 3583; may be given more than once)."),
         QStringLiteral("ADDRESS"));
-    parser.addOptions({link, memory, fill, dump, log, stuckCell});
+    parser.addOptions({memory, fill, dump, log, stuckCell});
     for (const Count &count : counts)
         parser.addOption(QCommandLineOption(QLatin1String(count.name), QLatin1String(count.help),
                                             QLatin1String(count.valueName)));
@@ -118,10 +114,13 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
         *error = parser.errorText();
         return std::nullopt;
     }
+    // Printed here rather than by the parser: on Windows, without a console window of its
+    // own (under Wine, or with the output redirected), the parser would show a message box.
     if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
+        printAndExit(parser.helpText());
     if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+        printAndExit(QCoreApplication::applicationName() + u' ' +
+                     QCoreApplication::applicationVersion() + u'\n');
     if (!parser.positionalArguments().isEmpty()) {
         *error =
             QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());
@@ -169,8 +168,9 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
     }
     options.memoryFile = parser.value(memory);
     options.dumpFile = parser.value(dump);
-    options.linkPath = parser.value(link);
     options.log = parser.isSet(log);
+    if (!takeFrontOptions(parser, options, error))
+        return std::nullopt;
     return options;
 }
 

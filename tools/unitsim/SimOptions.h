@@ -16,9 +16,10 @@ struct SimOptions
     char fill = char(0xFF);
     QString memoryFile;
     QString dumpFile;
-    QString linkPath;
+    QString linkPath; // a pseudo-terminal's
+    QString port;     // the COM port served, on Windows
     bool log = false;
-    int powerCycleMs = 0; // 0: the unit stays on (SIGUSR1 still switches it)
+    int powerCycleMs = 0; // 0: the unit stays on (SIGUSR1, or P, still switches it)
 };
 
 // Parses the arguments (the program name first). --help and --version print and exit;

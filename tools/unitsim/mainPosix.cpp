@@ -3,10 +3,11 @@
 
 #include "PowerCycle.h"
 #include "PtyUnit.h"
+#include "SimMemoryFile.h"
 #include "SimOptions.h"
+#include "SimOutput.h"
 #include "core/AppPaths.h"
 #include "core/ConsoleSignals.h"
-#include "core/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,7 +24,6 @@ namespace {
 
 bool makeLink(const QString &path, const QString &target);
 void removeLink(const QString &path, const QString &target);
-void complain(const QString &text);
 
 // SIGUSR2: the serial adapter is unplugged with the unit (the device and its link go away),
 // or plugged in again (a new device, the link made to it again).
@@ -44,38 +44,6 @@ void unplugOrPlugIn(PtyUnit &unit, const QString &linkPath)
     if (!linkPath.isEmpty())
         makeLink(linkPath, unit.devicePath());
     complain(QStringLiteral("the adapter is plugged in again: %1").arg(unit.devicePath()));
-}
-
-void complain(const QString &text)
-{
-    std::fprintf(stderr, "talvimo-unit-sim: %s\n", qPrintable(text));
-}
-
-bool loadMemory(PtyUnit &unit, const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        complain(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.read(UnitProtocol::kMemorySize + 1);
-    if (bytes.size() > UnitProtocol::kMemorySize) {
-        complain(QStringLiteral("%1 holds more than the unit's %2 bytes")
-                     .arg(path)
-                     .arg(UnitProtocol::kMemorySize));
-        return false;
-    }
-    unit.protocol().setMemory(bytes);
-    return true;
-}
-
-bool dumpMemory(const PtyUnit &unit, const QString &path)
-{
-    QString why;
-    if (talvimo::writeWholeFile(path, unit.protocol().memory(), &why))
-        return true;
-    complain(QStringLiteral("%1: %2").arg(path, why));
-    return false;
 }
 
 // A link left by an earlier run that was killed is replaced; anything else is not touched.
@@ -101,11 +69,6 @@ void removeLink(const QString &path, const QString &target)
         QFile::remove(path);
 }
 
-void logBytes(const char *direction, const QByteArray &bytes)
-{
-    std::fprintf(stderr, "%s %s\n", direction, bytes.toHex(' ').toUpper().constData());
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -123,8 +86,11 @@ int main(int argc, char *argv[])
 
     PtyUnit unit(options->faults, options->fill);
     unit.setBaudRate(options->baud);
-    if (!options->memoryFile.isEmpty() && !loadMemory(unit, options->memoryFile))
+    if (!options->memoryFile.isEmpty() &&
+        !loadMemory(unit.protocol(), options->memoryFile, &error)) {
+        complain(error);
         return 1;
+    }
     // SIGUSR1 switches the unit off or on, SIGUSR2 unplugs the adapter or plugs it in again;
     // the others end the program normally, so the memory is still dumped and the link removed.
     talvimo::ConsoleSignals consoleSignals(talvimo::ConsoleSignals::stopRequests()
@@ -150,17 +116,9 @@ int main(int argc, char *argv[])
     if (!options->linkPath.isEmpty() && !makeLink(options->linkPath, unit.devicePath()))
         return 1;
 
-    if (options->log) {
-        QObject::connect(
-            &unit, &PtyUnit::commandReceived, &unit,
-            [](const talvimo::DeviceFrame &command) { logBytes("<-", command.encode()); });
-        QObject::connect(&unit, &PtyUnit::sent, &unit,
-                         [](const QByteArray &bytes) { logBytes("->", bytes); });
-    }
-    QObject::connect(&unit, &PtyUnit::powerChanged, &unit, [](bool on) {
-        complain(on ? QStringLiteral("the unit is switched on")
-                    : QStringLiteral("the unit is switched off"));
-    });
+    if (options->log)
+        logTraffic(unit);
+    reportPower(unit);
     std::optional<PowerCycle> powerCycle;
     if (options->powerCycleMs > 0)
         powerCycle.emplace(unit, std::chrono::milliseconds(options->powerCycleMs));
@@ -176,7 +134,9 @@ int main(int argc, char *argv[])
 
     if (!options->linkPath.isEmpty() && unit.isOpen())
         removeLink(options->linkPath, unit.devicePath());
-    if (!options->dumpFile.isEmpty() && !dumpMemory(unit, options->dumpFile))
+    if (!options->dumpFile.isEmpty() && !dumpMemory(unit.protocol(), options->dumpFile, &error)) {
+        complain(error);
         return 1;
+    }
     return 0;
 }
