@@ -81,10 +81,10 @@ export TALVIMO_DATA_DIR='C:\talvimo\data' TALVIMO_CACHE_DIR='C:\talvimo\cache'
 wine "$tool" image --profile "$profile" --output "$work/expected.bin" ||
     fail "talvimo.exe image exited $?"
 wine "$tool" download --port COM7 --profile "$profile" --verify --connect-timeout 20 \
-    >"$work/download.out" 2>&1 || { cat "$work/download.out" >&2; fail "download --verify exited $?"; }
+    >"$work/download.out" 2>&1 || { status=$?; cat "$work/download.out" >&2; fail "download --verify exited $status"; }
 pass "download --verify through COM7"
 wine "$tool" upload --port COM7 --profile 'C:\talvimo\back.sf' --connect-timeout 20 \
-    >"$work/upload.out" 2>&1 || { cat "$work/upload.out" >&2; fail "upload exited $?"; }
+    >"$work/upload.out" 2>&1 || { status=$?; cat "$work/upload.out" >&2; fail "upload exited $status"; }
 pass "upload through COM7"
 kill -TERM "$sim_pid"
 wait "$sim_pid" 2>/dev/null || true
