@@ -10,9 +10,14 @@ namespace {
 
 using i18n::phonenumbers::PhoneNumberUtil;
 
+// Two letters of the alphabet: a letter beyond it names no country, and would not stay two
+// letters in capitals ("ß" becomes "SS").
 bool isRegion(const QString &text)
 {
-    return text.size() == 2 && text.at(0).isLetter() && text.at(1).isLetter();
+    const auto letter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    return text.size() == 2 && letter(text.at(0)) && letter(text.at(1));
 }
 
 } // namespace

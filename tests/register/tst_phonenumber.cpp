@@ -13,6 +13,8 @@ private slots:
     void normalised_data();
     void normalised();
     void regionFromTheEnvironment();
+    void aRegionIsTwoLettersOfTheAlphabet_data();
+    void aRegionIsTwoLettersOfTheAlphabet();
 };
 
 void tst_PhoneNumber::normalised_data()
@@ -96,6 +98,38 @@ void tst_PhoneNumber::regionFromTheEnvironment()
     qputenv("TALVIMO_REGION", "fi");
     QVERIFY(PhoneNumber().same(QStringLiteral("040 123 4567"), QStringLiteral("+358401234567")));
     qunsetenv("TALVIMO_REGION");
+}
+
+void tst_PhoneNumber::aRegionIsTwoLettersOfTheAlphabet_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("region");
+    QTest::newRow("small letters") << "se"
+                                   << "SE";
+    QTest::newRow("one letter") << "S"
+                                << "ZZ";
+    QTest::newRow("a digit") << "S1"
+                             << "ZZ";
+    // Letters beyond the alphabet name no country, and "ß" would become "SS" and more.
+    QTest::newRow("letters with accents") << "\u00E9\u00E5"
+                                          << "ZZ";
+    QTest::newRow("sharp s") << "\u00DFe"
+                             << "ZZ";
+    QTest::newRow("Cyrillic") << "\u0424\u0418"
+                              << "ZZ";
+}
+
+void tst_PhoneNumber::aRegionIsTwoLettersOfTheAlphabet()
+{
+    QFETCH(QString, named);
+    QTEST(PhoneNumber(named).region(), "region");
+    qputenv("TALVIMO_REGION", named.toUtf8());
+    const QString fromEnvironment = PhoneNumber::defaultRegion();
+    qunsetenv("TALVIMO_REGION");
+    QVERIFY2(fromEnvironment.size() == 2 &&
+                 std::all_of(fromEnvironment.begin(), fromEnvironment.end(),
+                             [](QChar c) { return c >= u'A' && c <= u'Z'; }),
+             qPrintable(fromEnvironment));
 }
 
 QTEST_GUILESS_MAIN(tst_PhoneNumber)
