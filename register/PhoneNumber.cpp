@@ -45,6 +45,12 @@ QString PhoneNumber::normalised(const QString &text) const
         return typed;
     std::string e164;
     util.Format(number, PhoneNumberUtil::E164, &e164);
+    // A form that reads back as another number is none: libphonenumber takes a trunk prefix
+    // off once more after the country code of some national misreadings ("00 0 13 4567").
+    i18n::phonenumbers::PhoneNumber again;
+    if (util.Parse(e164, "ZZ", &again) != PhoneNumberUtil::NO_PARSING_ERROR ||
+        util.IsNumberMatch(again, number) != PhoneNumberUtil::EXACT_MATCH)
+        return typed;
     return QString::fromStdString(e164);
 }
 

@@ -76,6 +76,11 @@ void tst_PhoneNumber::normalised_data()
     QTest::newRow("too short") << "FI"
                                << "12"
                                << "12";
+    // libphonenumber reads this as a national number whose E.164 form, read again, takes
+    // a trunk prefix off once more: a form that is not one number is no normal form.
+    QTest::newRow("FI trunk prefix after the prefix for abroad") << "FI"
+                                                                 << "00 0 13 4567"
+                                                                 << "00 0 13 4567";
     QTest::newRow("a statement") << "FI"
                                  << "'); DROP TABLE units; --"
                                  << "'); DROP TABLE units; --";
@@ -87,6 +92,8 @@ void tst_PhoneNumber::normalised()
     QFETCH(QString, typed);
     QFETCH(QString, normal);
     QCOMPARE(PhoneNumber(region).normalised(typed), normal);
+    // The normal form is its own.
+    QCOMPARE(PhoneNumber(region).normalised(normal), normal);
 }
 
 void tst_PhoneNumber::regionFromTheEnvironment()
