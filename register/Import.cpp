@@ -39,7 +39,8 @@ QByteArray readImage(const QString &path, QString *why)
 
 // A line as the journal writes one: UTF-8 without control characters (it writes them "?"),
 // a direction the recorder records, a SHA-256 in hex or none, and the backup by its file
-// name alone, in the backups folder. Any other line is damaged: its fields are no transfer's.
+// name alone, in the backups folder (QDir takes a name starting with ':' for one of Qt's
+// resources). Any other line is damaged: its fields are no transfer's.
 bool writtenByTheJournal(QByteArrayView line, const JournalEntry &e)
 {
     static const QStringList directions{QStringLiteral("download"), QStringLiteral("upload"),
@@ -53,8 +54,9 @@ bool writtenByTheJournal(QByteArrayView line, const JournalEntry &e)
            directions.contains(e.direction) &&
            (e.sha256.isEmpty() ||
             (e.sha256.size() == 64 && std::all_of(e.sha256.begin(), e.sha256.end(), hex))) &&
-           (e.backup.isEmpty() || (!e.backup.contains(u'/') && !e.backup.contains(u'\\') &&
-                                   e.backup != u"." && e.backup != u".."));
+           (e.backup.isEmpty() ||
+            (!e.backup.contains(u'/') && !e.backup.contains(u'\\') && !e.backup.startsWith(u':') &&
+             e.backup != u"." && e.backup != u".."));
 }
 
 } // namespace

@@ -458,6 +458,9 @@ void tst_Register::importTakesOnlyLinesAsTheJournalWritesThem_data()
         << QByteArray(",SHA,1.0.0,,") << QByteArray(",SHA,1.0.0,../outside.bin,");
     QTest::newRow("a backup by its whole path")
         << QByteArray(",SHA,1.0.0,,") << QByteArray(",SHA,1.0.0,OUTSIDE,");
+    // QDir reads a name starting with ':' as one of Qt's resources.
+    QTest::newRow("a backup among Qt's resources")
+        << QByteArray(",SHA,1.0.0,,") << QByteArray(",SHA,1.0.0,:outside.bin,");
 }
 
 void tst_Register::importTakesOnlyLinesAsTheJournalWritesThem()
