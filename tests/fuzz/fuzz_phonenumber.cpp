@@ -215,6 +215,12 @@ void checkWritings(const PhoneNumber &numbers, const std::string &region, Input 
         return; // a normal form only for a number that can be one
     std::string e164, international, national;
     util.Format(number, PhoneNumberUtil::E164, &e164);
+    // A number whose E.164 form libphonenumber reads as another (zeros after the country
+    // code that it takes for a trunk prefix again) has no normal form to share.
+    LibNumber again;
+    if (util.Parse(e164, "ZZ", &again) != PhoneNumberUtil::NO_PARSING_ERROR ||
+        util.IsNumberMatch(again, number) != PhoneNumberUtil::EXACT_MATCH)
+        return;
     util.Format(number, PhoneNumberUtil::INTERNATIONAL, &international);
     util.Format(number, PhoneNumberUtil::NATIONAL, &national);
     const std::string code = std::to_string(number.country_code());
