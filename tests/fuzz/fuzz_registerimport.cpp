@@ -184,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QDir folder(p.folder);
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
-        folder.remove(name);
+        QFile::remove(p.folder + u'/' + name); // not QDir's: a leading ':' is no resource here
     QFile::remove(p.path);
     QFile::remove(p.path + "-wal");
     QFile::remove(p.path + "-shm");
