@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace talvimo {
@@ -130,8 +131,18 @@ ErasureReceipt eraseUnit(Register &reg, const ErasureTarget &target, const Erasu
     if (!folders.backups.isEmpty()) {
         JournalTombstones journal;
         const QString path = QDir(folders.backups).filePath(QStringLiteral("journal.csv"));
-        if (!tombstoneJournalFile(
-                path, [&](const JournalEntry &e) { return isUnits(e.sim); }, &journal, &why))
+        // A batch's row is one unit: the row's lines without a number (the read of a unit
+        // fresh from the factory, a try that reached no unit) carry its label all the same.
+        QSet<std::pair<QString, int>> rows;
+        for (const JournalEntry &e : Journal(path).read()) {
+            if (e.inBatch() && isUnits(e.sim))
+                rows.insert({e.batchRun, e.batchRow});
+        }
+        const auto isUnitsLine = [&](const JournalEntry &e) {
+            return isUnits(e.sim) || (e.inBatch() && e.sim.trimmed().isEmpty() &&
+                                      rows.contains({e.batchRun, e.batchRow}));
+        };
+        if (!tombstoneJournalFile(path, isUnitsLine, &journal, &why))
             receipt.problems << why;
         receipt.journalLines = journal.tombstoned;
         receipt.relinkedFrom = journal.relinkedFrom;

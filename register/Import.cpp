@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 
 namespace talvimo {
 
@@ -33,6 +35,28 @@ QByteArray readImage(const QString &path, QString *why)
         return {};
     }
     return bytes;
+}
+
+// A line as the journal writes one: UTF-8 without control characters (it writes them "?"),
+// a direction the recorder records, a SHA-256 in hex or none, and the backup by its file
+// name alone, in the backups folder (QDir takes a name starting with ':' for one of Qt's
+// resources). Any other line is damaged: its fields are no transfer's.
+bool writtenByTheJournal(QByteArrayView line, const JournalEntry &e)
+{
+    static const QStringList directions{QStringLiteral("download"), QStringLiteral("upload"),
+                                        QStringLiteral("verify"), QStringLiteral("backup")};
+    if (line.endsWith('\r'))
+        line.chop(1); // read as part of the line end
+    const auto hex = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); };
+    return line.isValidUtf8() &&
+           std::none_of(line.begin(), line.end(),
+                        [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7F; }) &&
+           directions.contains(e.direction) &&
+           (e.sha256.isEmpty() ||
+            (e.sha256.size() == 64 && std::all_of(e.sha256.begin(), e.sha256.end(), hex))) &&
+           (e.backup.isEmpty() ||
+            (!e.backup.contains(u'/') && !e.backup.contains(u'\\') && !e.backup.startsWith(u':') &&
+             e.backup != u"." && e.backup != u".."));
 }
 
 } // namespace
@@ -73,6 +97,7 @@ ImportResult importRecords(Register &reg, const QString &folder)
                                                             journal.errorString());
         } else {
             const QList<QByteArray> lines = journal.readAll().split('\n');
+            QSet<QString> backupsNamed; // by the lines read so far
             for (qsizetype i = 0; i < lines.size() && result.ok; ++i) {
                 const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
                 if (line.isEmpty() || Journal::isHeader(line))
@@ -80,7 +105,7 @@ ImportResult importRecords(Register &reg, const QString &folder)
                 const QString where =
                     QCoreApplication::translate("Import", "journal.csv, line %1").arg(i + 1);
                 const std::optional<JournalEntry> entry = Journal::parseLine(line);
-                if (!entry) {
+                if (!entry || !writtenByTheJournal(line, *entry)) {
                     result.problems
                         << QCoreApplication::translate("Import",
                                                        "%1: not a whole journal line (%2)")
@@ -94,6 +119,10 @@ ImportResult importRecords(Register &reg, const QString &folder)
                 if (isTombstone(*entry))
                     continue; // what an erasure left of a unit's transfer: no unit's event
                 RegisterEvent event = eventFromJournal(*entry, {});
+                // A backup is one transfer's: a later line naming it too is kept without it.
+                const bool namedBefore =
+                    !entry->backup.isEmpty() && backupsNamed.contains(entry->backup);
+                backupsNamed.insert(entry->backup);
                 if (reg.hasEvent(event.key)) {
                     ++result.known;
                     continue;
@@ -107,6 +136,12 @@ ImportResult importRecords(Register &reg, const QString &folder)
                     else if (QFileInfo::exists(path))
                         result.problems << QStringLiteral("%1: %2").arg(entry->backup, reason);
                     // A backup removed since (the oldest go) leaves its line without image.
+                    // One holding other settings than the line says is not its backup: it
+                    // stands as an event of its own, as a backup no line names.
+                    if (namedBefore || (!image.isEmpty() && event.image.isEmpty())) {
+                        event.backupImage.clear();
+                        event.backupProfile.clear();
+                    }
                 }
                 add(event, where);
             }

@@ -11,9 +11,14 @@ namespace {
 
 using i18n::phonenumbers::PhoneNumberUtil;
 
+// Two letters of the alphabet: a letter beyond it names no country, and would not stay two
+// letters in capitals ("ß" becomes "SS").
 bool isRegion(const QString &text)
 {
-    return text.size() == 2 && text.at(0).isLetter() && text.at(1).isLetter();
+    const auto letter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    return text.size() == 2 && letter(text.at(0)) && letter(text.at(1));
 }
 
 } // namespace
@@ -41,6 +46,12 @@ QString PhoneNumber::normalised(const QString &text) const
         return typed;
     std::string e164;
     util.Format(number, PhoneNumberUtil::E164, &e164);
+    // A form that reads back as another number is none: libphonenumber takes a trunk prefix
+    // off once more after the country code of some national misreadings ("00 0 13 4567").
+    i18n::phonenumbers::PhoneNumber again;
+    if (util.Parse(e164, "ZZ", &again) != PhoneNumberUtil::NO_PARSING_ERROR ||
+        util.IsNumberMatch(again, number) != PhoneNumberUtil::EXACT_MATCH)
+        return typed;
     return QString::fromStdString(e164);
 }
 

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace talvimo {
 
@@ -24,8 +25,13 @@ const QStringList kOptionKeys{
 
 bool TeamAddress::isLocal() const
 {
-    return host.isEmpty() || host.startsWith(u'/') || host == u"localhost" ||
-           host == u"127.0.0.1" || host == u"::1";
+    if (host.isEmpty())
+        return true;
+    // libpq tries each host of a comma-separated list in turn: all must be this machine.
+    const QStringList hosts = host.split(u',');
+    return std::all_of(hosts.begin(), hosts.end(), [](const QString &h) {
+        return h.startsWith(u'/') || h == u"localhost" || h == u"127.0.0.1" || h == u"::1";
+    });
 }
 
 TeamAddress TeamAddress::withShortConnectTimeout(int seconds) const
@@ -40,17 +46,44 @@ TeamAddress TeamAddress::withShortConnectTimeout(int seconds) const
 
 QString TeamAddress::shown(const QString &text)
 {
-    const QUrl url(text.trimmed(), QUrl::TolerantMode);
-    return url.password().isEmpty() ? text : url.toDisplayString(QUrl::RemovePassword);
+    QString out = text;
+    // The password after the user's name: after "://", up to the last "@" before the path,
+    // as a reader of any leniency may take it.
+    const qsizetype start = out.indexOf(QStringLiteral("://"));
+    if (start >= 0) {
+        const qsizetype path = out.indexOf(u'/', start + 3);
+        const qsizetype at = out.lastIndexOf(u'@', path < 0 ? -1 : path - 1);
+        const qsizetype colon = at > start ? out.indexOf(u':', start + 3) : -1;
+        if (colon >= 0 && colon < at)
+            out.replace(colon + 1, at - colon - 1, QStringLiteral("***"));
+    }
+    // The value of every key that reads as "password", in a query or in libpq's key=value
+    // form, its key percent-encoded or not, its value quoted or not.
+    static const QRegularExpression pair(
+        QStringLiteral(R"(([^\s?&;=]+)\s*=\s*('(?:[^'\\]|\\.)*'?|[^\s&#]*))"));
+    qsizetype from = 0;
+    for (QRegularExpressionMatch m = pair.match(out); m.hasMatch(); m = pair.match(out, from)) {
+        const QString key = QUrl::fromPercentEncoding(m.captured(1).toUtf8()).trimmed();
+        if (key.endsWith(QStringLiteral("password"), Qt::CaseInsensitive)) {
+            out.replace(m.capturedStart(2), m.capturedLength(2), QStringLiteral("***"));
+            from = m.capturedStart(2) + 3;
+        } else {
+            from = m.capturedEnd(1); // a value may hold further pairs, as a lax reader sees it
+        }
+    }
+    return out;
 }
 
 std::optional<TeamAddress> TeamAddress::parse(const QString &text, QString *why)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"postgresql" && url.scheme() != u"postgres")) {
-        *why = tr("\"%1\" is no PostgreSQL address such as "
-                  "postgresql://installer@registry.example/care.")
-                   .arg(shown(text));
+    const QString noAddress = tr("\"%1\" is no PostgreSQL address such as "
+                                 "postgresql://installer@registry.example/care.")
+                                  .arg(shown(text));
+    // libpq's addresses have no fragment: what followed "#" would be kept, and never read.
+    if (!url.isValid() || (url.scheme() != u"postgresql" && url.scheme() != u"postgres") ||
+        url.hasFragment()) {
+        *why = noAddress;
         return std::nullopt;
     }
     const QString noPassword =
@@ -61,7 +94,14 @@ std::optional<TeamAddress> TeamAddress::parse(const QString &text, QString *why)
         return std::nullopt;
     }
     TeamAddress a;
-    a.url = url.toString();
+    // Encoded as typed: the pretty form would hold blanks, which no address may. QUrl writes
+    // a few characters (noncharacters beyond the first plane) in a form that reads back as
+    // others: such an address would be another once kept.
+    a.url = url.toString(QUrl::FullyEncoded);
+    if (QUrl(a.url, QUrl::StrictMode) != url) {
+        *why = noAddress;
+        return std::nullopt;
+    }
     a.host = url.host();
     a.port = url.port(-1);
     a.user = url.userName(QUrl::FullyDecoded);
@@ -100,6 +140,15 @@ std::optional<TeamAddress> TeamAddress::parse(const QString &text, QString *why)
         }
         sslmode = sslmode || key == u"sslmode";
         timeout = timeout || key == u"connect_timeout";
+    }
+    // libpq's connection text ends at a NUL, and a line break is no part of a name: the
+    // options after it, TLS among them, would be lost.
+    for (const QString &part : {a.host, a.user, a.database, a.options.join(QString())}) {
+        if (std::any_of(part.begin(), part.end(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; })) {
+            *why = noAddress;
+            return std::nullopt;
+        }
     }
     if (a.database.isEmpty()) {
         *why = tr("The address names no database: postgresql://USER@HOST/DATABASE.");

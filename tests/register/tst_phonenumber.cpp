@@ -13,6 +13,8 @@ private slots:
     void normalised_data();
     void normalised();
     void regionFromTheEnvironment();
+    void aRegionIsTwoLettersOfTheAlphabet_data();
+    void aRegionIsTwoLettersOfTheAlphabet();
 };
 
 void tst_PhoneNumber::normalised_data()
@@ -74,6 +76,11 @@ void tst_PhoneNumber::normalised_data()
     QTest::newRow("too short") << "FI"
                                << "12"
                                << "12";
+    // libphonenumber reads this as a national number whose E.164 form, read again, takes
+    // a trunk prefix off once more: a form that is not one number is no normal form.
+    QTest::newRow("FI trunk prefix after the prefix for abroad") << "FI"
+                                                                 << "00 0 13 4567"
+                                                                 << "00 0 13 4567";
     QTest::newRow("a statement") << "FI"
                                  << "'); DROP TABLE units; --"
                                  << "'); DROP TABLE units; --";
@@ -85,6 +92,8 @@ void tst_PhoneNumber::normalised()
     QFETCH(QString, typed);
     QFETCH(QString, normal);
     QCOMPARE(PhoneNumber(region).normalised(typed), normal);
+    // The normal form is its own.
+    QCOMPARE(PhoneNumber(region).normalised(normal), normal);
 }
 
 void tst_PhoneNumber::regionFromTheEnvironment()
@@ -96,6 +105,38 @@ void tst_PhoneNumber::regionFromTheEnvironment()
     qputenv("TALVIMO_REGION", "fi");
     QVERIFY(PhoneNumber().same(QStringLiteral("040 123 4567"), QStringLiteral("+358401234567")));
     qunsetenv("TALVIMO_REGION");
+}
+
+void tst_PhoneNumber::aRegionIsTwoLettersOfTheAlphabet_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("region");
+    QTest::newRow("small letters") << "se"
+                                   << "SE";
+    QTest::newRow("one letter") << "S"
+                                << "ZZ";
+    QTest::newRow("a digit") << "S1"
+                             << "ZZ";
+    // Letters beyond the alphabet name no country, and "ß" would become "SS" and more.
+    QTest::newRow("letters with accents") << "\u00E9\u00E5"
+                                          << "ZZ";
+    QTest::newRow("sharp s") << "\u00DFe"
+                             << "ZZ";
+    QTest::newRow("Cyrillic") << "\u0424\u0418"
+                              << "ZZ";
+}
+
+void tst_PhoneNumber::aRegionIsTwoLettersOfTheAlphabet()
+{
+    QFETCH(QString, named);
+    QTEST(PhoneNumber(named).region(), "region");
+    qputenv("TALVIMO_REGION", named.toUtf8());
+    const QString fromEnvironment = PhoneNumber::defaultRegion();
+    qunsetenv("TALVIMO_REGION");
+    QVERIFY2(fromEnvironment.size() == 2 &&
+                 std::all_of(fromEnvironment.begin(), fromEnvironment.end(),
+                             [](QChar c) { return c >= u'A' && c <= u'Z'; }),
+             qPrintable(fromEnvironment));
 }
 
 QTEST_GUILESS_MAIN(tst_PhoneNumber)

@@ -141,6 +141,9 @@ private slots:
     void aUnitWithoutANumberIsKeyedByItsFirstImage();
     void importTwiceAddsNothing();
     void importListsWhatItCannotRead();
+    void importTakesOnlyLinesAsTheJournalWritesThem_data();
+    void importTakesOnlyLinesAsTheJournalWritesThem();
+    void importKeepsEveryBackupAndEveryLine();
     void aNewerRegisterIsReadAndNeverWritten();
     void theTransferGoesOnWhenTheRegisterFails_data();
     void theTransferGoesOnWhenTheRegisterFails();
@@ -416,6 +419,127 @@ void tst_Register::importListsWhatItCannotRead()
     // A port that did not open reached no unit: an event of no unit.
     QCOMPARE(reg.count("events"), 1);
     QCOMPARE(reg.count("units"), 0);
+}
+
+namespace {
+
+// A journal line as the journal writes it, its fields as given.
+QByteArray journalLine(const QString &port, const QString &direction, const QString &sha256,
+                       const QString &backup)
+{
+    JournalEntry e;
+    e.time = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 22), Qt::OffsetFromUTC, 7200);
+    e.direction = direction;
+    e.port = port;
+    e.outcome = Outcome::Success;
+    e.sim = QStringLiteral("+358401234567");
+    e.sha256 = sha256;
+    e.version = QStringLiteral("1.0.0");
+    e.backup = backup;
+    return Journal::line(e);
+}
+
+} // namespace
+
+void tst_Register::importTakesOnlyLinesAsTheJournalWritesThem_data()
+{
+    // Each replaces, in a line as the journal writes it, what the journal never writes. A
+    // line naming a backup gives the SHA-256 of an image kept outside the backups folder.
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("a direction never recorded")
+        << QByteArray(",download,") << QByteArray(",format,");
+    QTest::newRow("a SHA-256 that is none") << QByteArray(",SHA,") << QByteArray(",not a digest,");
+    QTest::newRow("a control character")
+        << QByteArray("/dev/ttyUSB0") << QByteArray("/dev/tty\tUSB0");
+    QTest::newRow("bytes that are no UTF-8")
+        << QByteArray("/dev/ttyUSB0") << QByteArray("/dev/tty\xC3\x28");
+    QTest::newRow("a backup in the folder above")
+        << QByteArray(",SHA,1.0.0,,") << QByteArray(",SHA,1.0.0,../outside.bin,");
+    QTest::newRow("a backup by its whole path")
+        << QByteArray(",SHA,1.0.0,,") << QByteArray(",SHA,1.0.0,OUTSIDE,");
+    // QDir reads a name starting with ':' as one of Qt's resources.
+    QTest::newRow("a backup among Qt's resources")
+        << QByteArray(",SHA,1.0.0,,") << QByteArray(",SHA,1.0.0,:outside.bin,");
+}
+
+void tst_Register::importTakesOnlyLinesAsTheJournalWritesThem()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    const QString folder = root() + QStringLiteral("/backups");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray outside = imageOf({{"edt_own", "0509990001"}});
+    const QString outsidePath = root() + QStringLiteral("/outside.bin");
+    QFile outsideFile(outsidePath);
+    QVERIFY(outsideFile.open(QIODevice::WriteOnly));
+    outsideFile.write(outside);
+    outsideFile.close();
+    QByteArray damaged = journalLine(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("download"),
+                                     QStringLiteral("SHA"), QString());
+    QVERIFY(damaged.contains(from));
+    damaged.replace(from, to);
+    damaged.replace("SHA", sha256Of(outside).toLatin1());
+    damaged.replace("OUTSIDE", QFile::encodeName(outsidePath));
+    QFile journal(folder + QStringLiteral("/journal.csv"));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(
+        Journal::header() +
+        journalLine(QStringLiteral("COM3"), QStringLiteral("upload"), QString(), QString()) +
+        damaged);
+    journal.close();
+
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const ImportResult result = importRecords(reg, folder);
+    QVERIFY(result.ok);
+    QCOMPARE(result.added, 1);
+    QCOMPARE(result.problems,
+             QStringList{"journal.csv, line 3: not a whole journal line (unreadable fields)"});
+    QCOMPARE(reg.count("events"), 1);
+    // Nothing outside the backups folder was read.
+    QVERIFY(reg.image(sha256Of(outside)).isEmpty());
+}
+
+void tst_Register::importKeepsEveryBackupAndEveryLine()
+{
+    const QString folder = root() + QStringLiteral("/backups");
+    QVERIFY(QDir().mkpath(folder));
+    const QString other = QStringLiteral("2024-05-01_14-03-22.000_download_0401112223.bin");
+    const QString shared = QStringLiteral("2024-05-01_14-05-22.000_upload_0402223334.bin");
+    const QByteArray otherImage = imageOf({{"edt_own", "0401112223"}});
+    const QByteArray sharedImage = imageOf({{"edt_own", "0402223334"}});
+    for (const auto &[name, image] : {std::pair{other, otherImage}, {shared, sharedImage}}) {
+        QFile file(folder + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+    }
+    // A line whose backup holds other settings than it says, and two lines naming one backup.
+    QFile journal(folder + QStringLiteral("/journal.csv"));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(Journal::header() +
+                  journalLine(QStringLiteral("COM3"), QStringLiteral("download"),
+                              sha256Of(sharedImage), other) +
+                  journalLine(QStringLiteral("COM3"), QStringLiteral("upload"),
+                              sha256Of(sharedImage), shared) +
+                  journalLine(QStringLiteral("COM4"), QStringLiteral("upload"),
+                              sha256Of(sharedImage), shared));
+    journal.close();
+
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    const ImportResult first = importRecords(reg, folder);
+    QVERIFY2(first.problems.isEmpty(), qPrintable(first.problems.join(u'\n')));
+    // The three lines, and the backup no line truly names as an event of its own.
+    QCOMPARE(first.added, 4);
+    QVERIFY(!reg.image(sha256Of(otherImage)).isEmpty());
+    QVERIFY(!reg.image(sha256Of(sharedImage)).isEmpty());
+    QVERIFY(reg.hasBackup(other));
+    const ImportResult second = importRecords(reg, folder);
+    QCOMPARE(second.added, 0);
+    QCOMPARE(reg.count("events"), 4);
 }
 
 void tst_Register::aNewerRegisterIsReadAndNeverWritten()
