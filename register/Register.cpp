@@ -599,41 +599,52 @@ bool Register::applyErasure(const QString &uuid, const QStringList &events, int 
         // A unit left with no event goes, its values with it; the others are told again by
         // the events they keep.
         for (qint64 unitId : std::as_const(units)) {
-            QSqlQuery left(db);
-            left.prepare(QStringLiteral("SELECT count(*) FROM events WHERE unit_id = ?"));
-            left.addBindValue(unitId);
-            if (!exec(left, why) || !left.next())
+            if (!refreshOrRemoveUnit(unitId, why))
                 return fail();
-            if (left.value(0).toLongLong() > 0) {
-                if (!refreshUnit(unitId, why))
-                    return fail();
-                continue;
-            }
-            for (const char *statement :
-                 {"DELETE FROM unit_values WHERE unit_id = ?", "DELETE FROM units WHERE id = ?"}) {
-                QSqlQuery query(db);
-                query.prepare(QLatin1StringView(statement));
-                query.addBindValue(unitId);
-                if (!exec(query, why))
-                    return fail();
-            }
         }
-        QSqlQuery images(db);
-        if (*removed > 0 &&
-            !images.exec(QStringLiteral(
-                "DELETE FROM images WHERE sha256 NOT IN (SELECT image_sha FROM events WHERE"
-                " image_sha IS NOT NULL) AND sha256 NOT IN (SELECT state_sha FROM units WHERE"
-                " state_sha IS NOT NULL) AND sha256 NOT IN (SELECT first_image FROM units"
-                " WHERE first_image IS NOT NULL)"))) {
-            *why = images.lastError().text();
+        if (*removed > 0 && !removeUnkeptImages(why))
             return fail();
-        }
         if (!keepErased(uuid, events, true, why))
             return fail();
     }
     if (!commit(why))
         return fail();
     return *removed == 0 || compact(why);
+}
+
+bool Register::refreshOrRemoveUnit(qint64 unitId, QString *why)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery left(db);
+    left.prepare(QStringLiteral("SELECT count(*) FROM events WHERE unit_id = ?"));
+    left.addBindValue(unitId);
+    if (!exec(left, why) || !left.next())
+        return false;
+    if (left.value(0).toLongLong() > 0)
+        return refreshUnit(unitId, why);
+    for (const char *statement :
+         {"DELETE FROM unit_values WHERE unit_id = ?", "DELETE FROM units WHERE id = ?"}) {
+        QSqlQuery query(db);
+        query.prepare(QLatin1StringView(statement));
+        query.addBindValue(unitId);
+        if (!exec(query, why))
+            return false;
+    }
+    return true;
+}
+
+bool Register::removeUnkeptImages(QString *why)
+{
+    QSqlQuery images(QSqlDatabase::database(m_connection, false));
+    if (!images.exec(QStringLiteral(
+            "DELETE FROM images WHERE sha256 NOT IN (SELECT image_sha FROM events WHERE"
+            " image_sha IS NOT NULL) AND sha256 NOT IN (SELECT state_sha FROM units WHERE"
+            " state_sha IS NOT NULL) AND sha256 NOT IN (SELECT first_image FROM units"
+            " WHERE first_image IS NOT NULL)"))) {
+        *why = images.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 bool Register::hasBackup(const QString &imageFileName) const
@@ -969,6 +980,32 @@ bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
     };
     {
         // The statements end with this block: a vacuum waits for none.
+        // A batch's row is one unit: the row's events without a number (the read of a unit
+        // fresh from the factory, a try that reached no unit) carry its label, so they go
+        // with it. They are made the unit's here; the units they were told under are told
+        // again, or go, once they are removed.
+        const QString rowEvents = QStringLiteral(
+            " FROM events WHERE coalesce(sim, '') = '' AND coalesce(batch_run, '') <> ''"
+            " AND (batch_run, batch_row) IN (SELECT batch_run, batch_row FROM events"
+            " WHERE unit_id = ? AND coalesce(batch_run, '') <> '')");
+        QList<qint64> rowsUnits;
+        QSqlQuery rowsOwners(db);
+        rowsOwners.prepare(QStringLiteral("SELECT DISTINCT unit_id") + rowEvents);
+        rowsOwners.addBindValue(unitId);
+        if (!exec(rowsOwners, why))
+            return fail();
+        while (rowsOwners.next()) {
+            if (!rowsOwners.value(0).isNull() && rowsOwners.value(0).toLongLong() != unitId)
+                rowsUnits << rowsOwners.value(0).toLongLong();
+        }
+        QSqlQuery takeRows(db);
+        takeRows.prepare(QStringLiteral("UPDATE events SET unit_id = ? WHERE id IN (SELECT id") +
+                         rowEvents + u')');
+        takeRows.addBindValue(unitId);
+        takeRows.addBindValue(unitId);
+        if (!exec(takeRows, why))
+            return fail();
+
         QSqlQuery named(db);
         named.prepare(QStringLiteral("SELECT DISTINCT sim, profile FROM events WHERE unit_id = ?"));
         named.addBindValue(unitId);
@@ -1035,6 +1072,13 @@ bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
             if (statement == deletions[1])
                 removed->events = query.numRowsAffected();
         }
+        for (qint64 rowsUnit : std::as_const(rowsUnits)) {
+            if (!refreshOrRemoveUnit(rowsUnit, why))
+                return fail();
+        }
+        // What those units showed of the rows' events, and nothing else keeps.
+        if (!rowsUnits.isEmpty() && !removeUnkeptImages(why))
+            return fail();
     }
     if (!commit(why))
         return fail();

@@ -199,6 +199,10 @@ private:
     bool compact(QString *why);
     qint64 unitFor(const RegisterEvent &event, QString *why);
     bool refreshUnit(qint64 unitId, QString *why);
+    // A unit some of whose events went: told again by those it keeps, or gone with its values.
+    bool refreshOrRemoveUnit(qint64 unitId, QString *why);
+    // The images no event and no unit refers to any more.
+    bool removeUnkeptImages(QString *why);
     bool storeImage(const QString &sha256, const QByteArray &image, QString *why);
     bool exec(QSqlQuery &query, QString *why) const;
     bool run(const QString &statement, QString *why);

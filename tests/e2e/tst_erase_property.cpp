@@ -475,13 +475,6 @@ void tst_EraseProperty::runOnce(quint64 seed)
     const QMap<QString, QByteArray> kept = filesUnder(home);
     const QString journalPath = home.journal();
     QVERIFY2(somewhere(kept, forms), about + "nothing of the unit was kept to begin with");
-    // The register's events of a batch row of the unit without its number (the read of a
-    // unit fresh from the factory, a try that reached no unit) keep the row's label.
-    const QList<JournalEntry> linesKept = Journal(journalPath).read();
-    const bool labelOfARowKept =
-        std::any_of(linesKept.begin(), linesKept.end(), [&](const JournalEntry &e) {
-            return e.inBatch() && e.sim.isEmpty() && e.batchLabel.contains(gone.surname);
-        });
 
     const Run erase = runTool({"erase", "--unit", gone.simTyped.first(), "--yes"});
     QVERIFY2(erase.exitCode == 0, about + erase.out + erase.err);
@@ -489,13 +482,6 @@ void tst_EraseProperty::runOnce(quint64 seed)
     // Nothing of it anywhere, in any file or name.
     const QMap<QString, QByteArray> after = filesUnder(home);
     for (auto it = after.begin(); it != after.end(); ++it) {
-        if (labelOfARowKept && it.key().endsWith(u"/register.sqlite"))
-            QEXPECT_FAIL("",
-                         "The register keeps the label of a unit's batch row on the row's "
-                         "events without its number (the read of the unit fresh from the "
-                         "factory, a try that reached no unit), which the register's erasure "
-                         "of the unit does not take.",
-                         Continue);
         QVERIFY2(!holds(it.value(), forms),
                  about + QFile::encodeName(it.key()) + whereHeld(it.value(), forms));
         QVERIFY2(!nameHolds(it.key(), forms), about + QFile::encodeName(it.key()) + " names it");

@@ -150,6 +150,7 @@ private slots:
     void theRegisterIsPrivate();
     void anOlderRegisterGetsUuidsAndAnOutbox();
     void erasedEventsAreNeverTakenAgain();
+    void aBatchRowsEventsWithoutTheNumberGoWithTheUnit();
     void anErasureFromTheTeamKeepsWhatItDoesNotName();
 
 private:
@@ -795,6 +796,57 @@ void tst_Register::erasedEventsAreNeverTakenAgain()
     // A new team server hears of the erasure as well.
     QVERIFY(reg.markAllUnsent(&why));
     QCOMPARE(reg.pendingErasureCount(), 1);
+}
+
+void tst_Register::aBatchRowsEventsWithoutTheNumberGoWithTheUnit()
+{
+    // A batch reads each row's unit fresh from the factory (no number yet) before it writes
+    // it: that read carries the row's label, the client's name, and belongs to the units
+    // without a number until the row's unit is erased.
+    const QDateTime t0 = QDateTime::currentDateTime();
+    const QByteArray blank = imageOf({});
+    const QByteArray berg = imageOf({{"edt_own", "0401234567"}});
+    const auto inRow = [](RegisterEvent e, const QString &run, int row) {
+        e.batchRun = run;
+        e.batchRow = row;
+        e.batchLabel = row == 2 ? QStringLiteral("Mrs Berg") : QStringLiteral("Mr Lind");
+        return e;
+    };
+    Register reg(registerPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    for (const RegisterEvent &e :
+         {inRow(makeEvent("read2", blank, t0, QStringLiteral("upload")), "run1", 2),
+          inRow(makeEvent("write2", berg, t0.addSecs(1)), "run1", 2),
+          inRow(makeEvent("read3", blank, t0.addSecs(2), QStringLiteral("upload")), "run1", 3)})
+        QCOMPARE(reg.record(e, &why), Register::Added::New);
+    const auto unit = reg.unit(QStringLiteral("0401234567"), &why);
+    QVERIFY2(unit, qPrintable(why));
+    RegisterErasure removed;
+    QVERIFY2(reg.erase(unit->id, &removed, &why), qPrintable(why));
+    QCOMPARE(removed.events, 2);
+
+    // Only the other row's read is left, with the units without a number.
+    QCOMPARE(reg.count("events"), 1);
+    const QList<UnitSummary> left = reg.units({}, &why);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left[0].sim.isEmpty());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+    db.setDatabaseName(registerPath());
+    QVERIFY(db.open());
+    {
+        QSqlQuery labels(QStringLiteral("SELECT batch_label FROM events"), db);
+        QVERIFY(labels.next());
+        QCOMPARE(labels.value(0).toString(), QStringLiteral("Mr Lind"));
+        QVERIFY(!labels.next());
+    }
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    // Both of the row's events are in the erasure the team hears of.
+    const QList<PendingErasure> erasures = reg.pendingErasures(&why);
+    QCOMPARE(erasures.size(), 1);
+    QCOMPARE(erasures[0].events.size(), 2);
 }
 
 void tst_Register::anErasureFromTheTeamKeepsWhatItDoesNotName()
