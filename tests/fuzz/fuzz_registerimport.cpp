@@ -154,8 +154,13 @@ QString backupName(const QByteArray &part, std::uint8_t how, std::uint8_t kind)
     if (how & 2) {
         static const char *const kinds[] = {"download", "upload", "verify", "backup", "prune"};
         QString sim;
+#ifdef Q_OS_WIN
+        const char *const characters = "0123456789+_#_ab"; // Windows takes no '*' in a name
+#else
+        const char *const characters = "0123456789+*#_ab";
+#endif
         for (const char c : part.left(20))
-            sim += QChar(QLatin1Char("0123456789+*#_ab"[uchar(c) % 16]));
+            sim += QChar(QLatin1Char(characters[uchar(c) % 16]));
         return QStringLiteral("2024-05-01_14-03-22.%1_%2")
                    .arg(int(part.size()) % 1000, 3, 10, QLatin1Char('0'))
                    .arg(QLatin1StringView(kinds[kind % 5])) +
@@ -201,8 +206,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             image = whole.left(kImageSize);
         }
         // Joined by hand: QDir takes a name starting with ':' for one of Qt's resources.
-        FUZZ_CHECK(write(p.folder + u'/' + name + ".bin", image));
-        FUZZ_CHECK(write(p.folder + u'/' + name + ".sf", part(2)));
+        const bool written = write(p.folder + u'/' + name + ".bin", image) &&
+                             write(p.folder + u'/' + name + ".sf", part(2));
+#ifdef Q_OS_WIN
+        if (!written)
+            return 0; // a name Windows refuses (a '?', a device's): no such backup can be
+#else
+        FUZZ_CHECK(written);
+#endif
     }
 
     QByteArray journal = how & 8 ? Journal::header() + part(0) : part(0);
