@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "core/Terminal.h"
 #include "core/WholeNumber.h"
 
 #include <cstdio>
@@ -8,8 +9,9 @@ namespace talvimo::cli {
 
 void say(const QString &text)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
+    // On a Windows console as its own characters: a message in Finnish, Swedish or German
+    // shows its letters whatever the console's code page.
+    writeToStandardError(text + u'\n');
 }
 
 void print(const QString &text)
