@@ -4,6 +4,7 @@
 #include "diagnose/TraceFolder.h"
 #include "records/Backups.h"
 #include "records/JournalErasure.h"
+#include "register/RegisterEvent.h"
 #include "settings/Charset.h"
 #include "team/TeamSetting.h"
 
@@ -128,6 +129,7 @@ ErasureReceipt eraseUnit(Register &reg, const ErasureTarget &target, const Erasu
 
     // The journal and the backups first: the register is made again from them.
     QString why;
+    QHash<QString, QString> relabelledKeys; // other units' events that carried its label
     if (!folders.backups.isEmpty()) {
         JournalTombstones journal;
         const QString path = QDir(folders.backups).filePath(QStringLiteral("journal.csv"));
@@ -135,14 +137,23 @@ ErasureReceipt eraseUnit(Register &reg, const ErasureTarget &target, const Erasu
         // fresh from the factory, a try that reached no unit) carry its label all the same.
         QSet<std::pair<QString, int>> rows;
         for (const JournalEntry &e : Journal(path).read()) {
-            if (e.inBatch() && isUnits(e.sim))
+            // (the row's download and its verify name the row's client; the read before
+            // holds whatever the unit held before, maybe another client's number)
+            if (e.inBatch() && isUnits(e.sim) &&
+                (e.direction == u"download" || e.direction == u"verify"))
                 rows.insert({e.batchRun, e.batchRow});
         }
         const auto isUnitsLine = [&](const JournalEntry &e) {
             return isUnits(e.sim) || (e.inBatch() && e.sim.trimmed().isEmpty() &&
                                       rows.contains({e.batchRun, e.batchRow}));
         };
-        if (!tombstoneJournalFile(path, isUnitsLine, &journal, &why))
+        // Another unit's read in one of those rows (a unit that was another client's) is
+        // that unit's record, but its label is this client's.
+        const auto carriesLabel = [&](const JournalEntry &e) {
+            return e.inBatch() && !e.sim.trimmed().isEmpty() && !isUnits(e.sim) &&
+                   rows.contains({e.batchRun, e.batchRow});
+        };
+        if (!tombstoneJournalFile(path, isUnitsLine, &journal, &why, carriesLabel))
             receipt.problems << why;
         receipt.journalLines = journal.tombstoned;
         receipt.relinkedFrom = journal.relinkedFrom;
@@ -150,11 +161,13 @@ ErasureReceipt eraseUnit(Register &reg, const ErasureTarget &target, const Erasu
             if (!sims.contains(sim))
                 sims << sim;
         remove(BackupStore(folders.backups).filesOf(isUnits, &sims), receipt);
+        for (const auto &[was, now] : std::as_const(journal.relabelled))
+            relabelledKeys.insert(eventFromJournal(was, {}).key, eventFromJournal(now, {}).key);
     }
 
     if (target.unitId > 0) {
         RegisterErasure removed;
-        if (reg.erase(target.unitId, &removed, &why)) {
+        if (reg.erase(target.unitId, &removed, &why, relabelledKeys)) {
             receipt.registerUnit = true;
         } else {
             receipt.problems << QCoreApplication::translate("Erasure", "the register: %1").arg(why);

@@ -39,11 +39,16 @@ JournalEntry tombstoneOf(const JournalEntry &entry, const QByteArray &salt)
 
 bool isTombstone(const JournalEntry &entry)
 {
-    return entry.sim.startsWith(kErased);
+    return isErased(entry.sim);
+}
+
+bool isErased(const QString &value)
+{
+    return value.startsWith(kErased);
 }
 
 JournalTombstones tombstoneJournal(const QByteArray &bytes, const JournalLineMatch &isUnits,
-                                   const QByteArray &salt)
+                                   const QByteArray &salt, const JournalLineMatch &carriesLabel)
 {
     JournalTombstones result;
     QList<QByteArray> lines = bytes.split('\n');
@@ -65,6 +70,14 @@ JournalTombstones tombstoneJournal(const QByteArray &bytes, const JournalLineMat
             now = carried.isEmpty() ? Journal::line(tomb) : Journal::chainedLine(tomb, previous);
             now.chop(1);
             ++result.tombstoned;
+        } else if (entry && !isTombstone(*entry) && !entry->batchLabel.isEmpty() &&
+                   !isErased(entry->batchLabel) && carriesLabel && carriesLabel(*entry)) {
+            JournalEntry unlabelled = *entry;
+            unlabelled.batchLabel = erased(entry->batchLabel, salt);
+            now = carried.isEmpty() ? Journal::line(unlabelled)
+                                    : Journal::chainedLine(unlabelled, previous);
+            now.chop(1);
+            result.relabelled.append({*entry, unlabelled});
         } else if (changed && !carried.isEmpty()) {
             // The line follows one that changed: it carries that line's new SHA-256.
             now = text.chopped(carried.size()) + Journal::hashOf(previous);
@@ -82,7 +95,8 @@ JournalTombstones tombstoneJournal(const QByteArray &bytes, const JournalLineMat
 }
 
 bool tombstoneJournalFile(const QString &path, const JournalLineMatch &isUnits,
-                          JournalTombstones *result, QString *why)
+                          JournalTombstones *result, QString *why,
+                          const JournalLineMatch &carriesLabel)
 {
     *result = {};
     if (!QFile::exists(path))
@@ -105,7 +119,7 @@ bool tombstoneJournalFile(const QString &path, const JournalLineMatch &isUnits,
     if (!ok) {
         *why = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
     } else {
-        *result = tombstoneJournal(file.readAll(), isUnits, salt);
+        *result = tombstoneJournal(file.readAll(), isUnits, salt, carriesLabel);
         file.close();
         if (result->relinkedFrom > 0)
             ok = writeFileAtomically(path, result->bytes, why, FileAccess::Private);

@@ -963,7 +963,8 @@ Register::UnitIds Register::unitIds() const
     return ids;
 }
 
-bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
+bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why,
+                     const QHash<QString, QString> &relabelledKeys)
 {
     *removed = {};
     if (isReadOnly()) {
@@ -980,14 +981,16 @@ bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
     };
     {
         // The statements end with this block: a vacuum waits for none.
-        // A batch's row is one unit: the row's events without a number (the read of a unit
-        // fresh from the factory, a try that reached no unit) carry its label, so they go
-        // with it. They are made the unit's here; the units they were told under are told
+        // A batch's row is one unit, the one its download and verify name (the read before
+        // holds whatever the unit held before): the row's events without a number (the read of a
+        // unit fresh from the factory, a try that reached no unit) carry its label, so they
+        // go with it. They are made the unit's here; the units they were told under are told
         // again, or go, once they are removed.
         const QString rowEvents = QStringLiteral(
             " FROM events WHERE coalesce(sim, '') = '' AND coalesce(batch_run, '') <> ''"
             " AND (batch_run, batch_row) IN (SELECT batch_run, batch_row FROM events"
-            " WHERE unit_id = ? AND coalesce(batch_run, '') <> '')");
+            " WHERE unit_id = ? AND coalesce(batch_run, '') <> '' AND direction IN ('download', "
+            "'verify'))");
         QList<qint64> rowsUnits;
         QSqlQuery rowsOwners(db);
         rowsOwners.prepare(QStringLiteral("SELECT DISTINCT unit_id") + rowEvents);
@@ -998,6 +1001,38 @@ bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
             if (!rowsOwners.value(0).isNull() && rowsOwners.value(0).toLongLong() != unitId)
                 rowsUnits << rowsOwners.value(0).toLongLong();
         }
+        // Other units' events in the rows carry the unit's label: it goes. Each is told
+        // again under a new UUID, the old one erased with the unit's, so that the team's
+        // server and the other laptops take it anew without the label.
+        QStringList erased;
+        QSqlQuery labelled(db);
+        labelled.prepare(QStringLiteral(
+            "SELECT id, key, uuid, unit_id FROM events WHERE coalesce(sim, '') <> ''"
+            " AND unit_id IS NOT ? AND batch_label IS NOT NULL AND coalesce(batch_run, '') <> ''"
+            " AND (batch_run, batch_row) IN (SELECT batch_run, batch_row FROM events"
+            " WHERE unit_id = ? AND coalesce(batch_run, '') <> '' AND direction IN ('download', "
+            "'verify'))"));
+        labelled.addBindValue(unitId);
+        labelled.addBindValue(unitId);
+        if (!exec(labelled, why))
+            return fail();
+        while (labelled.next()) {
+            const QString key = labelled.value(1).toString();
+            QSqlQuery unlabel(db);
+            unlabel.prepare(QStringLiteral(
+                "UPDATE events SET batch_label = NULL, key = ?, uuid = ?, sent = 0 WHERE id = ?"));
+            unlabel.addBindValue(relabelledKeys.value(key, key));
+            unlabel.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            unlabel.addBindValue(labelled.value(0));
+            if (!exec(unlabel, why))
+                return fail();
+            if (!labelled.value(2).isNull())
+                erased << labelled.value(2).toString();
+            const qint64 owner = labelled.value(3).toLongLong();
+            if (!labelled.value(3).isNull() && !rowsUnits.contains(owner))
+                rowsUnits << owner;
+        }
+
         QSqlQuery takeRows(db);
         takeRows.prepare(QStringLiteral("UPDATE events SET unit_id = ? WHERE id IN (SELECT id") +
                          rowEvents + u')');
@@ -1052,7 +1087,6 @@ bool Register::erase(qint64 unitId, RegisterErasure *removed, QString *why)
         uuids.addBindValue(unitId);
         if (!exec(uuids, why))
             return fail();
-        QStringList erased;
         while (uuids.next())
             erased << uuids.value(0).toString();
         if (!erased.isEmpty() &&

@@ -160,8 +160,12 @@ public:
     // no freed page of it holds anything of the unit (deleted rows are zeroed as well:
     // secure_delete). The UUIDs of its events are kept, never added again, and wait as an
     // erasure to be sent to the team's server. False, with `why`, when it could not be done;
-    // then nothing is gone.
-    bool erase(qint64 unitId, RegisterErasure *removed, QString *why);
+    // then nothing is gone. Other units' events read in the unit's batch rows (a unit that
+    // was another client's, read before it was programmed anew) lose the row's label and
+    // stay, as new events for the team's server; `relabelledKeys` gives the keys their
+    // journal lines have now (old key -> new key).
+    bool erase(qint64 unitId, RegisterErasure *removed, QString *why,
+               const QHash<QString, QString> &relabelledKeys = {});
     // An erasure another laptop sent through the team's server: removes the events with
     // these UUIDs, a unit left without events (its values and the images nothing else
     // keeps), and keeps the UUIDs as erased; the file is vacuumed after. A known erasure

@@ -1,6 +1,7 @@
 #include "register/RegisterEvent.h"
 
 #include "records/Journal.h"
+#include "records/JournalErasure.h"
 #include "records/TransferRecorder.h"
 
 #include <QCryptographicHash>
@@ -52,7 +53,8 @@ RegisterEvent eventFromJournal(const JournalEntry &entry, const QByteArray &imag
     e.operatorName = operatorName();
     e.host = hostName();
     e.profile = entry.profile;
-    e.batchLabel = entry.batchLabel;
+    // Another unit's read in an erased client's batch row keeps its line, without the label.
+    e.batchLabel = isErased(entry.batchLabel) ? QString() : entry.batchLabel;
     e.batchRow = entry.batchRow;
     e.batchRun = entry.batchRun;
     e.halfWritten = entry.halfWritten;

@@ -234,6 +234,25 @@ QJsonArray without(QJsonArray units, const QString &number)
     return units;
 }
 
+// The units without the labels of those that `before` showed with `label` (what an
+// erasure of that label's client leaves of them is judged apart).
+QJsonArray withoutLabel(QJsonArray units, const QJsonArray &before, const QString &label)
+{
+    QSet<qint64> labelled;
+    for (const QJsonValue &unit : before) {
+        if (unit.toObject()["label"].toString() == label)
+            labelled.insert(unit.toObject()["id"].toInteger());
+    }
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        QJsonObject unit = units[i].toObject();
+        if (labelled.contains(unit["id"].toInteger())) {
+            unit.remove(QStringLiteral("label"));
+            units[i] = unit;
+        }
+    }
+    return units;
+}
+
 QJsonArray numberedOnly(const QJsonArray &units)
 {
     QJsonArray out;
@@ -267,6 +286,7 @@ class tst_EraseProperty : public QObject
 
 private slots:
     void aBatchRowsLinesWithoutTheNumberGoWithTheUnit();
+    void anotherClientsUnitReadInTheRowLosesOnlyTheLabel();
     void erasingOneUnitLeavesNothingOfItAndTakesNothingElse();
 
 private:
@@ -300,6 +320,60 @@ void tst_EraseProperty::aBatchRowsLinesWithoutTheNumberGoWithTheUnit()
     QVERIFY2(!left.contains("Aino") && !left.contains("Berg"), left.constData());
     const Run verify = runTool({"journal", "verify"});
     QVERIFY2(verify.exitCode == 0, verify.out + verify.err);
+}
+
+void tst_EraseProperty::anotherClientsUnitReadInTheRowLosesOnlyTheLabel()
+{
+    // A unit that was Eino's is read before a batch row programs it for Aino: the read's
+    // line and its backup are Eino's unit's, under Aino's label.
+    TestHome home;
+    qputenv("TALVIMO_REGION", "FI");
+    qunsetenv("TALVIMO_REGISTER_URL");
+    {
+        Rig rig;
+        rig.engine.fields().setText(fieldIndex(u"edt_own"), QStringLiteral("0405550001"));
+        rig.engine.session().startDownload();
+        QVERIFY(rig.waitFor(1));
+        rig.engine.fields().setText(fieldIndex(u"edt_own"), QStringLiteral("0401112223"));
+        rig.recorder.setBatchUnit(QString(64, u'a'), 2, QStringLiteral("Aino Berg"));
+        rig.backupFirst.start();
+        QVERIFY(rig.waitFor(2));
+    }
+    const auto einosUnit = [] {
+        for (const QJsonValue &unit : unitsListed()) {
+            if (unit.toObject()["number"].toString() == u"+358405550001")
+                return unit.toObject();
+        }
+        return QJsonObject();
+    };
+    QCOMPARE(einosUnit()["label"].toString(), QStringLiteral("Aino Berg"));
+    const int events = einosUnit()["events"].toInt();
+    QCOMPARE(events, 2);
+    const QStringList backups = QDir(home.backupsDir()).entryList({"*.bin"}, QDir::Files);
+
+    const Run erase = runTool({"erase", "--unit", "040 111 2223", "--yes"});
+    QVERIFY2(erase.exitCode == 0, erase.out + erase.err);
+    QFile journal(home.journal());
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    const QByteArray left = journal.readAll();
+    QVERIFY2(!left.contains("Aino") && !left.contains("Berg"), left.constData());
+    QCOMPARE(left.count(",0405550001,"), 2); // Eino's download and the read, as they were
+    const Run verify = runTool({"journal", "verify"});
+    QVERIFY2(verify.exitCode == 0, verify.out + verify.err);
+    // The read's backup holds Eino's settings: it stays.
+    const QStringList kept = QDir(home.backupsDir()).entryList({"*.bin"}, QDir::Files);
+    QCOMPARE(kept.size(), backups.size() - 1);
+    QCOMPARE(kept.filter(QStringLiteral("0405550001")).size(), 2);
+
+    // Eino's unit keeps both events, without the label, and catching up from the
+    // journal line as it is now adds none again; nor does a register made again.
+    QVERIFY(einosUnit()["label"].toString().isEmpty());
+    QCOMPARE(einosUnit()["events"].toInt(), events);
+    QCOMPARE(einosUnit()["events"].toInt(), events);
+    for (const QString &suffix : QStringList{"", "-wal", "-shm"})
+        QFile::remove(home.dataDir() + QStringLiteral("/register.sqlite") + suffix);
+    QVERIFY(einosUnit()["label"].toString().isEmpty());
+    QCOMPARE(einosUnit()["events"].toInt(), events);
 }
 
 void tst_EraseProperty::erasingOneUnitLeavesNothingOfItAndTakesNothingElse()
@@ -523,8 +597,19 @@ void tst_EraseProperty::runOnce(quint64 seed)
     QVERIFY2(verify.exitCode == 0, about + verify.out + verify.err);
 
     // The register lists every other unit as before; one made again from the records too.
+    // (A unit last read in a row of the unit erased, before it was programmed for that
+    // client, was shown with that client's label: the label goes, the unit stays. A unit
+    // without a number that was shown with it is made again of the backups alone.)
     const QJsonArray left = unitsListed();
-    QVERIFY2(left == without(before, goneNumber), about + QJsonDocument(left).toJson());
+    const QString goneLabel = gone.name + u' ' + gone.surname;
+    QVERIFY2(withoutLabel(numberedOnly(left), before, goneLabel) ==
+                 withoutLabel(numberedOnly(without(before, goneNumber)), before, goneLabel),
+             about + QJsonDocument(before).toJson() + QJsonDocument(left).toJson());
+    for (const QJsonValue &unit : before) {
+        if (unit.toObject()["number"].toString().isEmpty() &&
+            unit.toObject()["label"].toString() != goneLabel)
+            QVERIFY2(left.contains(unit), about + QJsonDocument(unit.toObject()).toJson());
+    }
     QCOMPARE(numbered(left), clients.size() - 1);
     for (const QString &suffix : QStringList{"", "-wal", "-shm"})
         QFile::remove(home.dataDir() + QStringLiteral("/register.sqlite") + suffix);

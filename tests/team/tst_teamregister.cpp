@@ -19,6 +19,7 @@
 #include <QUuid>
 #include <QtTest>
 #include <functional>
+#include <tuple>
 
 using namespace talvimo;
 
@@ -136,6 +137,7 @@ private slots:
     void cleanupTestCase();
     void twoLaptopsConverge();
     void anErasureReachesTheServerAndEveryLaptop();
+    void anotherUnitsReadInTheRowLosesTheLabelEverywhere();
     void anOlderServerSaysItCannotTakeErasures();
     void theSameEventsSentTwiceAddNothing();
     void theServerStopsMidPush();
@@ -442,6 +444,79 @@ void tst_TeamRegister::anErasureReachesTheServerAndEveryLaptop()
     QString out;
     m_server.psql(db, QStringLiteral("SET ROLE %1; DELETE FROM events").arg(kInstaller), &out);
     QVERIFY2(out.contains(QStringLiteral("permission denied")), qPrintable(out));
+}
+
+void tst_TeamRegister::anotherUnitsReadInTheRowLosesTheLabelEverywhere()
+{
+    // A batch row for Aino read, before programming it, a unit that was another client's:
+    // that read is the other unit's event, under Aino's label.
+    const QString db = makeDatabase();
+    const QString url = socketUrl(db);
+    const Laptop anna = laptop(QStringLiteral("anna-laptop"));
+    const Laptop ben = laptop(QStringLiteral("ben-laptop"));
+    const QDateTime t0 = QDateTime::fromString(QStringLiteral("2026-05-04T08:00:00Z"), Qt::ISODate);
+    {
+        Register reg(anna.registerPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        const QByteArray before = imageFor(QStringLiteral("0405550001"));
+        const QByteArray after = imageFor(QStringLiteral("0401112223"));
+        int n = 0;
+        for (const auto &[direction, image, inRow] : {std::tuple{"download", before, false},
+                                                      {"backup", before, true},
+                                                      {"download", after, true}}) {
+            RegisterEvent e;
+            e.key = QStringLiteral("row-%1").arg(n);
+            e.time = t0.addSecs(n++);
+            e.direction = QLatin1StringView(direction);
+            e.outcome = Outcome::Success;
+            e.host = anna.host;
+            e.image = image;
+            e.imageSha256 = QString::fromLatin1(
+                QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex());
+            e.sim = simNumberOf(image);
+            if (inRow) {
+                e.batchRun = QString(64, u'b');
+                e.batchRow = 2;
+                e.batchLabel = QStringLiteral("Aino Berg");
+            }
+            QCOMPARE(reg.record(e, &why), Register::Added::New);
+        }
+    }
+    for (const Laptop *l : {&anna, &ben}) {
+        const Run r = sync(*l, url);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+    }
+    const QString labelled =
+        QStringLiteral("SELECT count(*) FROM events WHERE batch_label = 'Aino Berg'");
+    QCOMPARE(serverValue(db, labelled), QStringLiteral("2"));
+    {
+        Register reg(anna.registerPath());
+        QString why;
+        QVERIFY2(reg.open(&why), qPrintable(why));
+        const auto unit = reg.unit(QStringLiteral("0401112223"), &why);
+        QVERIFY2(unit, qPrintable(why));
+        RegisterErasure removed;
+        QVERIFY2(reg.erase(unit->id, &removed, &why), qPrintable(why));
+        QCOMPARE(removed.events, 1);
+        const auto other = reg.unit(QStringLiteral("0405550001"), &why);
+        QVERIFY2(other, qPrintable(why));
+        QVERIFY(other->label.isEmpty());
+        QCOMPARE(other->events, 2);
+    }
+    for (const Laptop *l : {&anna, &ben}) {
+        const Run r = sync(*l, url);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+    }
+    // The server and both laptops hold the other unit's two events, none with the label.
+    QCOMPARE(serverValue(db, labelled), QStringLiteral("0"));
+    QCOMPARE(serverValue(db, QStringLiteral("SELECT count(*) FROM events")), QStringLiteral("2"));
+    for (const Laptop *l : {&anna, &ben}) {
+        QCOMPARE(localUuids(*l), serverUuids(db));
+        QFile file(l->registerPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains("Aino"), qPrintable(l->host));
+    }
 }
 
 void tst_TeamRegister::anOlderServerSaysItCannotTakeErasures()
