@@ -890,7 +890,9 @@ QList<UnitSummary> Register::units(const UnitQuery &q, QString *why) const
         } else {
             where << QStringLiteral(
                 "u.id IN (SELECT unit_id FROM unit_values WHERE key = ? AND value = ?)");
-            values << fieldKey(field) << q.fieldValue;
+            // A value never given is the empty one: bound as NULL it would equal no value.
+            values << fieldKey(field)
+                   << (q.fieldValue.isNull() ? QStringLiteral("") : q.fieldValue);
         }
     }
     if (q.factoryPassword) {

@@ -250,6 +250,12 @@ void tst_Register::searches_data()
     q.fieldKey = QStringLiteral("edt_mm");
     q.fieldValue = QStringLiteral("1234");
     QTest::newRow("field by control name") << q << QStringList{"+4930123456"};
+    q.fieldKey = QStringLiteral("call3");
+    q.fieldValue = QStringLiteral("");
+    QTest::newRow("field empty") << q << QStringList{"+358401234567", "+4930123456", ""};
+    q.fieldValue = QString();
+    QTest::newRow("field empty, no value given")
+        << q << QStringList{"+358401234567", "+4930123456", ""};
     q = {};
     q.factoryPassword = true;
     QTest::newRow("factory password") << q << QStringList{"+358401234567", ""};
