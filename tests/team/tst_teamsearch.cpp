@@ -286,6 +286,8 @@ void tst_TeamSearch::theServerAnswersAsTheLaptopsRegister_data()
                                 << QStringList{berg, sql, lind, swede, "-"}.join(u',');
     QTest::newRow("a text, case folded")
         << QStringList{QStringLiteral("search"), QStringLiteral("KITCHEN DOOR")} << berg;
+    QTest::newRow("a text across two settings")
+        << QStringList{QStringLiteral("search"), QStringLiteral("kitchen door\nMum")} << QString();
     QTest::newRow("a text of the settings before")
         << QStringList{QStringLiteral("search"), QStringLiteral("765 4321")} << QString();
     QTest::newRow("a number in any telephone field")
