@@ -890,7 +890,9 @@ QList<UnitSummary> Register::units(const UnitQuery &q, QString *why) const
         } else {
             where << QStringLiteral(
                 "u.id IN (SELECT unit_id FROM unit_values WHERE key = ? AND value = ?)");
-            values << fieldKey(field) << q.fieldValue;
+            // A value never given is the empty one: bound as NULL it would equal no value.
+            values << fieldKey(field)
+                   << (q.fieldValue.isNull() ? QStringLiteral("") : q.fieldValue);
         }
     }
     if (q.factoryPassword) {
@@ -920,7 +922,27 @@ QList<UnitSummary> Register::units(const UnitQuery &q, QString *why) const
         return result;
     while (query.next())
         result.append(summaryOf(query));
-    return result;
+    const QString folded = q.text.toCaseFolded();
+    if (!folded.contains(u'\n'))
+        return result;
+    // The searched text holds the values one per line, so a text with a line break in it
+    // can match across two settings: such a text is looked for in each value on its own.
+    QSqlQuery held(QSqlDatabase::database(m_connection, false));
+    held.setForwardOnly(true);
+    held.prepare(QStringLiteral("SELECT value FROM unit_values WHERE unit_id = ?"));
+    QList<UnitSummary> within;
+    for (const UnitSummary &u : std::as_const(result)) {
+        held.bindValue(0, u.id);
+        if (!exec(held, why))
+            return {};
+        bool found = false;
+        while (!found && held.next())
+            found = held.value(0).toString().toCaseFolded().contains(folded);
+        held.finish();
+        if (found)
+            within.append(u);
+    }
+    return within;
 }
 
 std::optional<UnitSummary> Register::unit(const QString &simOrId, QString *why) const

@@ -218,7 +218,31 @@ std::optional<QList<UnitSummary>> TeamSearch::units(const UnitQuery &q, QString 
         where += QStringLiteral(" AND (u.last_verified_ms IS NULL OR u.last_verified_ms < ?)");
         values << q.notVerifiedSince.toMSecsSinceEpoch();
     }
-    return select(where, values);
+    const std::optional<QList<UnitSummary>> found = select(where, values);
+    const QString folded = q.text.toCaseFolded();
+    if (!found || !folded.contains(u'\n'))
+        return found;
+    // As on the laptop: the indexed text holds the values one per line, so a text with a line
+    // break in it is looked for in each value of the unit's settings on its own.
+    QSqlQuery image(QSqlDatabase::database(m_server->connectionName(), false));
+    image.setForwardOnly(true);
+    image.prepare(QStringLiteral("SELECT bytes FROM images WHERE sha256 = ?"));
+    QList<UnitSummary> within;
+    for (const UnitSummary &u : *found) {
+        image.bindValue(0, u.stateSha256);
+        if (!image.exec()) {
+            m_server->fail(image.lastError());
+            serverFailed();
+            return std::nullopt;
+        }
+        if (!image.next())
+            continue;
+        const QStringList held = unitValuesOf(image.value(0).toByteArray(), numbers).values;
+        if (std::any_of(held.begin(), held.end(),
+                        [&](const QString &v) { return v.toCaseFolded().contains(folded); }))
+            within.append(u);
+    }
+    return within;
 }
 
 std::optional<UnitSummary> TeamSearch::unit(const QString &simOrId, QString *why)

@@ -238,6 +238,13 @@ void tst_Register::searches_data()
     QTest::newRow("text in a message, any case") << q << QStringList{"+358401234567"};
     q.text = QStringLiteral("0407654321");
     QTest::newRow("text is not a number search") << q << QStringList{};
+    // Each value on its own: a text with a line break in it spans no two of them.
+    q.text = QStringLiteral("got up\nMum has not gone");
+    QTest::newRow("text across two settings") << q << QStringList{};
+    q.text = QStringLiteral("\n");
+    QTest::newRow("a line break") << q << QStringList{""};
+    q.text = QStringLiteral("GAS\nleak");
+    QTest::newRow("a line break within a setting") << q << QStringList{""};
     q = {};
     q.number = QStringLiteral("00358 40 765 4321");
     QTest::newRow("number as a number") << q << QStringList{"+358401234567", ""};
@@ -250,6 +257,12 @@ void tst_Register::searches_data()
     q.fieldKey = QStringLiteral("edt_mm");
     q.fieldValue = QStringLiteral("1234");
     QTest::newRow("field by control name") << q << QStringList{"+4930123456"};
+    q.fieldKey = QStringLiteral("call3");
+    q.fieldValue = QStringLiteral("");
+    QTest::newRow("field empty") << q << QStringList{"+358401234567", "+4930123456", ""};
+    q.fieldValue = QString();
+    QTest::newRow("field empty, no value given")
+        << q << QStringList{"+358401234567", "+4930123456", ""};
     q = {};
     q.factoryPassword = true;
     QTest::newRow("factory password") << q << QStringList{"+358401234567", ""};
@@ -285,7 +298,8 @@ void tst_Register::searches()
                                      {"edt_wdt1", "Mrs Berg has not got up"}});
     const QByteArray second = imageOf(
         {{"edt_own", "+49 30 123456"}, {"edt_call5", "+49 30 5556677"}, {"edt_mm", "1234"}});
-    const QByteArray nameless = imageOf({{"edt_call2", "+358407654321"}});
+    const QByteArray nameless =
+        imageOf({{"edt_call2", "+358407654321"}, {"edt_h1", "Gas\nleak in the kitchen"}});
     for (const RegisterEvent &e :
          {makeEvent("a1", berg, feb), makeEvent("a2", berg, apr, QStringLiteral("verify")),
           makeEvent("b1", second, feb),

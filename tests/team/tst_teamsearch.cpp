@@ -157,6 +157,7 @@ void tst_TeamSearch::initTestCase()
         {QStringLiteral("edt_wdt1"), QStringLiteral("O'Brien: 50% off_site")},
         {QStringLiteral("edt_wdt2"), QStringLiteral("C:\\units\\new \"north\"")},
         {QStringLiteral("edt_wdt3"), QStringLiteral("'; drop table events; --")},
+        {QStringLiteral("edt_h1"), QStringLiteral("Gas\nleak")},
         {QStringLiteral("edt_mm"), QStringLiteral("4321")}};
     const QMap<QString, QString> noNumber{
         {QStringLiteral("edt_wdt1"), QStringLiteral("a unit without its number")},
@@ -286,6 +287,10 @@ void tst_TeamSearch::theServerAnswersAsTheLaptopsRegister_data()
                                 << QStringList{berg, sql, lind, swede, "-"}.join(u',');
     QTest::newRow("a text, case folded")
         << QStringList{QStringLiteral("search"), QStringLiteral("KITCHEN DOOR")} << berg;
+    QTest::newRow("a text across two settings")
+        << QStringList{QStringLiteral("search"), QStringLiteral("kitchen door\nMum")} << QString();
+    QTest::newRow("a line break within a setting")
+        << QStringList{QStringLiteral("search"), QStringLiteral("GAS\nleak")} << sql;
     QTest::newRow("a text of the settings before")
         << QStringList{QStringLiteral("search"), QStringLiteral("765 4321")} << QString();
     QTest::newRow("a number in any telephone field")
@@ -467,6 +472,7 @@ void tst_TeamSearch::searchTextIsOnlyData_data()
         << QStringLiteral("x'); DELETE FROM units; --") << QString();
     QTest::newRow("placeholders") << QStringLiteral("? $1 :a") << QString();
     QTest::newRow("an array") << QStringLiteral("{\"a\",NULL}") << QString();
+    QTest::newRow("a line break") << QStringLiteral("\n") << sql;
 }
 
 void tst_TeamSearch::searchTextIsOnlyData()
