@@ -44,6 +44,16 @@ QString PhoneNumber::normalised(const QString &text) const
         return typed;
     if (!util.IsPossibleNumber(number))
         return typed;
+    // After a '+' the country code is typed as it is: libphonenumber also takes a region's
+    // prefix for calls abroad off there ("+999 40..." in Finland, where 999 is one), and
+    // reads another number.
+    QString digits;
+    for (const QChar c : typed) {
+        if (c.isDigit())
+            digits += QChar(u'0' + c.digitValue()); // digits of any script, as libphonenumber
+    }
+    if (typed.startsWith(u'+') && !digits.startsWith(QString::number(number.country_code())))
+        return typed;
     std::string e164;
     util.Format(number, PhoneNumberUtil::E164, &e164);
     // A form that reads back as another number is none: libphonenumber takes a trunk prefix

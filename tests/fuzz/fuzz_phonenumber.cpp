@@ -49,7 +49,8 @@ struct Input
 // "+", a country code (never starting with 0) and the number's digits.
 bool isE164(const QString &text)
 {
-    if (text.size() < 3 || text.size() > 18 || text.front() != u'+' || text[1] == u'0')
+    // '+', a country code of up to three digits and up to 17 more, as libphonenumber allows
+    if (text.size() < 3 || text.size() > 21 || text.front() != u'+' || text[1] == u'0')
         return false;
     for (qsizetype i = 1; i < text.size(); ++i) {
         if (text[i] < u'0' || text[i] > u'9')

@@ -81,6 +81,14 @@ void tst_PhoneNumber::normalised_data()
     QTest::newRow("FI trunk prefix after the prefix for abroad") << "FI"
                                                                  << "00 0 13 4567"
                                                                  << "00 0 13 4567";
+    // In Finland 999 is one of the prefixes for calls abroad: libphonenumber takes it off
+    // after the '+' too and reads +40 221072, another number.
+    QTest::newRow("FI a '+' and digits that are a prefix for abroad") << "FI"
+                                                                      << "+999 40221072"
+                                                                      << "+999 40221072";
+    QTest::newRow("FI with its trunk prefix in parentheses") << "FI"
+                                                             << "+358 (0)40 123 4567"
+                                                             << "+358401234567";
     QTest::newRow("a statement") << "FI"
                                  << "'); DROP TABLE units; --"
                                  << "'); DROP TABLE units; --";
