@@ -24,6 +24,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -104,12 +106,38 @@ DrawnUnit draw(QRandomGenerator &random)
 // The tool's process as /proc shows it at one moment.
 struct Sample
 {
-    int ended = 0;    // units ended so far
-    int rssKb = -1;   // VmRSS
-    int hwmKb = -1;   // VmHWM
-    int fds = 0;      // every open descriptor
-    int terminal = 0; // of them, those on a pseudo-terminal: the ports open at this moment
+    int ended = 0;             // units ended so far
+    int rssKb = -1;            // VmRSS
+    int hwmKb = -1;            // VmHWM
+    int fds = 0;               // every open descriptor
+    int terminal = 0;          // of them, those on a pseudo-terminal: the ports open at this moment
+    QMap<QString, int> others; // the rest by what they lead to ("socket", "pipe", a file)
+
+    int otherCount() const { return fds - terminal; }
 };
+
+// What a descriptor of /proc/PID/fd leads to, a socket's or pipe's inode left out.
+QString targetOf(const QString &link)
+{
+    char target[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target, sizeof target - 1);
+    if (n < 0)
+        return QStringLiteral("(gone)");
+    const QString text = QString::fromLocal8Bit(target, n);
+    const qsizetype bracket = text.indexOf(u":[");
+    return bracket > 0 ? text.left(bracket) : text;
+}
+
+// The descriptors of `a` that `b` has more of.
+QString moreIn(const Sample &b, const Sample &a)
+{
+    QStringList more;
+    for (auto it = b.others.cbegin(); it != b.others.cend(); ++it)
+        if (it.value() > a.others.value(it.key()))
+            more << QStringLiteral("%1 +%2").arg(it.key()).arg(it.value() -
+                                                               a.others.value(it.key()));
+    return more.join(QStringLiteral(", "));
+}
 
 Sample sampleOf(qint64 pid, int ended)
 {
@@ -131,10 +159,18 @@ Sample sampleOf(qint64 pid, int ended)
         if (entry.fileName() == u"." || entry.fileName() == u"..")
             continue;
         ++s.fds;
-        if (entry.symLinkTarget().startsWith(u"/dev/pts/"))
+        const QString target = targetOf(entry.filePath());
+        if (target.startsWith(u"/dev/pts/"))
             ++s.terminal;
+        else
+            ++s.others[target];
     }
     return s;
+}
+
+QJsonObject syncAnswer(const QByteArray &out)
+{
+    return QJsonDocument::fromJson(out.trimmed()).object();
 }
 
 QString journalUuid(const JournalEntry &entry)
@@ -343,6 +379,7 @@ void tst_FleetSoak::aThousandUnitsOnEightPortsWithTheTeamRegister()
     int ended = 0;
     int syncsDuring = 0;
     QList<QByteArray> syncProblems;
+    QList<QJsonObject> syncAnswers;
     std::unique_ptr<QProcess> sync;
     const auto startSync = [&] {
         if (sync && sync->state() != QProcess::NotRunning)
@@ -354,6 +391,12 @@ void tst_FleetSoak::aThousandUnitsOnEightPortsWithTheTeamRegister()
                              ++syncsDuring;
                              if (how != QProcess::NormalExit || code != 0)
                                  syncProblems << p->readAllStandardError();
+                             else
+                                 syncAnswers << syncAnswer(p->readAllStandardOutput());
+                             qInfo("sync at unit %d: %s", ended,
+                                   QJsonDocument(syncAnswers.value(syncAnswers.size() - 1))
+                                       .toJson(QJsonDocument::Compact)
+                                       .constData());
                          });
         sync->start(QStringLiteral(TALVIMO_CLI),
                     {QStringLiteral("register"), QStringLiteral("sync"), QStringLiteral("--json")});
@@ -466,24 +509,69 @@ void tst_FleetSoak::aThousandUnitsOnEightPortsWithTheTeamRegister()
     }
     QCOMPARE(batch.exitCode(), done == count ? 0 : 7);
 
-    // The last sync sends what the batch added since the one before; then the journal, the
-    // laptop's register and the server hold the same transfers, each once.
-    QVERIFY(runTool({QStringLiteral("register"), QStringLiteral("sync"), QStringLiteral("--json")},
-                    &out, &err, &exitCode));
-    QVERIFY2(exitCode == 0, err.constData());
-    QVERIFY2(syncProblems.isEmpty(), syncProblems.join('\n').constData());
     QStringList fromJournal;
     for (const JournalEntry &e : journal)
         fromJournal << journalUuid(e);
     std::sort(fromJournal.begin(), fromJournal.end());
     QCOMPARE(int(QSet<QString>(fromJournal.cbegin(), fromJournal.cend()).size()),
              int(journal.size()));
+    // The batch kept each transfer in the register as it ended, syncs beside it or not; a
+    // register it could not write it said so (and the next start catches up).
+    const int notUpdated = int(allErr.count("The unit register was not updated"));
+    const QStringList beforeLastSync = localUuids();
+    QVERIFY2(beforeLastSync == fromJournal || notUpdated > 0,
+             qPrintable(QStringLiteral("%1 events in the register for %2 journal lines")
+                            .arg(beforeLastSync.size())
+                            .arg(fromJournal.size())));
+
+    // The last sync sends what the batch added since the one before; then the journal, the
+    // laptop's register and the server hold the same transfers, each once.
+    QVERIFY(runTool({QStringLiteral("register"), QStringLiteral("sync"), QStringLiteral("--json")},
+                    &out, &err, &exitCode));
+    QVERIFY2(exitCode == 0, err.constData());
+    QVERIFY2(syncProblems.isEmpty(), syncProblems.join('\n').constData());
+    syncAnswers << syncAnswer(out);
+    qInfo("last sync: %s %s", out.trimmed().constData(), err.constData());
+    qInfo("the data folder: %s",
+          qPrintable(QDir(m_home->dataDir()).entryList(QDir::Files).join(QStringLiteral(", "))));
     const QStringList local = localUuids();
     const QStringList server = serverUuids();
+    if (server != fromJournal || local != fromJournal) {
+        // What the server or the register holds that the journal does not, and the rows'
+        // lines in the journal, to tell what made it.
+        const QSet<QString> inJournal(fromJournal.cbegin(), fromJournal.cend());
+        for (const QString &uuid : server + local) {
+            if (inJournal.contains(uuid))
+                continue;
+            QString row;
+            m_server.psql(m_database,
+                          QStringLiteral("SELECT uuid, key, time, direction, outcome, port, "
+                                         "batch_row, backup_image, detail, received FROM events "
+                                         "WHERE uuid = '%1'")
+                              .arg(uuid),
+                          &row);
+            qWarning("not in the journal: %s (on the server: %s)", qPrintable(uuid),
+                     qPrintable(row));
+            const int batchRow = row.section(u'|', 6, 6).toInt();
+            for (const JournalEntry &e : journal)
+                if (e.batchRow == batchRow)
+                    qWarning("journal: %s  %s", qPrintable(journalUuid(e)),
+                             Journal::line(e).constData());
+        }
+    }
     QCOMPARE(local.size(), fromJournal.size());
     QCOMPARE(server.size(), fromJournal.size());
     QCOMPARE(local, fromJournal);
     QCOMPARE(server, fromJournal);
+    // Each transfer sent once: none twice, none left waiting, nothing fetched back.
+    int sent = 0;
+    for (const QJsonObject &answer : std::as_const(syncAnswers)) {
+        sent += answer.value(u"sent").toInt();
+        QCOMPARE(answer.value(u"sentBefore").toInt(), 0);
+        QCOMPARE(answer.value(u"fetched").toInt(), 0);
+    }
+    QCOMPARE(syncAnswers.last().value(u"waiting").toInt(-1), 0);
+    QCOMPARE(sent, int(journal.size()));
 
     // Memory and descriptors: after the first units, nothing more.
     QCOMPARE(samples.size(), count);
@@ -494,15 +582,15 @@ void tst_FleetSoak::aThousandUnitsOnEightPortsWithTheTeamRegister()
             m = std::max(m, (*it).*field);
         return m;
     };
-    const int othersWarm = [&] {
-        int m = 0;
-        for (auto it = samples.cbegin(); it != warm; ++it)
-            m = std::max(m, it->fds - it->terminal);
-        return m;
-    }();
-    int othersAfter = 0;
-    for (auto it = warm; it != samples.cend(); ++it)
-        othersAfter = std::max(othersAfter, it->fds - it->terminal);
+    const auto mostOthers = [](auto from, auto to) {
+        return std::max_element(from, to, [](const Sample &a, const Sample &b) {
+            return a.otherCount() < b.otherCount();
+        });
+    };
+    const Sample &warmMost = *mostOthers(samples.cbegin(), warm);
+    const Sample &afterMost = *mostOthers(warm, samples.cend());
+    const int othersWarm = warmMost.otherCount();
+    const int othersAfter = afterMost.otherCount();
     const int fdsWarm = most(samples.cbegin(), warm, &Sample::fds);
     const int fdsAfter = most(warm, samples.cend(), &Sample::fds);
     const int terminalMost = most(samples.cbegin(), samples.cend(), &Sample::terminal);
@@ -516,16 +604,28 @@ void tst_FleetSoak::aThousandUnitsOnEightPortsWithTheTeamRegister()
           "it ran",
           count, kPorts, elapsed / 1000.0, elapsed / 1000.0 / count, done, count - done,
           syncsDuring);
-    qInfo("%d journal lines, %d events in the laptop's register and on the server",
-          int(journal.size()), int(server.size()));
+    qInfo("%d journal lines, %d events in the laptop's register and on the server; %d in the "
+          "register before the last sync, %d times the register was not updated",
+          int(journal.size()), int(server.size()), int(beforeLastSync.size()), notUpdated);
     qInfo("descriptors: at most %d over the first %d units (%d not on a port), at most %d after "
           "(%d not on a port); at most %d on the ports at once",
           fdsWarm, kWarmUnits, othersWarm, fdsAfter, othersAfter, terminalMost);
+    QStringList kinds;
+    for (auto it = warmMost.others.cbegin(); it != warmMost.others.cend(); ++it)
+        kinds << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    qInfo("not on a port after unit %d: %s; after unit %d, more: %s", warmMost.ended,
+          qPrintable(kinds.join(QStringLiteral(", "))), afterMost.ended,
+          qPrintable(moreIn(afterMost, warmMost)));
     qInfo("memory: VmRSS %d kB, VmHWM %d kB after unit %d; VmRSS %d kB, VmHWM %d kB after "
           "unit %d",
           atWarm.rssKb, atWarm.hwmKb, kWarmUnits, atEnd.rssKb, atEnd.hwmKb, count);
 
-    QVERIFY2(othersAfter <= othersWarm, "a descriptor left open per unit");
+    // A sample finds the tool at any moment of its one thread, at most amid writing one file
+    // (a backup, a journal line) with the folder it syncs: two more than another moment.
+    // A descriptor left open per unit, or per ten, would be hundreds more by the end.
+    QVERIFY2(othersAfter <= othersWarm + 2,
+             qPrintable(QStringLiteral("a descriptor left open per unit: %1")
+                            .arg(moreIn(afterMost, warmMost))));
     // Each port open holds the device twice at most: the port and its lock.
     QVERIFY2(terminalMost <= 2 * kPorts, "a port's device left open");
 #ifndef __SANITIZE_ADDRESS__
