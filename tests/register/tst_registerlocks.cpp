@@ -4,6 +4,7 @@
 // Opening the register, once or several times in one process, and keeping its files
 // private leave those locks held.
 #include "TestHome.h"
+#include "ToolRun.h"
 #include "core/PrivateFiles.h"
 #include "register/Register.h"
 #include "register/RegisterEvent.h"
@@ -74,6 +75,7 @@ private slots:
     void anOpenRegisterKeepsSqlitesLocks_data();
     void anOpenRegisterKeepsSqlitesLocks();
     void aFileMadePrivateKeepsItsLocks();
+    void whatOneProgramRecordsAnotherSees();
 };
 
 void tst_RegisterLocks::anOpenRegisterKeepsSqlitesLocks_data()
@@ -127,6 +129,24 @@ void tst_RegisterLocks::aFileMadePrivateKeepsItsLocks()
     QVERIFY(keepPathPrivate(path));
     QCOMPARE(modeOf(path), 0600);
     QCOMPARE(locksHeldOn(path, 4242), 1);
+}
+
+// The window keeps the register open while the tool, in another process, opens and closes
+// it: a program that took itself for the register's last user would empty its log as it
+// closed, and what the window recorded next would go into a log no one else reads.
+void tst_RegisterLocks::whatOneProgramRecordsAnotherSees()
+{
+    const TestHome home;
+    Register reg(Register::defaultPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    QCOMPARE(reg.record(eventNumber(1), &why), Register::Added::New);
+    Run status = runTool({QStringLiteral("register"), QStringLiteral("status")});
+    QVERIFY2(status.out.contains("waiting to be sent: 1 events"), status.out.constData());
+
+    QCOMPARE(reg.record(eventNumber(2), &why), Register::Added::New);
+    status = runTool({QStringLiteral("register"), QStringLiteral("status")});
+    QVERIFY2(status.out.contains("waiting to be sent: 2 events"), status.out.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_RegisterLocks)
