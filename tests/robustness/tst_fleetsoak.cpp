@@ -123,9 +123,13 @@ QString targetOf(const QString &link)
     const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target, sizeof target - 1);
     if (n < 0)
         return QStringLiteral("(gone)");
-    const QString text = QString::fromLocal8Bit(target, n);
+    QString text = QString::fromLocal8Bit(target, n);
     const qsizetype bracket = text.indexOf(u":[");
-    return bracket > 0 ? text.left(bracket) : text;
+    if (bracket > 0)
+        return text.left(bracket);
+    // One kind for each port's lock file and each transfer's trace, whatever its number.
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    return text.replace(number, QStringLiteral("N"));
 }
 
 // The descriptors of `a` that `b` has more of.
