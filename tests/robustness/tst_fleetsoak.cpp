@@ -623,6 +623,14 @@ void tst_FleetSoak::aThousandUnitsOnEightPortsWithTheTeamRegister()
     qInfo("memory: VmRSS %d kB, VmHWM %d kB after unit %d; VmRSS %d kB, VmHWM %d kB after "
           "unit %d",
           atWarm.rssKb, atWarm.hwmKb, kWarmUnits, atEnd.rssKb, atEnd.hwmKb, count);
+    QStringList quarters;
+    for (int q = 1; q <= 4; ++q)
+        quarters << QStringLiteral("%1 kB after unit %2")
+                        .arg(samples[count * q / 4 - 1].rssKb)
+                        .arg(count * q / 4);
+    qInfo("VmRSS %s; the register %lld kB (each port's connection caches its pages)",
+          qPrintable(quarters.join(QStringLiteral(", "))),
+          QFileInfo(m_home->dataDir() + QStringLiteral("/register.sqlite")).size() / 1024);
 
     // A sample finds the tool at any moment of its one thread, at most amid writing one file
     // (a backup, a journal line) with the folder it syncs: two more than another moment.
