@@ -6,6 +6,8 @@
 #include "TestHome.h"
 #include "ToolRun.h"
 #include "core/PrivateFiles.h"
+#include "records/Journal.h"
+#include "register/Import.h"
 #include "register/Register.h"
 #include "register/RegisterEvent.h"
 
@@ -76,6 +78,7 @@ private slots:
     void anOpenRegisterKeepsSqlitesLocks();
     void aFileMadePrivateKeepsItsLocks();
     void whatOneProgramRecordsAnotherSees();
+    void aTransferRecordedWhileAnotherProgramImports();
 };
 
 void tst_RegisterLocks::anOpenRegisterKeepsSqlitesLocks_data()
@@ -147,6 +150,42 @@ void tst_RegisterLocks::whatOneProgramRecordsAnotherSees()
     QCOMPARE(reg.record(eventNumber(2), &why), Register::Added::New);
     status = runTool({QStringLiteral("register"), QStringLiteral("status")});
     QVERIFY2(status.out.contains("waiting to be sent: 2 events"), status.out.constData());
+}
+
+// A transfer is kept as its backup, then its journal line, then its event. A sync in another
+// program that imports between the backup and the line takes the backup for one no line
+// names: an event of its own ("backup:" and its name), sent to the team's server. The
+// line's event, naming the same backup, is then taken for one the register has, and is
+// never kept: the register and the server hold the backup's event in its place.
+void tst_RegisterLocks::aTransferRecordedWhileAnotherProgramImports()
+{
+    const TestHome home;
+    const QString folder = home.backupsDir();
+    QVERIFY(QDir().mkpath(folder));
+    const QString backup = QStringLiteral("2026-05-04_08-00-00.000_download_+491701000001.bin");
+    QFile image(folder + u'/' + backup);
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(QByteArray(3584, char(0xFF)));
+    image.close();
+
+    Register reg(Register::defaultPath());
+    QString why;
+    QVERIFY2(reg.open(&why), qPrintable(why));
+    QVERIFY(importRecords(reg, folder).ok); // the other program's sync, just then
+    QCOMPARE(reg.count("events"), 1);
+
+    JournalEntry entry;
+    entry.time = QDateTime::fromString(QStringLiteral("2026-05-04T08:00:00Z"), Qt::ISODate);
+    entry.direction = QStringLiteral("download");
+    entry.port = QStringLiteral("/dev/ttyUSB0");
+    entry.outcome = Outcome::Success;
+    entry.version = QStringLiteral("1.0.0");
+    entry.backup = backup;
+    QVERIFY(Journal(home.journal()).append(entry, &why));
+    const RegisterEvent line = eventFromJournal(entry, QByteArray(3584, char(0xFF)));
+    QEXPECT_FAIL("", "the line's event is taken for the backup's, which stands in its place",
+                 Continue);
+    QCOMPARE(reg.record(line, &why), Register::Added::New);
 }
 
 QTEST_GUILESS_MAIN(tst_RegisterLocks)
