@@ -8,8 +8,8 @@
 // the first 50 units. Not part of the quick test command (label "long"):
 //
 //   ctest --test-dir build -L long -R fleetsoak --output-on-failure
-//   TALVIMO_FLEET_SOAK_UNITS=100 TALVIMO_FLEET_SOAK_SEED=<seed> \
-//     QTEST_FUNCTION_TIMEOUT=5400000 build/tests/robustness/tst_fleetsoak
+//   export TALVIMO_FLEET_SOAK_UNITS=100 TALVIMO_FLEET_SOAK_SEED=<seed>
+//   QTEST_FUNCTION_TIMEOUT=5400000 build/tests/robustness/tst_fleetsoak
 //
 // About 1.25 s a unit (21 minutes for 1,000; 1.5 s under the sanitizers). Run by hand
 // without the timeout, Qt Test stops a run of more than about 200 units after five minutes.
