@@ -45,7 +45,8 @@ void keepFolderPrivate(const QString &path);
 bool keepFilePrivate(QFileDevice &file, QString *reason = nullptr);
 // The same for an open descriptor.
 bool keepDescriptorPrivate(int fd);
-// The same for a file by its name; a missing file is no failure.
+// The same for a file by its name; a missing file is no failure. The locks this process
+// holds on the file stay held (on Linux it is never opened for reading or writing here).
 bool keepPathPrivate(const QString &path);
 
 // Writes `settings` to its file now (QSettings::sync), in a settings folder made or kept

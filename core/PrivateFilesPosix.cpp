@@ -130,12 +130,30 @@ bool keepDescriptorPrivate(int fd)
 bool keepPathPrivate(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
+#ifdef O_PATH
+    // Held by its path only: closing a descriptor that can read the file would release every
+    // POSIX lock this process holds on it, SQLite's on the register and its WAL index among
+    // them, and another program would then write the register as if no one else had it open.
+    const int fd = ::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat info = {};
+    bool kept = ::fstat(fd, &info) == 0 && !S_ISLNK(info.st_mode);
+    if (kept && S_ISREG(info.st_mode) && (info.st_mode & 07777) != (S_IRUSR | S_IWUSR)) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        kept = ::chmod(self.constData(), S_IRUSR | S_IWUSR) == 0 ||
+               (errno == ENOENT && ::chmod(name.constData(), S_IRUSR | S_IWUSR) == 0); // no /proc
+    }
+    ::close(fd);
+    return kept;
+#else
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno == ENOENT;
     const bool kept = keepDescriptorPrivate(fd);
     ::close(fd);
     return kept;
+#endif
 }
 
 void syncPrivately(QSettings &settings)
