@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#include <optional>
+#include <utility>
 
 namespace talvimo {
 
@@ -705,9 +707,23 @@ Register::Added Register::record(const RegisterEvent &event, QString *why, Origi
         return Added::Failed;
     }
     const QString uuid = event.uuid.isEmpty() ? eventUuid(event.key) : event.uuid;
-    if (hasEvent(event.key) || hasUuid(uuid) || isErased(uuid) ||
-        (!event.backupImage.isEmpty() && hasBackup(event.backupImage)))
+    if (hasEvent(event.key) || hasUuid(uuid) || isErased(uuid))
         return Added::Known;
+    // A transfer's backup is written before its journal line: another program catching up
+    // in between takes it for a backup no line names, an event of its own. The transfer's
+    // event takes its place, and the stand-in is erased, on the team's server too.
+    std::optional<std::pair<qint64, QVariant>> standIn; // its row, and its unit
+    QString standInUuid;
+    if (!event.backupImage.isEmpty() && hasBackup(event.backupImage)) {
+        const QString standInKey = QStringLiteral("backup:") + event.backupImage;
+        QSqlQuery find(QSqlDatabase::database(m_connection, false));
+        find.prepare(QStringLiteral("SELECT id, unit_id, uuid FROM events WHERE key = ?"));
+        find.addBindValue(standInKey);
+        if (event.key == standInKey || !exec(find, why) || !find.next())
+            return Added::Known; // another transfer's, or the backup's own event again
+        standIn.emplace(find.value(0).toLongLong(), find.value(1));
+        standInUuid = find.value(2).toString();
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // Inside an import's transaction already, or one of its own.
     const bool own = !m_inTransaction && db.transaction();
@@ -720,6 +736,17 @@ Register::Added Register::record(const RegisterEvent &event, QString *why, Origi
             db.rollback();
         return Added::Failed;
     };
+    if (standIn) {
+        QSqlQuery remove(db);
+        remove.prepare(QStringLiteral("DELETE FROM events WHERE id = ?"));
+        remove.addBindValue(standIn->first);
+        if (!exec(remove, why))
+            return fail();
+        if (!standInUuid.isEmpty() &&
+            !keepErased(QUuid::createUuid().toString(QUuid::WithoutBraces), {standInUuid}, false,
+                        why))
+            return fail();
+    }
     if (!event.image.isEmpty() && !storeImage(event.imageSha256, event.image, why))
         return fail();
     const qint64 unitId = unitFor(event, why);
@@ -739,6 +766,9 @@ Register::Added Register::record(const RegisterEvent &event, QString *why, Origi
     if (!exec(insert, why))
         return fail();
     if (unitId > 0 && !refreshUnit(unitId, why))
+        return fail();
+    if (standIn && !standIn->second.isNull() && standIn->second.toLongLong() != unitId &&
+        !refreshOrRemoveUnit(standIn->second.toLongLong(), why))
         return fail();
     if (own && !db.commit()) {
         *why = db.lastError().text();

@@ -155,8 +155,7 @@ void tst_RegisterLocks::whatOneProgramRecordsAnotherSees()
 // A transfer is kept as its backup, then its journal line, then its event. A sync in another
 // program that imports between the backup and the line takes the backup for one no line
 // names: an event of its own ("backup:" and its name), sent to the team's server. The
-// line's event, naming the same backup, is then taken for one the register has, and is
-// never kept: the register and the server hold the backup's event in its place.
+// line's event, naming the same backup, takes its place.
 void tst_RegisterLocks::aTransferRecordedWhileAnotherProgramImports()
 {
     const TestHome home;
@@ -183,9 +182,14 @@ void tst_RegisterLocks::aTransferRecordedWhileAnotherProgramImports()
     entry.backup = backup;
     QVERIFY(Journal(home.journal()).append(entry, &why));
     const RegisterEvent line = eventFromJournal(entry, QByteArray(3584, char(0xFF)));
-    QEXPECT_FAIL("", "the line's event is taken for the backup's, which stands in its place",
-                 Continue);
     QCOMPARE(reg.record(line, &why), Register::Added::New);
+    // The line's event in the stand-in's place, which is erased, on the team's server too.
+    QCOMPARE(reg.count("events"), 1);
+    QVERIFY(reg.hasEvent(line.key));
+    QCOMPARE(reg.pendingErasureCount(), 1);
+    // Caught up again, nothing is added.
+    QCOMPARE(importRecords(reg, folder).added, 0);
+    QCOMPARE(reg.count("events"), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_RegisterLocks)
