@@ -110,11 +110,24 @@ const char kUnitColumns[] =
     " e.operator, u.half_written, u.events, u.state_sha, u.last_verified_ms, u.first_image";
 
 // The register holds the units' real images, the password included: the file and the
-// log files SQLite keeps beside it are for this user alone.
+// log files SQLite keeps beside it are for this user alone. A file already private is not
+// opened: closing any descriptor of a file drops every lock this process holds on it, those
+// of a connection open here already (the window's, while the Units dialog opens one) among
+// them, and another program ending would then take itself for the register's last user and
+// remove the log's index under that connection.
 void keepRegisterPrivate(const QString &path)
 {
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        keepPathPrivate(path + QLatin1StringView(suffix));
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QFileInfo file(path + QLatin1StringView(suffix));
+#ifdef Q_OS_UNIX
+        const QFile::Permissions others = QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                          QFile::ExeOther;
+        if (!file.exists() || (!file.isSymLink() && !(file.permissions() & others)))
+            continue;
+#endif
+        keepPathPrivate(file.filePath());
+    }
 }
 
 } // namespace
