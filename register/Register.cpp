@@ -267,6 +267,27 @@ bool Register::open(QString *why)
     return true;
 }
 
+bool Register::check(QString *why)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26); anything else (a lock) is no damage
+        const QString code = query.lastError().nativeErrorCode();
+        m_unreadable = code == u"11" || code == u"26";
+        *why = QStringLiteral("%1 cannot be read: %2").arg(m_path, query.lastError().text());
+        return false;
+    }
+    QStringList problems;
+    while (query.next())
+        problems << query.value(0).toString();
+    if (problems == QStringList{QStringLiteral("ok")})
+        return true;
+    m_unreadable = true;
+    *why = QStringLiteral("%1 is damaged: %2").arg(m_path, problems.value(0));
+    return false;
+}
+
 bool Register::createOrMigrate(int version, QString *why)
 {
     if (version == kSchemaVersion)

@@ -710,12 +710,16 @@ quint64 baseSeed()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Fault)
+
 class tst_RegisterFaults : public QObject
 {
     Q_OBJECT
 
 private slots:
     void transfersAreKeptWhateverTheRegisterDoes();
+    void aDamagedRegisterIsMadeAgainByTheImport_data();
+    void aDamagedRegisterIsMadeAgainByTheImport();
     void anotherProgramLeavesAnOpenRegisterWhole_data();
     void anotherProgramLeavesAnOpenRegisterWhole();
 };
@@ -751,6 +755,66 @@ void tst_RegisterFaults::transfersAreKeptWhateverTheRegisterDoes()
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+}
+
+void tst_RegisterFaults::aDamagedRegisterIsMadeAgainByTheImport_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("its header overwritten") << Fault::Header;
+    QTest::newRow("a page overwritten") << Fault::Page;
+    QTest::newRow("cut short") << Fault::Truncated;
+}
+
+// What the user is told to do with a register that cannot be written: talvimo register
+// import. A register damaged anywhere is set aside, kept, and made again from the journal.
+void tst_RegisterFaults::aDamagedRegisterIsMadeAgainByTheImport()
+{
+    QFETCH(Fault, fault);
+    TestHome home;
+    QVERIFY(QDir().mkpath(home.backupsDir()));
+    constexpr int kLines = 40;
+    for (int i = 0; i < kLines; ++i) {
+        JournalEntry e;
+        e.time = QDateTime::currentDateTime().addSecs(i - kLines);
+        e.direction = QStringLiteral("upload");
+        e.port = QStringLiteral("/dev/ttyUSB0");
+        e.outcome = Outcome::Success;
+        e.sim = QStringLiteral("0401%1").arg(i, 6, 10, QLatin1Char('0'));
+        e.version = QStringLiteral("1.0");
+        QString why;
+        QVERIFY2(Journal(home.journal()).append(e, &why), qPrintable(why));
+    }
+    Run run = runTool({"register", "import"});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QString path = Register::defaultPath();
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal"))); // all in the file itself
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    QVERIFY(size > 4 * 4096);
+    switch (fault) {
+    case Fault::Header:
+        file.write(QByteArray(100, 'x'));
+        break;
+    case Fault::Page: // the first page after the schema's
+        file.seek(4096);
+        file.write(QByteArray(4096, 'x'));
+        break;
+    default:
+        file.resize(size - 4096); // its last page gone
+        break;
+    }
+    file.close();
+
+    run = runTool({"register", "import"});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(run.err.contains("it was moved to"), run.err.constData());
+    const QStringList aside =
+        QDir(home.dataDir()).entryList({QStringLiteral("register.sqlite.unreadable-*")});
+    QCOMPARE(aside.size(), 1);
+    const RegisterView view = readRegister(path);
+    QVERIFY2(view.problem.isEmpty(), qPrintable(view.problem));
+    QCOMPARE(view.keys.size(), kLines);
 }
 
 void tst_RegisterFaults::anotherProgramLeavesAnOpenRegisterWhole_data()
