@@ -28,6 +28,7 @@
 #include "records/Journal.h"
 #include "records/TransferRecorder.h"
 #include "records/Verifier.h"
+#include "register/Import.h"
 #include "register/Register.h"
 #include "register/RegisterEvent.h"
 #include "register/RegisterKeeper.h"
@@ -720,6 +721,7 @@ private slots:
     void transfersAreKeptWhateverTheRegisterDoes();
     void aDamagedRegisterIsMadeAgainByTheImport_data();
     void aDamagedRegisterIsMadeAgainByTheImport();
+    void aRegisterMadeAgainWhileTheProgramRunsIsWritten();
     void anotherProgramLeavesAnOpenRegisterWhole_data();
     void anotherProgramLeavesAnOpenRegisterWhole();
 };
@@ -815,6 +817,40 @@ void tst_RegisterFaults::aDamagedRegisterIsMadeAgainByTheImport()
     const RegisterView view = readRegister(path);
     QVERIFY2(view.problem.isEmpty(), qPrintable(view.problem));
     QCOMPARE(view.keys.size(), kLines);
+}
+
+// The window runs on while its register is set aside and made again by the tool:
+// its next transfer goes into the new register, not into the one set aside.
+void tst_RegisterFaults::aRegisterMadeAgainWhileTheProgramRunsIsWritten()
+{
+    TestHome home;
+    UnitProtocol unit;
+    SimulatedLine line(unit);
+    HeadlessHost host;
+    Engine engine(host, line, kTiming);
+    TransferRecorder recorder(engine);
+    RegisterKeeper keeper;
+    keeper.watch(recorder);
+    QSignalSpy recorded(&recorder, &TransferRecorder::recorded);
+    engine.fields().setText(fieldIndex(u"edt_own"), QStringLiteral("0401234567"));
+    engine.session().startDownload();
+    QVERIFY(recorded.wait(20000));
+    const QString path = Register::defaultPath();
+    QCOMPARE(readRegister(path).keys.size(), 1);
+
+    // As talvimo register import does with one it cannot read, then makes it again.
+    QString aside, why;
+    QVERIFY2(setRegisterAside(path, &aside, &why), qPrintable(why));
+    const Run run = runTool({"register", "import"});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(readRegister(path).keys.size(), 1);
+
+    QVERIFY(waitUntil([&] { return !line.isOpen(); }, 2000));
+    engine.session().startDownload();
+    QVERIFY(recorded.wait(20000));
+    const RegisterView view = readRegister(path);
+    QVERIFY2(view.problem.isEmpty(), qPrintable(view.problem));
+    QCOMPARE(view.keys.size(), 2);
 }
 
 void tst_RegisterFaults::anotherProgramLeavesAnOpenRegisterWhole_data()
