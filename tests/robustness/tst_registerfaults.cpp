@@ -722,6 +722,7 @@ private slots:
     void aDamagedRegisterIsMadeAgainByTheImport_data();
     void aDamagedRegisterIsMadeAgainByTheImport();
     void aRegisterMadeAgainWhileTheProgramRunsIsWritten();
+    void aRegisterMadeAgainFromTheRecordsIsTheOneKept();
     void anotherProgramLeavesAnOpenRegisterWhole_data();
     void anotherProgramLeavesAnOpenRegisterWhole();
 };
@@ -851,6 +852,71 @@ void tst_RegisterFaults::aRegisterMadeAgainWhileTheProgramRunsIsWritten()
     const RegisterView view = readRegister(path);
     QVERIFY2(view.problem.isEmpty(), qPrintable(view.problem));
     QCOMPARE(view.keys.size(), 2);
+}
+
+// A download that wrote every byte and then heard nothing more (it gave up) and a verify
+// that found the unit holding them: the register kept as the transfers went and the one made
+// again from their records (after a failure) know the same of the unit.
+void tst_RegisterFaults::aRegisterMadeAgainFromTheRecordsIsTheOneKept()
+{
+    FieldModel fields;
+    fields.setText(fieldIndex(u"edt_own"), QStringLiteral("0401234567"));
+    const QByteArray sent = downloadImage(fields);
+    // The replies after which the unit falls silent with every byte written.
+    int silentAfter = 1;
+    for (;; ++silentAfter) {
+        QVERIFY(silentAfter < 100);
+        UnitFaults faults;
+        faults.silentAfter = silentAfter;
+        UnitProtocol unit(faults);
+        SimulatedLine line(unit);
+        HeadlessHost host;
+        Engine engine(host, line, kTiming);
+        QSignalSpy ended(&engine, &Engine::sessionEnded);
+        engine.fields().setText(fieldIndex(u"edt_own"), QStringLiteral("0401234567"));
+        engine.session().startDownload();
+        QVERIFY(ended.wait(20000));
+        if (unit.memory() == sent)
+            break;
+    }
+    QVERIFY(silentAfter > 1);
+
+    TestHome home;
+    UnitFaults faults;
+    faults.silentAfter = silentAfter;
+    UnitProtocol unit(faults);
+    SimulatedLine line(unit);
+    HeadlessHost host;
+    Engine engine(host, line, kTiming);
+    TransferRecorder recorder(engine);
+    Verifier verifier(engine);
+    recorder.watch(verifier);
+    RegisterKeeper keeper;
+    keeper.watch(recorder);
+    QList<TransferRecord> records;
+    connect(&recorder, &TransferRecorder::recorded, this,
+            [&](const TransferRecord &r) { records.append(r); });
+    engine.fields().setText(fieldIndex(u"edt_own"), QStringLiteral("0401234567"));
+    engine.session().startDownload();
+    QVERIFY(waitUntil([&] { return records.size() == 1 && !line.isOpen(); }, 20000));
+    QCOMPARE(records[0].outcome, Outcome::GaveUp);
+    unit.setFaults({});
+    verifier.start(sent);
+    QVERIFY(waitUntil([&] { return records.size() == 2; }, 20000));
+    QCOMPARE(records[1].outcome, Outcome::Success);
+
+    const QString again = QDir(home.dataDir()).filePath(QStringLiteral("again.sqlite"));
+    {
+        Register made(again);
+        QString why;
+        QVERIFY2(made.open(&why), qPrintable(why));
+        const ImportResult imported = importRecords(made, backupsDirectory());
+        QVERIFY2(imported.ok, qPrintable(imported.problems.join(u' ')));
+    }
+    const RegisterView kept = readRegister(Register::defaultPath());
+    const RegisterView madeAgain = readRegister(again);
+    QCOMPARE(madeAgain.events, kept.events);
+    QCOMPARE(madeAgain.units, kept.units);
 }
 
 void tst_RegisterFaults::anotherProgramLeavesAnOpenRegisterWhole_data()
