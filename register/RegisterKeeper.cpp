@@ -6,31 +6,8 @@
 #include "register/Register.h"
 
 #include <QCoreApplication>
-#include <QFile>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace talvimo {
-
-namespace {
-
-// Which file the path names now, on its disk; the same for every file where that cannot be
-// told (a register open on Windows cannot be moved).
-std::pair<quint64, quint64> fileIdentity(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
-        return {quint64(info.st_dev), quint64(info.st_ino)};
-#else
-    Q_UNUSED(path);
-#endif
-    return {};
-}
-
-} // namespace
 
 RegisterKeeper::RegisterKeeper(QObject *parent) : RegisterKeeper(Options{}, parent) {}
 
@@ -47,12 +24,6 @@ void RegisterKeeper::watch(TransferRecorder &recorder)
 
 bool RegisterKeeper::ready(QString *why)
 {
-    // The register was set aside since it was opened (talvimo register import, of one that
-    // cannot be read) and made again: the new one is written, once caught up.
-    if (m_register && fileIdentity(m_register->path()) != m_identity) {
-        m_register.reset();
-        m_caughtUp = false;
-    }
     if (m_caughtUp)
         return true;
     if (!m_register) {
@@ -63,7 +34,6 @@ bool RegisterKeeper::ready(QString *why)
             m_register.reset();
             return false;
         }
-        m_identity = fileIdentity(path);
     }
     if (m_register->isReadOnly()) {
         *why = m_register->readOnlyReason();

@@ -4,7 +4,6 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <utility>
 
 namespace talvimo {
 
@@ -48,7 +47,6 @@ private:
 
     Options m_options;
     std::unique_ptr<Register> m_register;
-    std::pair<quint64, quint64> m_identity; // of the file m_register opened
     bool m_caughtUp = false;
     bool m_said = false;
 };

@@ -14,9 +14,14 @@
 // download) the register holds every journal line's event exactly once, nothing else, with
 // the same events and units as the healthy run's.
 //
+// "Full" is a disk with no room for the register to grow (no file of the process may grow
+// beyond the register's size at that moment), or the register's own limit from the start.
+//
 //   TALVIMO_REGFAULTS_RUNS=1000 TALVIMO_REGFAULTS_SEED=random
-//   build/tests/robustness/tst_registerfaults TALVIMO_REGFAULTS_SEED=<seed of a failed run>
-//   TALVIMO_REGFAULTS_RUNS=1 ...   repeats one run
+//       build/tests/robustness/tst_registerfaults transfersAreKeptWhateverTheRegisterDoes
+//   TALVIMO_REGFAULTS_SEED=<a failed run's seed> TALVIMO_REGFAULTS_RUNS=1 ...   repeats it
+// TALVIMO_REGFAULTS_VERBOSE=1 names every run; TALVIMO_REGFAULTS_DUMP=1 prints both
+// registers of a run whose registers differ.
 
 #include "PtyUnit.h"
 #include "SimulatedLine.h"
@@ -389,7 +394,7 @@ public:
     Runner(quint64 seed, const Plan &plan, bool faulty)
         : m_seed(seed), m_plan(plan), m_faulty(faulty), m_line(m_unit),
           m_engine(m_host, m_line, kTiming), m_recorder(m_engine), m_verifier(m_engine),
-          m_keeper(keeperOptions(plan, faulty))
+          m_keeper(std::make_unique<RegisterKeeper>(keeperOptions(plan, faulty)))
     {
         m_recorder.watch(m_verifier);
         // Before the keeper: the moment between the journal line and the register write.
@@ -399,12 +404,12 @@ public:
                 if (m_step == m_plan.at && m_plan.moment == Moment::BetweenJournalAndRegister)
                     bring();
             });
-        m_keeper.watch(m_recorder);
+        m_keeper->watch(m_recorder);
         QObject::connect(&m_recorder, &TransferRecorder::recorded, &m_recorder, [this] {
             if (m_step == m_plan.at && m_plan.moment == Moment::AfterRegister)
                 bring();
         });
-        QObject::connect(&m_keeper, &RegisterKeeper::notUpdated, &m_keeper,
+        QObject::connect(m_keeper.get(), &RegisterKeeper::notUpdated, m_keeper.get(),
                          [this](const QString &why) { m_said << why; });
     }
 
@@ -430,6 +435,7 @@ public:
             return result;
         if (m_plan.at == m_plan.steps.size())
             bring();
+        m_keeper.reset(); // the program ends
         lift(&result.fault);
         if (!result.fault.isEmpty())
             return result;
@@ -503,23 +509,27 @@ private:
     {
         if (!m_faulty || !m_brought || m_lifted)
             return;
+        if (m_plan.fault == Fault::Header || m_plan.fault == Fault::Page ||
+            m_plan.fault == Fault::Truncated) {
+            // What the user is told to do: the tool sets a register it cannot read aside,
+            // once no other program has it open.
+            const Run run = runTool({"register", "import"});
+            if (m_keeper && run.exitCode != 0 && run.err.contains("open in another program"))
+                return; // lifted once this program has ended
+            if (run.exitCode != 0) {
+                *fault = QStringLiteral("talvimo register import after the register was %1: "
+                                        "exit %2: %3")
+                             .arg(QLatin1StringView(faultName(m_plan.fault)))
+                             .arg(run.exitCode)
+                             .arg(QString::fromUtf8(run.err + run.out).trimmed());
+            }
+        }
         m_lifted = true;
         m_other.letGo();
         if (m_full)
             fillDisk({}, false);
         if (!m_lockProblem.isEmpty())
             *fault = m_lockProblem;
-        if (m_plan.fault == Fault::Header || m_plan.fault == Fault::Page ||
-            m_plan.fault == Fault::Truncated) {
-            // What the user is told to do: the tool sets a register it cannot read aside.
-            const Run run = runTool({"register", "import"});
-            if (run.exitCode != 0)
-                *fault = QStringLiteral("talvimo register import after the register was %1: "
-                                        "exit %2: %3")
-                             .arg(QLatin1StringView(faultName(m_plan.fault)))
-                             .arg(run.exitCode)
-                             .arg(QString::fromUtf8(run.err + run.out).trimmed());
-        }
     }
 
     QString ownStep(const StepPlan &s)
@@ -584,14 +594,15 @@ private:
             .arg(timeless(QString::fromUtf8(run.out)));
     }
 
-    // A transfer of this process the register lacks, though the user was told nothing.
+    // A transfer of this process the register lacks, though the user was told nothing. (A
+    // register damaged under the program may lose what was written into it without a word:
+    // the next start's catching up is what counts for it.)
     QString unsaid()
     {
-        if (!m_said.isEmpty())
+        if (!m_said.isEmpty() || m_plan.fault == Fault::Header || m_plan.fault == Fault::Page ||
+            m_plan.fault == Fault::Truncated)
             return {};
         const RegisterView view = readRegister(Register::defaultPath());
-        if (!view.problem.isEmpty() && qEnvironmentVariableIsSet("TALVIMO_REGFAULTS_DUMP"))
-            QProcess::execute(QStringLiteral("cp"), {"-a", m_home.dataDir(), "/tmp/regf-keep"});
         for (const TransferRecord &r : std::as_const(m_records)) {
             if (!view.keys.contains(eventFromRecord(r).key))
                 return QStringLiteral("the register lacks the %1 (%2), and nothing was said%3")
@@ -658,7 +669,7 @@ private:
     Engine m_engine;
     TransferRecorder m_recorder;
     Verifier m_verifier;
-    RegisterKeeper m_keeper;
+    std::unique_ptr<RegisterKeeper> m_keeper; // reset when the program ends
     QList<TransferRecord> m_records;
     QStringList m_said;
     OtherProgram m_other;
@@ -721,7 +732,7 @@ private slots:
     void transfersAreKeptWhateverTheRegisterDoes();
     void aDamagedRegisterIsMadeAgainByTheImport_data();
     void aDamagedRegisterIsMadeAgainByTheImport();
-    void aRegisterMadeAgainWhileTheProgramRunsIsWritten();
+    void aRegisterOpenInTheWindowIsNotSetAside();
     void aRegisterMadeAgainFromTheRecordsIsTheOneKept();
     void anotherProgramLeavesAnOpenRegisterWhole_data();
     void anotherProgramLeavesAnOpenRegisterWhole();
@@ -820,9 +831,11 @@ void tst_RegisterFaults::aDamagedRegisterIsMadeAgainByTheImport()
     QCOMPARE(view.keys.size(), kLines);
 }
 
-// The window runs on while its register is set aside and made again by the tool:
-// its next transfer goes into the new register, not into the one set aside.
-void tst_RegisterFaults::aRegisterMadeAgainWhileTheProgramRunsIsWritten()
+// The window holds its register open, damaged, when the tool is asked to make it again: the
+// tool leaves it where it is until the window has let go (the window, letting go of a file
+// moved aside, would remove the new register's log by its name); then it is made again
+// with every transfer.
+void tst_RegisterFaults::aRegisterOpenInTheWindowIsNotSetAside()
 {
     TestHome home;
     UnitProtocol unit;
@@ -830,25 +843,38 @@ void tst_RegisterFaults::aRegisterMadeAgainWhileTheProgramRunsIsWritten()
     HeadlessHost host;
     Engine engine(host, line, kTiming);
     TransferRecorder recorder(engine);
-    RegisterKeeper keeper;
-    keeper.watch(recorder);
+    auto keeper = std::make_unique<RegisterKeeper>();
+    keeper->watch(recorder);
     QSignalSpy recorded(&recorder, &TransferRecorder::recorded);
     engine.fields().setText(fieldIndex(u"edt_own"), QStringLiteral("0401234567"));
-    engine.session().startDownload();
-    QVERIFY(recorded.wait(20000));
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(waitUntil([&] { return !line.isOpen(); }, 2000));
+        engine.session().startDownload();
+        QVERIFY(recorded.wait(20000));
+    }
     const QString path = Register::defaultPath();
-    QCOMPARE(readRegister(path).keys.size(), 1);
+    {
+        // Everything into the file itself, so that its damaged header shows.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "checkpoint");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("checkpoint"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.write(QByteArray(100, 'x'));
+    file.close();
 
-    // As talvimo register import does with one it cannot read, then makes it again.
-    QString aside, why;
-    QVERIFY2(setRegisterAside(path, &aside, &why), qPrintable(why));
-    const Run run = runTool({"register", "import"});
+    Run run = runTool({"register", "import"});
+    QVERIFY2(run.exitCode != 0, run.err.constData());
+    QVERIFY2(run.err.contains("open in another program"), run.err.constData());
+    QCOMPARE(QDir(home.dataDir()).entryList({QStringLiteral("*unreadable*")}), QStringList());
+
+    keeper.reset(); // the window closes
+    run = runTool({"register", "import"});
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    QCOMPARE(readRegister(path).keys.size(), 1);
-
-    QVERIFY(waitUntil([&] { return !line.isOpen(); }, 2000));
-    engine.session().startDownload();
-    QVERIFY(recorded.wait(20000));
+    QVERIFY2(run.err.contains("it was moved to"), run.err.constData());
     const RegisterView view = readRegister(path);
     QVERIFY2(view.problem.isEmpty(), qPrintable(view.problem));
     QCOMPARE(view.keys.size(), 2);
