@@ -130,6 +130,14 @@ void keepRegisterPrivate(const QString &path)
     }
 }
 
+// SQLITE_CORRUPT (11) and SQLITE_NOTADB (26), extended codes included: the file is damaged,
+// or no register at all.
+bool isDamage(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 11 || code == 26;
+}
+
 } // namespace
 
 QString UnitSummary::name() const
@@ -179,6 +187,7 @@ bool Register::run(const QString &statement, QString *why)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (query.exec(statement))
         return true;
+    m_unreadable = m_unreadable || isDamage(query.lastError());
     if (why)
         *why = query.lastError().text();
     return false;
@@ -225,9 +234,7 @@ bool Register::open(QString *why)
     {
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-            // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26)
-            const QString code = query.lastError().nativeErrorCode();
-            m_unreadable = code == u"11" || code == u"26";
+            m_unreadable = isDamage(query.lastError());
             *why = QStringLiteral("%1 is no register: %2").arg(m_path, query.lastError().text());
             db.close();
             return false;
@@ -272,9 +279,8 @@ bool Register::check(QString *why)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
-        // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26); anything else (a lock) is no damage
-        const QString code = query.lastError().nativeErrorCode();
-        m_unreadable = code == u"11" || code == u"26";
+        m_unreadable = isDamage(query.lastError()); // not a lock
+
         *why = QStringLiteral("%1 cannot be read: %2").arg(m_path, query.lastError().text());
         return false;
     }

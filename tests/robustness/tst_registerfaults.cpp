@@ -730,6 +730,8 @@ class tst_RegisterFaults : public QObject
 
 private slots:
     void transfersAreKeptWhateverTheRegisterDoes();
+    void seedsThatFoundFaults_data();
+    void seedsThatFoundFaults();
     void aDamagedRegisterIsMadeAgainByTheImport_data();
     void aDamagedRegisterIsMadeAgainByTheImport();
     void aRegisterOpenInTheWindowIsNotSetAside();
@@ -769,6 +771,23 @@ void tst_RegisterFaults::transfersAreKeptWhateverTheRegisterDoes()
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+}
+
+void tst_RegisterFaults::seedsThatFoundFaults_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("a second connection here dropped the first one's locks") << quint64(20261242);
+    QTest::newRow("a damaged page not set aside") << quint64(20261265);
+    QTest::newRow("a failed download's bytes kept as the unit's") << quint64(20261252);
+    QTest::newRow("damage found after the file opened") << quint64(32281050699081);
+}
+
+void tst_RegisterFaults::seedsThatFoundFaults()
+{
+    QFETCH(quint64, seed);
+    const Plan plan = draw(seed);
+    const QString wrong = judge(seed, plan);
+    QVERIFY2(wrong.isEmpty(), qPrintable(describe(plan) + QStringLiteral(": ") + wrong));
 }
 
 void tst_RegisterFaults::aDamagedRegisterIsMadeAgainByTheImport_data()
