@@ -514,6 +514,10 @@ private:
             // What the user is told to do: the tool sets a register it cannot read aside,
             // once no other program has it open.
             const Run run = runTool({"register", "import"});
+            if (qEnvironmentVariableIsSet("TALVIMO_REGFAULTS_DUMP"))
+                qInfo("talvimo register import%s: exit %d: %s",
+                      m_keeper ? " (the program running)" : "", run.exitCode,
+                      (run.err + run.out).trimmed().constData());
             if (m_keeper && run.exitCode != 0 && run.err.contains("open in another program"))
                 return; // lifted once this program has ended
             if (run.exitCode != 0) {
