@@ -14,6 +14,11 @@
 #include <QSet>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace talvimo {
 
 namespace {
@@ -57,6 +62,30 @@ bool writtenByTheJournal(QByteArrayView line, const JournalEntry &e)
            (e.backup.isEmpty() ||
             (!e.backup.contains(u'/') && !e.backup.contains(u'\\') && !e.backup.startsWith(u':') &&
              e.backup != u"." && e.backup != u".."));
+}
+
+// Whether another program has the register open: each of SQLite's connections holds a read
+// lock on byte 128 of the log's index (the -shm file) while it is open. (Windows lets no
+// program move a file another has open.)
+bool openElsewhere(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path + QStringLiteral("-shm")).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    const bool held = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
 }
 
 } // namespace
@@ -190,6 +219,13 @@ ImportResult importRecords(Register &reg, const QString &folder)
 
 bool setRegisterAside(const QString &path, QString *aside, QString *why)
 {
+    if (openElsewhere(path)) {
+        *why =
+            QCoreApplication::translate("Import", "%1 is open in another program (the window, or a "
+                                                  "transfer): close it, then try again.")
+                .arg(path);
+        return false;
+    }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     *aside = QStringLiteral("%1.unreadable-%2").arg(path, stamp);
     for (int n = 2; QFileInfo::exists(*aside); ++n)

@@ -24,7 +24,9 @@ ImportResult importRecords(Register &reg, const QString &folder);
 
 // Moves a register that cannot be read (and its log files) aside, to a name of its own
 // beside it ("register.sqlite.unreadable-20240501-140322"), so that a new one can be made
-// from the backups and the journal. The old file is kept, never removed.
+// from the backups and the journal. The old file is kept, never removed. A register another
+// program has open is left where it is (false, `why` says so): that program, letting go of
+// the file moved, would remove the new register's log by its name.
 bool setRegisterAside(const QString &path, QString *aside, QString *why);
 
 } // namespace talvimo

@@ -112,11 +112,32 @@ const char kUnitColumns[] =
     " e.operator, u.half_written, u.events, u.state_sha, u.last_verified_ms, u.first_image";
 
 // The register holds the units' real images, the password included: the file and the
-// log files SQLite keeps beside it are for this user alone.
+// log files SQLite keeps beside it are for this user alone. A file already private is not
+// opened: closing any descriptor of a file drops every lock this process holds on it, those
+// of a connection open here already (the window's, while the Units dialog opens one) among
+// them, and another program ending would then take itself for the register's last user and
+// remove the log's index under that connection.
 void keepRegisterPrivate(const QString &path)
 {
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        keepPathPrivate(path + QLatin1StringView(suffix));
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QFileInfo file(path + QLatin1StringView(suffix));
+#ifdef Q_OS_UNIX
+        const QFile::Permissions others = QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                          QFile::ExeOther;
+        if (!file.exists() || (!file.isSymLink() && !(file.permissions() & others)))
+            continue;
+#endif
+        keepPathPrivate(file.filePath());
+    }
+}
+
+// SQLITE_CORRUPT (11) and SQLITE_NOTADB (26), extended codes included: the file is damaged,
+// or no register at all.
+bool isDamage(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 11 || code == 26;
 }
 
 } // namespace
@@ -168,6 +189,7 @@ bool Register::run(const QString &statement, QString *why)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (query.exec(statement))
         return true;
+    m_unreadable = m_unreadable || isDamage(query.lastError());
     if (why)
         *why = query.lastError().text();
     return false;
@@ -214,9 +236,7 @@ bool Register::open(QString *why)
     {
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-            // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26)
-            const QString code = query.lastError().nativeErrorCode();
-            m_unreadable = code == u"11" || code == u"26";
+            m_unreadable = isDamage(query.lastError());
             *why = QStringLiteral("%1 is no register: %2").arg(m_path, query.lastError().text());
             db.close();
             return false;
@@ -254,6 +274,26 @@ bool Register::open(QString *why)
     keepRegisterPrivate(m_path); // the log files WAL made
     m_open = true;
     return true;
+}
+
+bool Register::check(QString *why)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        m_unreadable = isDamage(query.lastError()); // not a lock
+
+        *why = QStringLiteral("%1 cannot be read: %2").arg(m_path, query.lastError().text());
+        return false;
+    }
+    QStringList problems;
+    while (query.next())
+        problems << query.value(0).toString();
+    if (problems == QStringList{QStringLiteral("ok")})
+        return true;
+    m_unreadable = true;
+    *why = QStringLiteral("%1 is damaged: %2").arg(m_path, problems.value(0));
+    return false;
 }
 
 bool Register::createOrMigrate(int version, QString *why)

@@ -117,8 +117,12 @@ public:
     bool open(QString *why);
     bool isOpen() const { return m_open; }
     bool isReadOnly() const { return !m_readOnlyReason.isEmpty(); }
-    // open() failed because the file is no SQLite database, or a damaged one.
+    // open() failed because the file is no SQLite database, or a damaged one; or check(), or
+    // a statement since, found it damaged.
     bool isUnreadable() const { return m_unreadable; }
+    // Reads every page of the open register: false, with `why`, when one is damaged (a
+    // damage open() does not see, beyond the file's first page, or a file cut short).
+    bool check(QString *why);
     QString readOnlyReason() const { return m_readOnlyReason; }
     bool isEmpty() const;
 

@@ -74,6 +74,15 @@ RegisterEvent eventFromRecord(const TransferRecord &record)
     RegisterEvent e = eventFromJournal(record.entry, record.report.image);
     // The outcome as the engine gave it, not as the journal spells it.
     e.outcome = record.report.outcome;
+    // The bytes of a transfer that did not end well, and those of a verify that found what
+    // was sent, are known by their checksum alone, as a register made again from the records
+    // knows them: no backup of theirs is kept (the download's backup holds a verify's bytes,
+    // when it ended well).
+    if ((record.outcome != Outcome::Success && record.outcome != Outcome::VerifyFailed) ||
+        (record.direction == u"verify" && record.backup.isEmpty())) {
+        e.image.clear();
+        return e;
+    }
     if (!record.report.image.isEmpty()) {
         e.image = record.report.image;
         e.imageSha256 = hexSha256(record.report.image);

@@ -1774,6 +1774,10 @@ Mit einem Team-Register läuft die Suche auf dem Server des Team-Registers, wenn
         <source>%1 cannot be moved aside: %2</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is open in another program (the window, or a transfer): close it, then try again.</source>
+        <translation>%1 ist in einem anderen Programm geöffnet (dem Fenster oder einer Übertragung): schließen Sie es und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>JournalChain</name>

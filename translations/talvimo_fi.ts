@@ -1774,6 +1774,10 @@ Tiimirekisterin kanssa haku tehdään tiimirekisterin palvelimella, kun se vasta
         <source>%1 cannot be moved aside: %2</source>
         <translation>%1 ei voi siirtää sivuun: %2</translation>
     </message>
+    <message>
+        <source>%1 is open in another program (the window, or a transfer): close it, then try again.</source>
+        <translation>%1 on auki toisessa ohjelmassa (ikkunassa tai siirrossa): sulje se ja yritä sitten uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>JournalChain</name>

@@ -1772,6 +1772,10 @@ Med ett teamregister körs sökningen på teamregistrets server när den svarar 
         <source>%1 cannot be moved aside: %2</source>
         <translation>%1 kan inte flyttas undan: %2</translation>
     </message>
+    <message>
+        <source>%1 is open in another program (the window, or a transfer): close it, then try again.</source>
+        <translation>%1 är öppet i ett annat program (fönstret eller en överföring): stäng det och försök sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>JournalChain</name>

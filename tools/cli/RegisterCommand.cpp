@@ -49,11 +49,13 @@ int runRegister(const QStringList &arguments)
     }
     auto reg = std::make_unique<Register>(path);
     QString why;
-    if (!reg->open(&why)) {
+    // A page damaged beyond the first, or a file cut short, opens: every page is read.
+    if (!reg->open(&why) || (!reg->isReadOnly() && !reg->check(&why))) {
         if (!reg->isUnreadable()) {
             say(QStringLiteral("talvimo register import: %1").arg(why));
             return FileError;
         }
+        reg.reset(); // closed before it is moved
         QString aside;
         if (!setRegisterAside(path, &aside, &why)) {
             say(QStringLiteral("talvimo register import: %1").arg(why));
