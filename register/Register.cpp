@@ -23,6 +23,9 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace talvimo {
 
@@ -109,12 +112,31 @@ const char kUnitColumns[] =
     "u.id, u.sim, u.sim_key, u.label, u.last_ms, e.direction, e.outcome, e.verify_failed,"
     " e.operator, u.half_written, u.events, u.state_sha, u.last_verified_ms, u.first_image";
 
+// Whether the file is a regular one of mode 0600 already, seen without opening it.
+bool alreadyPrivate(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           (info.st_mode & 07777) == (S_IRUSR | S_IWUSR);
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
+}
+
 // The register holds the units' real images, the password included: the file and the
-// log files SQLite keeps beside it are for this user alone.
+// log files SQLite keeps beside it are for this user alone. A file that is private already
+// is not opened: closing a descriptor of it would drop every lock SQLite holds on it in this
+// process, and another process (the window beside the tool's sync) would then take the
+// shared memory for unused and make it again under this one.
 void keepRegisterPrivate(const QString &path)
 {
-    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
-        keepPathPrivate(path + QLatin1StringView(suffix));
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString file = path + QLatin1StringView(suffix);
+        if (!alreadyPrivate(file))
+            keepPathPrivate(file);
+    }
 }
 
 } // namespace

@@ -33,9 +33,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 using namespace talvimo;
 
@@ -319,6 +321,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyEventOnceWhateverStrikes();
+    void aWaitingSyncKeepsItsHoldOnTheRegister();
 
 private:
     // One run of the seed; empty when it held, else what went wrong.
@@ -824,6 +827,61 @@ void tst_TeamFaults::everyEventOnceWhateverStrikes()
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+}
+
+// The tool's sync holds the laptop's register open while it waits for the server, and the
+// window records a transfer meanwhile. SQLite's hold on the register's shared memory is a
+// lock of the sync's process; without it, the window's register takes the memory for unused,
+// makes it again under the sync and the sync dies of a bus error at its next write (or loses
+// what it wrote).
+void tst_TeamFaults::aWaitingSyncKeepsItsHoldOnTheRegister()
+{
+    QTemporaryDir folder(m_root.filePath(QStringLiteral("hold-XXXXXX")));
+    Laptop laptop;
+    laptop.host = QStringLiteral("laptop1");
+    laptop.data = folder.filePath(laptop.host);
+    QDir().mkpath(laptop.data);
+    QFile::setPermissions(laptop.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QRandomGenerator rng(7);
+    QString why;
+    QVERIFY2(record(laptop, 3, rng, &why), qPrintable(why));
+
+    // A server that takes the connection and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QProcess sync;
+    startSync(sync, laptop,
+              QStringLiteral("postgresql://%1@127.0.0.1:%2/none?connect_timeout=30")
+                  .arg(kInstaller)
+                  .arg(silent.serverPort()));
+    const auto end = qScopeGuard([&sync] {
+        if (sync.state() != QProcess::NotRunning) {
+            sync.kill();
+            sync.waitForFinished();
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 20000);
+    std::unique_ptr<QTcpSocket> waiting(silent.nextPendingConnection());
+
+    // The register opened and brought up to date, the sync waits: its process still holds
+    // the shared memory, which a lock test of this process sees.
+    const QByteArray shm = QFile::encodeName(laptop.registerPath() + QStringLiteral("-shm"));
+    const int fd = ::open(shm.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY2(fd >= 0, shm.constData());
+    struct flock test = {};
+    test.l_type = F_WRLCK;
+    test.l_whence = SEEK_SET;
+    const int tested = ::fcntl(fd, F_GETLK, &test);
+    // This process has held no lock of the file: closing the descriptor drops none.
+    ::close(fd);
+    QCOMPARE(tested, 0);
+    QVERIFY2(test.l_type != F_UNLCK, "the sync holds no lock of the register's shared memory");
+    QCOMPARE(qint64(test.l_pid), sync.processId());
+
+    waiting->abort();
+    QSignalSpy finished(&sync, &QProcess::finished);
+    QVERIFY(sync.state() == QProcess::NotRunning || finished.wait(30000));
+    QCOMPARE(sync.exitCode(), kTeamError);
 }
 
 QTEST_GUILESS_MAIN(tst_TeamFaults)
