@@ -281,10 +281,28 @@ bool Register::createOrMigrate(int version, QString *why)
     if (version == kSchemaVersion)
         return true;
     // Each step takes the schema one version forward, in one transaction with the
-    // version's new number.
+    // version's new number. The transaction writes from its start, and the version is read
+    // again inside it: another process (the window and the tool's sync on a laptop's first
+    // day) may have made or brought forward the tables meanwhile.
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) {
-        *why = db.lastError().text();
+    if (!run(QStringLiteral("BEGIN IMMEDIATE"), why))
+        return false;
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+            *why = query.lastError().text();
+            run(QStringLiteral("ROLLBACK"), nullptr);
+            return false;
+        }
+        version = query.value(0).toInt();
+    }
+    if (version == kSchemaVersion) {
+        run(QStringLiteral("ROLLBACK"), nullptr); // made meanwhile: nothing to write
+        return true;
+    }
+    if (version > kSchemaVersion) {
+        run(QStringLiteral("ROLLBACK"), nullptr);
+        *why = QStringLiteral("%1 was just made by a newer version of Talvimo").arg(m_path);
         return false;
     }
     bool ok = true;
