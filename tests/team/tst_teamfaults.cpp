@@ -6,13 +6,15 @@
 // oracle: a sync that says it is done left every event recorded before it on the server, and
 // one that failed says so; an event the server lacks always waits to be sent; after the
 // server is back and every laptop has synced, the server and every laptop hold every event
-// exactly once, with the same fields and images.
+// exactly once, with the same fields and images, and the units the server's searches read
+// are those its events make.
 //
 // The syncs are the tool's own (talvimo register sync), child processes talking to the
 // server through a TCP proxy of this test that cuts where the run says. One PostgreSQL server
 // for the whole program; each run a database of its own, copied from a template.
 //
-//   TALVIMO_TEAMFAULTS_RUNS=1000 TALVIMO_TEAMFAULTS_SEED=random build/tests/team/tst_teamfaults
+//   QTEST_FUNCTION_TIMEOUT=7200000 TALVIMO_TEAMFAULTS_RUNS=1000 TALVIMO_TEAMFAULTS_SEED=random
+//       build/tests/team/tst_teamfaults everyEventOnceWhateverStrikes
 //   TALVIMO_TEAMFAULTS_SEED=<seed of a failed run> TALVIMO_TEAMFAULTS_RUNS=1 ...  repeats it
 //   TALVIMO_TEAMFAULTS_VERBOSE=1 prints each run's rounds.
 #include "PgServer.h"
@@ -711,6 +713,7 @@ QString tst_TeamFaults::run(quint64 seed, std::map<Fault, Tally> *tally, QString
     QStringList doubled;
     std::map<QString, QString> onServer;
     QStringList badImages;
+    QString searchProblem;
     {
         const AdminConnection admin(m_server, database);
         onServer = eventLines(admin.db(), &doubled, &why);
@@ -727,9 +730,49 @@ QString tst_TeamFaults::run(quint64 seed, std::map<Fault, Tally> *tally, QString
                                     " AND i.sha256 IS NULL"));
         while (missing.next())
             badImages << missing.value(0).toString();
+        // What the server's searches read, kept up to date by the laptops a sync at a time,
+        // is what it makes of all the events at once.
+        QSqlQuery search(admin.db());
+        const QString units = QStringLiteral(
+            "SELECT string_agg(concat_ws('|', region, sim_key, first_image, first_seq, sim,"
+            " label, last_seq, last_ms, events, half_written, last_verified_ms, state_sha),"
+            " E'\\n' ORDER BY region, sim_key, first_image) FROM units");
+        QString kept;
+        if (search.exec(units) && search.next())
+            kept = search.value(0).toString();
+        else
+            searchProblem = search.lastError().text();
+        if (searchProblem.isEmpty() &&
+            (!search.exec(QStringLiteral("BEGIN")) ||
+             !search.exec(QStringLiteral("DELETE FROM units")) ||
+             !search.exec(QStringLiteral("SELECT region FROM search_marks"))))
+            searchProblem = search.lastError().text();
+        QStringList regions;
+        while (searchProblem.isEmpty() && search.next())
+            regions << search.value(0).toString();
+        if (searchProblem.isEmpty() && !search.exec(QStringLiteral("DELETE FROM search_marks")))
+            searchProblem = search.lastError().text();
+        for (const QString &region : regions) {
+            QSqlQuery refresh(admin.db());
+            refresh.prepare(QStringLiteral("SELECT refresh_units(?)"));
+            refresh.addBindValue(region);
+            if (searchProblem.isEmpty() && (!refresh.exec() || !refresh.next()))
+                searchProblem = refresh.lastError().text();
+            else if (searchProblem.isEmpty() && !refresh.value(0).toBool())
+                searchProblem = QStringLiteral("the laptops left numbers or images unread");
+        }
+        QString made;
+        if (searchProblem.isEmpty() && search.exec(units) && search.next())
+            made = search.value(0).toString();
+        search.exec(QStringLiteral("ROLLBACK"));
+        if (searchProblem.isEmpty() && kept != made)
+            searchProblem =
+                QStringLiteral("the server's units are\n%1\nits events make\n%2").arg(kept, made);
     }
     if (!why.isEmpty())
         return QStringLiteral("server's events: %1").arg(why);
+    if (!searchProblem.isEmpty())
+        return QStringLiteral("the server's searches: %1").arg(searchProblem);
     if (!doubled.isEmpty())
         return QStringLiteral("the server holds %1 twice").arg(doubled[0]);
     if (!badImages.isEmpty())
