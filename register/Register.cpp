@@ -214,8 +214,11 @@ bool Register::open(QString *why)
     // the same mode.
     if (!QFileInfo::exists(m_path)) {
         QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        const bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        // Another process (the window beside the tool on a laptop's first day) may make it
+        // between the look and the open: then it is that one's, made private the same way.
+        if ((!made && !QFileInfo::exists(m_path)) ||
+            (made && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))) {
             *why = QStringLiteral("%1 cannot be made: %2").arg(m_path, file.errorString());
             return false;
         }

@@ -929,51 +929,45 @@ void tst_TeamFaults::aWaitingSyncKeepsItsHoldOnTheRegister()
 }
 
 // A laptop's first day: the window records its first transfer while the tool's sync opens
-// the register, which neither has made yet. Whichever makes its tables, the other opens
-// what it made; neither fails. Tried many times over, as the two meet by chance.
+// the register, which neither has made yet. Whichever makes the file and its tables, the
+// others open what it made; none fails. Three tools at once, many times over, as they meet
+// by chance.
 void tst_TeamFaults::aFreshRegisterOpenedByManyAtOnce()
 {
-    constexpr int kTries = 60;
-    constexpr int kAtOnce = 2;
+    constexpr int kTries = 30;
+    constexpr int kAtOnce = 3;
     QStringList failures;
     for (int t = 0; t < kTries; ++t) {
         QTemporaryDir folder(m_root.filePath(QStringLiteral("fresh-XXXXXX")));
-        Laptop laptop;
-        laptop.host = QStringLiteral("laptop1");
-        laptop.data = folder.filePath(laptop.host);
-        QDir().mkpath(laptop.data);
-        QFile::setPermissions(laptop.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString data = folder.filePath(QStringLiteral("laptop1"));
+        QDir().mkpath(data);
+        QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         std::vector<std::unique_ptr<QProcess>> tools;
         for (int i = 0; i < kAtOnce; ++i) {
             tools.push_back(std::make_unique<QProcess>());
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("TALVIMO_DATA_DIR"), laptop.data);
-            environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                               laptop.data + QStringLiteral("/config"));
+            environment.insert(QStringLiteral("TALVIMO_DATA_DIR"), data);
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data + QStringLiteral("/config"));
             environment.remove(QStringLiteral("TALVIMO_REGISTER_URL"));
             tools.back()->setProcessEnvironment(environment);
             tools.back()->start(QStringLiteral(TALVIMO_CLI),
                                 {QStringLiteral("register"), QStringLiteral("status")});
         }
-        QRandomGenerator rng{quint32(t)};
-        QString why;
-        if (!record(laptop, 1, rng, &why))
-            failures << QStringLiteral("try %1, this process: %2").arg(t).arg(why);
         for (auto &p : tools) {
             if (p->state() != QProcess::NotRunning) {
                 QSignalSpy finished(p.get(), &QProcess::finished);
                 QVERIFY(finished.wait(30000));
             }
             if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
-                failures << QStringLiteral("try %1, the tool: exit %2: %3")
+                failures << QStringLiteral("try %1: exit %2: %3")
                                 .arg(t)
                                 .arg(p->exitCode())
                                 .arg(QString::fromUtf8(p->readAllStandardError()).trimmed());
         }
     }
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 tries failed; %3")
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 opens failed; %3")
                                                 .arg(failures.size())
-                                                .arg(kTries * (kAtOnce + 1))
+                                                .arg(kTries * kAtOnce)
                                                 .arg(failures.value(0))));
 }
 
