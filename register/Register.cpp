@@ -216,8 +216,11 @@ bool Register::open(QString *why)
     // the same mode.
     if (!QFileInfo::exists(m_path)) {
         QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        const bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        // Another process (the window beside the tool on a laptop's first day) may make it
+        // between the look and the open: then it is that one's, made private the same way.
+        if ((!made && !QFileInfo::exists(m_path)) ||
+            (made && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))) {
             *why = QStringLiteral("%1 cannot be made: %2").arg(m_path, file.errorString());
             return false;
         }
@@ -301,10 +304,28 @@ bool Register::createOrMigrate(int version, QString *why)
     if (version == kSchemaVersion)
         return true;
     // Each step takes the schema one version forward, in one transaction with the
-    // version's new number.
+    // version's new number. The transaction writes from its start, and the version is read
+    // again inside it: another process (the window and the tool's sync on a laptop's first
+    // day) may have made or brought forward the tables meanwhile.
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) {
-        *why = db.lastError().text();
+    if (!run(QStringLiteral("BEGIN IMMEDIATE"), why))
+        return false;
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+            *why = query.lastError().text();
+            run(QStringLiteral("ROLLBACK"), nullptr);
+            return false;
+        }
+        version = query.value(0).toInt();
+    }
+    if (version == kSchemaVersion) {
+        run(QStringLiteral("ROLLBACK"), nullptr); // made meanwhile: nothing to write
+        return true;
+    }
+    if (version > kSchemaVersion) {
+        run(QStringLiteral("ROLLBACK"), nullptr);
+        *why = QStringLiteral("%1 was just made by a newer version of Talvimo").arg(m_path);
         return false;
     }
     bool ok = true;
