@@ -235,6 +235,9 @@ bool Register::open(QString *why)
     }
     if (m_maxPages > 0)
         run(QStringLiteral("PRAGMA max_page_count=%1").arg(m_maxPages), nullptr);
+    // Making the tables may wait longer on another program making them at the same moment
+    // on a busy laptop; once open, a statement waits a second at most.
+    run(QStringLiteral("PRAGMA busy_timeout=5000"), nullptr);
     int version = 0;
     {
         QSqlQuery query(db);
@@ -264,8 +267,7 @@ bool Register::open(QString *why)
         return true;
     }
     QString reason;
-    if (!run(QStringLiteral("PRAGMA journal_mode=WAL"), &reason) ||
-        !run(QStringLiteral("PRAGMA foreign_keys=ON"), &reason) ||
+    if (!useLog(&reason) || !run(QStringLiteral("PRAGMA foreign_keys=ON"), &reason) ||
         !run(QStringLiteral("PRAGMA secure_delete=ON"), &reason) ||
         // The log is emptied at each checkpoint rather than kept at its largest.
         !run(QStringLiteral("PRAGMA journal_size_limit=4194304"), &reason) ||
@@ -275,8 +277,33 @@ bool Register::open(QString *why)
         return false;
     }
     keepRegisterPrivate(m_path); // the log files WAL made
+    run(QStringLiteral("PRAGMA busy_timeout=1000"), nullptr);
     m_open = true;
     return true;
+}
+
+bool Register::useLog(QString *why)
+{
+    // Two programs making a new register at once both read it, then both ask to change its
+    // journal: SQLite refuses one of them at once ("database is locked") rather than let
+    // them wait on each other. That one waits, holding nothing, until the other is done (an
+    // exclusive transaction waits as long as any statement), and asks again.
+    QSqlError error;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        {
+            QSqlQuery query(QSqlDatabase::database(m_connection, false));
+            if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                return true;
+            error = query.lastError();
+        }
+        if ((error.nativeErrorCode().toInt() & 0xff) != 5) // SQLITE_BUSY
+            break;
+        if (run(QStringLiteral("BEGIN EXCLUSIVE"), nullptr))
+            run(QStringLiteral("COMMIT"), nullptr);
+    }
+    m_unreadable = m_unreadable || isDamage(error);
+    *why = error.text();
+    return false;
 }
 
 bool Register::check(QString *why)

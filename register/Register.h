@@ -214,6 +214,7 @@ private:
     bool storeImage(const QString &sha256, const QByteArray &image, QString *why);
     bool exec(QSqlQuery &query, QString *why) const;
     bool run(const QString &statement, QString *why);
+    bool useLog(QString *why); // the write-ahead log, switched on once
     UnitSummary summaryOf(const QSqlQuery &query) const;
 
     QString m_path;
