@@ -151,7 +151,10 @@ void checkStoredBytes(const QByteArray &bytes)
     QFile file(configFolder() + QStringLiteral("/talvimo/configurator.conf"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    file.write("[team]\nregisterUrl=" + bytes + '\n');
+    // Qt keeps a value of another type than text as "@Variant(" and its binary form, and
+    // reads that without a bound on what it allocates: that is Qt's trust in its own file,
+    // not the address's. A text that begins with '@' is written as Qt writes one, "@@".
+    file.write("[team]\nregisterUrl=" + (bytes.startsWith('@') ? '@' + bytes : bytes) + '\n');
     file.close();
     const TeamSetting setting = teamSetting();
     TeamAddress::shown(setting.url);
