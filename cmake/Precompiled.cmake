@@ -35,3 +35,13 @@ talvimo_pch_maker(serial HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Core ${TALVIMO_SE
 talvimo_pch_maker(print HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Gui Qt6::PrintSupport ${TALVIMO_SERIAL_LIBS})
 talvimo_pch_maker(widgets HEADERS ${TALVIMO_PCH_WIDGETS}
                   LIBS Qt6::Widgets Qt6::PrintSupport ${TALVIMO_SERIAL_LIBS})
+
+# The tests include Qt Test's module header, which brings all of Qt Core: parsed once here,
+# not once for every test file (some three seconds each). The programs' own files keep the
+# smaller sets above, so that none of them leans on a header it does not include. (The one
+# test of the sheet alone keeps the print set: a set of its own would cost more than it saves.)
+set(TALVIMO_PCH_TEST <QtCore/QtCore>)
+talvimo_pch_maker(test-serial HEADERS ${TALVIMO_PCH_CORE} ${TALVIMO_PCH_TEST}
+                  LIBS Qt6::Core ${TALVIMO_SERIAL_LIBS})
+talvimo_pch_maker(test-widgets HEADERS ${TALVIMO_PCH_WIDGETS} ${TALVIMO_PCH_TEST}
+                  LIBS Qt6::Widgets Qt6::PrintSupport ${TALVIMO_SERIAL_LIBS})
