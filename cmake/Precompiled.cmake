@@ -17,7 +17,8 @@ set(TALVIMO_PCH_WIDGETS ${TALVIMO_PCH_CORE}
 function(talvimo_pch_maker kind)
     cmake_parse_arguments(M "" "" "HEADERS;LIBS" ${ARGN})
     set(maker talvimo-pch-${kind})
-    add_library(${maker} OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    # Made only for a target that reuses it: the fuzz build, for one, needs no window's set.
+    add_library(${maker} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     target_link_libraries(${maker} PRIVATE ${M_LIBS})
     target_precompile_headers(${maker} PRIVATE ${M_HEADERS})
 endfunction()
