@@ -17,7 +17,8 @@ set(TALVIMO_PCH_WIDGETS ${TALVIMO_PCH_CORE}
 function(talvimo_pch_maker kind)
     cmake_parse_arguments(M "" "" "HEADERS;LIBS" ${ARGN})
     set(maker talvimo-pch-${kind})
-    add_library(${maker} OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    # Made only for a target that reuses it: the fuzz build, for one, needs no window's set.
+    add_library(${maker} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     target_link_libraries(${maker} PRIVATE ${M_LIBS})
     target_precompile_headers(${maker} PRIVATE ${M_HEADERS})
 endfunction()
@@ -34,4 +35,14 @@ talvimo_pch_maker(core HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Core)
 talvimo_pch_maker(serial HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Core ${TALVIMO_SERIAL_LIBS})
 talvimo_pch_maker(print HEADERS ${TALVIMO_PCH_CORE} LIBS Qt6::Gui Qt6::PrintSupport ${TALVIMO_SERIAL_LIBS})
 talvimo_pch_maker(widgets HEADERS ${TALVIMO_PCH_WIDGETS}
+                  LIBS Qt6::Widgets Qt6::PrintSupport ${TALVIMO_SERIAL_LIBS})
+
+# The tests include Qt Test's module header, which brings all of Qt Core: parsed once here,
+# not once for every test file (some three seconds each). The programs' own files keep the
+# smaller sets above, so that none of them leans on a header it does not include. (The one
+# test of the sheet alone keeps the print set: a set of its own would cost more than it saves.)
+set(TALVIMO_PCH_TEST <QtCore/QtCore>)
+talvimo_pch_maker(test-serial HEADERS ${TALVIMO_PCH_CORE} ${TALVIMO_PCH_TEST}
+                  LIBS Qt6::Core ${TALVIMO_SERIAL_LIBS})
+talvimo_pch_maker(test-widgets HEADERS ${TALVIMO_PCH_WIDGETS} ${TALVIMO_PCH_TEST}
                   LIBS Qt6::Widgets Qt6::PrintSupport ${TALVIMO_SERIAL_LIBS})
