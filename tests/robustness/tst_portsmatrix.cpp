@@ -24,6 +24,7 @@
 #include "TestHome.h"
 #include "batch/BatchInput.h"
 #include "batch/ParallelBatch.h"
+#include "batch/RunIdentity.h"
 #include "batch/UnitSettings.h"
 #include "link/DeviceFrame.h"
 #include "link/SerialLink.h"
@@ -33,7 +34,9 @@
 #include "transfer/HeadlessHost.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -265,89 +268,34 @@ struct RunOutcome
     int done = 0, failed = 0, interrupted = 0, notReached = 0, stoppedPorts = 0;
 };
 
-RunOutcome run(quint64 seed, const Plan &plan)
+// What a batch left behind: the units as they were taken off their ports, the ports that
+// stopped, the rows' results, and the folder of its backups and journal.
+struct Observed
+{
+    QList<UnitOnPort> units;
+    QSet<int> stopped;
+    QStringList devices; // the ports, in the order given
+    QList<UnitResult> results;
+    bool outcomesKnown = true; // the results carry their transfers' outcomes
+    bool allDone = false;
+    QString run; // the batch's run, as the journal names it
+    QString journal;
+    QString backups;
+};
+
+// Judges what a batch left behind, however it was driven.
+RunOutcome judge(const Plan &plan, const BatchInput &input, const Observed &seen)
 {
     RunOutcome outcome;
     const auto fault = [&](const QString &what) { outcome.faults << what; };
-    const BatchInput input = checkBatchInput(kTemplate, plan.table);
-    if (!input.ready()) {
-        fault(QStringLiteral("the table is refused: %1").arg(input.problems.lines().join(u' ')));
-        return outcome;
-    }
+    const QList<UnitOnPort> &units = seen.units;
+    const QSet<int> &stopped = seen.stopped;
+    const QStringList &devices = seen.devices;
+    const QList<UnitResult> &results = seen.results;
+    outcome.stoppedPorts = int(stopped.size());
     QHash<int, const UnitRow *> rowOf;
     for (const UnitRow &row : input.table.rows)
         rowOf[row.row] = &row;
-
-    // What the program keeps of the run goes to a home of the run's own.
-    TestHome home;
-    TransferRecorder::Options records;
-    records.folder = home.backupsDir();
-    std::vector<std::unique_ptr<Rig>> rigs;
-    QList<ParallelBatch::Port> ports;
-    for (const PortPlan &p : plan.ports) {
-        auto rig = std::make_unique<Rig>(records, p.faults);
-        QString why;
-        if (!rig->unit.open(&why)) {
-            fault(QStringLiteral("no pseudo-terminal: %1").arg(why));
-            return outcome;
-        }
-        rig->unit.setPowered(false);
-        rig->device = rig->unit.devicePath();
-        ports.append({&rig->engine, &rig->recorder, &rig->watchLink, rig->device});
-        rigs.push_back(std::move(rig));
-    }
-    BatchRun::Options options;
-    options.verify = plan.verify;
-    options.poll = 10ms;
-    options.quiet = 80ms;
-    options.connectTimeout = 3000ms; // a unit that never answers fails, rather than hangs
-    ParallelBatch batch(ports, input.templ, input.table, options);
-
-    QList<UnitOnPort> units;
-    QHash<int, qsizetype> onPort; // port -> its unit in `units`
-    QSet<int> stopped;
-    const auto takeOff = [&](int port) {
-        if (!onPort.contains(port))
-            return;
-        UnitOnPort &u = units[onPort.take(port)];
-        PtyUnit &pty = rigs[std::size_t(port)]->unit;
-        u.memory = pty.protocol().memory();
-        u.chunkHeard =
-            std::any_of(pty.protocol().commands().begin(), pty.protocol().commands().end(),
-                        [](const DeviceFrame &f) { return f.command == WriteChunk; });
-        u.open = false;
-    };
-    QObject::connect(&batch, &ParallelBatch::unitPolled, &batch,
-                     [&](int port, int, int, const UnitIdentity &identity) {
-                         takeOff(port);
-                         PtyUnit &pty = rigs[std::size_t(port)]->unit;
-                         // A fresh unit of the port's kind, blank, its faults counted afresh.
-                         pty.forgetReceived();
-                         pty.protocol().setFaults(plan.ports[port].faults);
-                         pty.protocol().setMemory(QByteArray(3584, char(0xFF)));
-                         onPort[port] = units.size();
-                         units.append({port, identity.row, {}, false, true});
-                         pty.setPowered(true);
-                     });
-    QObject::connect(&batch, &ParallelBatch::waitingForDeparture, &batch, [&](int port) {
-        takeOff(port);
-        rigs[std::size_t(port)]->unit.setPowered(false);
-    });
-    QObject::connect(&batch, &ParallelBatch::portStopped, &batch,
-                     [&](int port) { stopped.insert(port); });
-
-    QSignalSpy finished(&batch, &ParallelBatch::finished);
-    batch.start();
-    const int bound = 30000 + int(input.table.rows.size()) * 15000;
-    if (finished.isEmpty() && !finished.wait(bound)) {
-        fault(QStringLiteral("the batch did not finish within %1 s").arg(bound / 1000));
-        batch.interrupt();
-        finished.wait(5000);
-        return outcome;
-    }
-    for (int port = 0; port < int(rigs.size()); ++port)
-        takeOff(port);
-    outcome.stoppedPorts = int(stopped.size());
 
     // What each unit holds: bytes of a blank unit or of its own row's image, nothing else.
     const QByteArray blank(3584, char(0xFF));
@@ -373,7 +321,6 @@ RunOutcome run(quint64 seed, const Plan &plan)
         }
     }
 
-    const QList<UnitResult> results = batch.results();
     if (results.size() != input.table.rows.size())
         fault(QStringLiteral("%1 results for %2 rows")
                   .arg(results.size())
@@ -386,15 +333,12 @@ RunOutcome run(quint64 seed, const Plan &plan)
     }();
 
     int skipped = -1;
-    const QList<JournalEntry> journal = Journal(home.journal()).read(&skipped);
+    const QList<JournalEntry> journal = Journal(seen.journal).read(&skipped);
     if (skipped != 0)
         fault(QStringLiteral("%1 journal lines not whole").arg(skipped));
     QHash<int, QList<JournalEntry>> linesOf; // row -> its lines, in order
-    QStringList devices;
-    for (const auto &rig : rigs)
-        devices << rig->device;
     for (const JournalEntry &e : journal) {
-        if (e.batchRun != batch.run())
+        if (e.batchRun != seen.run)
             fault(QStringLiteral("a journal line of another run"));
         if (!devices.contains(e.port))
             fault(QStringLiteral("a journal line names the port %1, not one of the batch's")
@@ -516,7 +460,7 @@ RunOutcome run(quint64 seed, const Plan &plan)
             if (download.sha256.toLatin1() != sha256(image))
                 fault(what + QStringLiteral(": the download's checksum is not of its image"));
             if (download.backup.isEmpty() ||
-                readBytes(home.backupsDir() + u'/' + download.backup) != image)
+                readBytes(seen.backups + u'/' + download.backup) != image)
                 fault(what + QStringLiteral(": the download's backup is not its image"));
             if (download.halfWritten)
                 fault(what + QStringLiteral(": a download done and half-written"));
@@ -529,7 +473,7 @@ RunOutcome run(quint64 seed, const Plan &plan)
                                                            : QStringLiteral("not")));
             if (download.halfWritten != r.halfWritten)
                 fault(what + QStringLiteral(": half-written in the journal, not in the result"));
-            if (!r.outcome || *r.outcome != download.outcome)
+            if (seen.outcomesKnown && (!r.outcome || *r.outcome != download.outcome))
                 fault(what +
                       QStringLiteral(": the journal says %1").arg(outcomeText(download.outcome)));
             if (r.state == UnitResult::Done)
@@ -561,10 +505,304 @@ RunOutcome run(quint64 seed, const Plan &plan)
                       .arg(outcomeText(e.outcome))
                       .arg(e.batchRow));
     }
-    if (batch.allDone() != (outcome.done == results.size()))
+    if (seen.allDone != (outcome.done == results.size()))
         fault(QStringLiteral("the batch's all-done is not its rows'"));
     outcome.summary = states.join(u',');
-    Q_UNUSED(seed);
+    return outcome;
+}
+
+// One run through the parallel batch in this process, one engine per port.
+RunOutcome runInProcess(const Plan &plan)
+{
+    RunOutcome outcome;
+    const auto fault = [&](const QString &what) { outcome.faults << what; };
+    const BatchInput input = checkBatchInput(kTemplate, plan.table);
+    if (!input.ready()) {
+        fault(QStringLiteral("the table is refused: %1").arg(input.problems.lines().join(u' ')));
+        return outcome;
+    }
+    // What the program keeps of the run goes to a home of the run's own.
+    TestHome home;
+    TransferRecorder::Options records;
+    records.folder = home.backupsDir();
+    std::vector<std::unique_ptr<Rig>> rigs;
+    QList<ParallelBatch::Port> ports;
+    for (const PortPlan &p : plan.ports) {
+        auto rig = std::make_unique<Rig>(records, p.faults);
+        QString why;
+        if (!rig->unit.open(&why)) {
+            fault(QStringLiteral("no pseudo-terminal: %1").arg(why));
+            return outcome;
+        }
+        rig->unit.setPowered(false);
+        rig->device = rig->unit.devicePath();
+        ports.append({&rig->engine, &rig->recorder, &rig->watchLink, rig->device});
+        rigs.push_back(std::move(rig));
+    }
+    BatchRun::Options options;
+    options.verify = plan.verify;
+    options.poll = 10ms;
+    options.quiet = 80ms;
+    options.connectTimeout = 3000ms; // a unit that never answers fails, rather than hangs
+    ParallelBatch batch(ports, input.templ, input.table, options);
+
+    QList<UnitOnPort> units;
+    QHash<int, qsizetype> onPort; // port -> its unit in `units`
+    QSet<int> stopped;
+    const auto takeOff = [&](int port) {
+        if (!onPort.contains(port))
+            return;
+        UnitOnPort &u = units[onPort.take(port)];
+        PtyUnit &pty = rigs[std::size_t(port)]->unit;
+        u.memory = pty.protocol().memory();
+        u.chunkHeard =
+            std::any_of(pty.protocol().commands().begin(), pty.protocol().commands().end(),
+                        [](const DeviceFrame &f) { return f.command == WriteChunk; });
+        u.open = false;
+    };
+    QObject::connect(&batch, &ParallelBatch::unitPolled, &batch,
+                     [&](int port, int, int, const UnitIdentity &identity) {
+                         takeOff(port);
+                         PtyUnit &pty = rigs[std::size_t(port)]->unit;
+                         // A fresh unit of the port's kind, blank, its faults counted afresh.
+                         pty.forgetReceived();
+                         pty.protocol().setFaults(plan.ports[port].faults);
+                         pty.protocol().setMemory(QByteArray(3584, char(0xFF)));
+                         onPort[port] = units.size();
+                         units.append({port, identity.row, {}, false, true});
+                         pty.setPowered(true);
+                     });
+    QObject::connect(&batch, &ParallelBatch::waitingForDeparture, &batch, [&](int port) {
+        takeOff(port);
+        rigs[std::size_t(port)]->unit.setPowered(false);
+    });
+    QObject::connect(&batch, &ParallelBatch::portStopped, &batch,
+                     [&](int port) { stopped.insert(port); });
+
+    QSignalSpy finished(&batch, &ParallelBatch::finished);
+    batch.start();
+    const int bound = 30000 + int(input.table.rows.size()) * 15000;
+    if (finished.isEmpty() && !finished.wait(bound)) {
+        fault(QStringLiteral("the batch did not finish within %1 s").arg(bound / 1000));
+        batch.interrupt();
+        finished.wait(5000);
+        return outcome;
+    }
+    for (int port = 0; port < int(rigs.size()); ++port)
+        takeOff(port);
+
+    Observed seen;
+    seen.units = units;
+    seen.stopped = stopped;
+    for (const auto &rig : rigs)
+        seen.devices << rig->device;
+    seen.results = batch.results();
+    seen.allDone = batch.allDone();
+    seen.run = batch.run();
+    seen.journal = home.journal();
+    seen.backups = home.backupsDir();
+    return judge(plan, input, seen);
+}
+
+// The faults the tool's own intervals (a resend after 2 s, the departure after 1 s of
+// quiet) get through in seconds: none that waits for a resend.
+PortPlan drawToolPort(QRandomGenerator &rng)
+{
+    static const Kind kinds[] = {Kind::Clean,      Kind::Clean,   Kind::Duplicated, Kind::Split,
+                                 Kind::SlowToBoot, Kind::Refused, Kind::Vanished,   Kind::Stuck};
+    PortPlan p;
+    p.kind = kinds[rng.bounded(int(std::size(kinds)))];
+    UnitFaults &f = p.faults;
+    switch (p.kind) {
+    case Kind::Duplicated:
+        f.duplicateEvery = int(1 + rng.bounded(7));
+        break;
+    case Kind::Split:
+        f.splitEvery = int(1 + rng.bounded(4));
+        f.splitAfter = int(1 + rng.bounded(130));
+        f.splitPause = std::chrono::milliseconds(1 + rng.bounded(40));
+        break;
+    case Kind::SlowToBoot:
+        f.ignoreConnects = int(1 + rng.bounded(3));
+        break;
+    case Kind::Refused: // for good: each command's four tries are refused at once
+        f.refuseEvery = 1;
+        p.mustSucceed = false;
+        break;
+    case Kind::Vanished:
+        f.vanishAfter = int(1 + rng.bounded(90));
+        p.mustSucceed = false;
+        break;
+    case Kind::Stuck:
+        f.stuckCells.append(int(rng.bounded(3584)));
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+Plan drawForTool(quint64 seed)
+{
+    QRandomGenerator rng(seed ^ 0x70017);
+    Plan plan;
+    const int ports = 2 + int(rng.bounded(3));
+    for (int i = 0; i < ports; ++i)
+        plan.ports << drawToolPort(rng);
+    plan.verify = rng.bounded(2) == 0;
+    const int rows = ports + int(rng.bounded(2));
+    plan.table = "label,own,call1\n";
+    for (int i = 1; i <= rows; ++i)
+        plan.table += QStringLiteral("Unit %1,+49170%2,+4930%3\n")
+                          .arg(i)
+                          .arg(rng.bounded(1000000, 9999999))
+                          .arg(rng.bounded(100000, 999999))
+                          .toUtf8();
+    return plan;
+}
+
+// A row's result as the tool's summary prints it: "Row Label SIM Port Outcome".
+UnitResult resultFromSummary(const QString &outcome, const QString &port, const UnitIdentity &unit)
+{
+    UnitResult r;
+    r.unit = unit;
+    r.port = port;
+    r.halfWritten = outcome.endsWith(u" (half-written: write it again)");
+    if (outcome == u"done") {
+        r.state = UnitResult::Done;
+        r.outcome = Outcome::Success;
+    } else if (outcome == u"not started") {
+        r.state = UnitResult::NotReached;
+    } else if (outcome.startsWith(u"interrupted")) {
+        r.state = UnitResult::Interrupted;
+    } else {
+        r.state = UnitResult::Failed;
+    }
+    return r;
+}
+
+// One run of `talvimo batch --port A --port B ...` over the units, each switched on and off
+// as the tool asks on its port.
+RunOutcome runThroughTool(const Plan &plan)
+{
+    RunOutcome outcome;
+    const BatchInput input = checkBatchInput(kTemplate, plan.table);
+    TestHome home;
+    const QString templ = home.path() + QStringLiteral("/template.sf");
+    const QString table = home.path() + QStringLiteral("/units.csv");
+    if (!input.ready() || !writeBytes(templ, kTemplate) || !writeBytes(table, plan.table)) {
+        outcome.faults << QStringLiteral("the table could not be laid out");
+        return outcome;
+    }
+    std::vector<std::unique_ptr<PtyUnit>> ptys;
+    Observed seen;
+    QStringList arguments{"batch", "--template", templ, "--units", table, "--connect-timeout", "5"};
+    if (plan.verify)
+        arguments << "--verify";
+    for (const PortPlan &p : plan.ports) {
+        ptys.push_back(std::make_unique<PtyUnit>(p.faults));
+        QString why;
+        if (!ptys.back()->open(&why)) {
+            outcome.faults << QStringLiteral("no pseudo-terminal: %1").arg(why);
+            return outcome;
+        }
+        ptys.back()->setPowered(false);
+        seen.devices << ptys.back()->devicePath();
+        arguments << "--port" << seen.devices.last();
+    }
+
+    QHash<int, qsizetype> onPort;
+    const auto takeOff = [&](int port) {
+        if (!onPort.contains(port))
+            return;
+        UnitOnPort &u = seen.units[onPort.take(port)];
+        const UnitProtocol &unit = ptys[std::size_t(port)]->protocol();
+        u.memory = unit.memory();
+        u.chunkHeard = std::any_of(unit.commands().begin(), unit.commands().end(),
+                                   [](const DeviceFrame &f) { return f.command == WriteChunk; });
+        u.open = false;
+    };
+    static const QRegularExpression polled(
+        QStringLiteral("^(\\S+): Unit \\d+ of \\d+ \\(.*row (\\d+)\\): switch the unit on$"));
+    static const QRegularExpression stoppedLine(QStringLiteral("^(\\S+): The port \\S+ stopped"));
+    const auto take = [&](const QString &line) {
+        const int port = int(seen.devices.indexOf(line.left(line.indexOf(u": "))));
+        if (port < 0)
+            return;
+        if (const QRegularExpressionMatch m = polled.match(line); m.hasMatch()) {
+            takeOff(port);
+            PtyUnit &pty = *ptys[std::size_t(port)];
+            pty.forgetReceived();
+            pty.protocol().setFaults(plan.ports[port].faults);
+            pty.protocol().setMemory(QByteArray(3584, char(0xFF)));
+            onPort[port] = seen.units.size();
+            seen.units.append({port, m.captured(2).toInt(), {}, false, true});
+            pty.setPowered(true);
+        } else if (line.mid(line.indexOf(u": ") + 2).startsWith(u"Switch the unit off")) {
+            takeOff(port);
+            ptys[std::size_t(port)]->setPowered(false);
+        } else if (stoppedLine.match(line).hasMatch()) {
+            seen.stopped.insert(port);
+        }
+    };
+
+    QProcess process;
+    QByteArray pending;
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&] {
+        pending += process.readAllStandardError();
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            take(QString::fromUtf8(pending.first(end)));
+            pending.remove(0, end + 1);
+        }
+    });
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(QStringLiteral(TALVIMO_CLI), arguments);
+    const int bound = 30000 + int(input.table.rows.size()) * 30000;
+    if (!process.waitForStarted(5000) || !finished.wait(bound)) {
+        outcome.faults << QStringLiteral("the tool did not finish within %1 s").arg(bound / 1000);
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    for (int port = 0; port < int(ptys.size()); ++port)
+        takeOff(port);
+
+    // The summary: one line per row, in table order, the port column empty for a row no
+    // port took.
+    QHash<int, QString> shown;
+    for (const QByteArray &bytes : process.readAllStandardOutput().split('\n')) {
+        const QString line = QString::fromUtf8(bytes);
+        const qsizetype space = line.indexOf(u' ');
+        if (space > 0 && line.left(space).toInt() > 0)
+            shown[line.left(space).toInt()] = line;
+    }
+    for (const UnitRow &row : input.table.rows) {
+        const UnitIdentity unit = unitIdentity(input.templ, row);
+        const QString line = shown.value(row.row);
+        const qsizetype at = line.indexOf(unit.simNumber);
+        if (at < 0) {
+            outcome.faults << QStringLiteral("row %1: no summary line of its own").arg(row.row);
+            return outcome;
+        }
+        QString rest = line.mid(at + unit.simNumber.size()).trimmed();
+        QString port;
+        for (const QString &device : seen.devices)
+            if (rest.startsWith(device + u' '))
+                port = device;
+        rest = rest.mid(port.size()).trimmed();
+        seen.results << resultFromSummary(rest, port, unit);
+    }
+    seen.outcomesKnown = false;
+    seen.allDone = std::all_of(seen.results.cbegin(), seen.results.cend(),
+                               [](const UnitResult &r) { return r.state == UnitResult::Done; });
+    seen.run = QString::fromLatin1(runDigest(input.templ, input.table));
+    seen.journal = home.journal();
+    seen.backups = home.backupsDir();
+    outcome = judge(plan, input, seen);
+    const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (exitCode != (seen.allDone ? 0 : 7))
+        outcome.faults << QStringLiteral("the tool ended with %1").arg(exitCode);
     return outcome;
 }
 
@@ -576,30 +814,24 @@ quint64 baseSeed()
     return env.isEmpty() ? 20261218 : env.toULongLong();
 }
 
-} // namespace
-
-class tst_PortsMatrix : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void aFaultStaysOnItsOwnPort();
-};
-
-void tst_PortsMatrix::aFaultStaysOnItsOwnPort()
+// Runs `runs` seeds from the base seed, each drawn by `draw` and driven by `drive`, and
+// fails with every failing run's seed printed.
+void runMatrix(const char *what, const char *runsVariable, int defaultRuns, Plan (*draw)(quint64),
+               RunOutcome (*drive)(const Plan &))
 {
     const quint64 base = baseSeed();
-    const int runs = qEnvironmentVariableIsSet("TALVIMO_PORTSMATRIX_RUNS")
-                         ? qEnvironmentVariableIntValue("TALVIMO_PORTSMATRIX_RUNS")
-                         : 24;
+    const int runs = qEnvironmentVariableIsSet(runsVariable)
+                         ? qEnvironmentVariableIntValue(runsVariable)
+                         : defaultRuns;
     const bool verbose = qEnvironmentVariableIsSet("TALVIMO_PORTSMATRIX_VERBOSE");
-    qInfo("ports matrix: %d runs from seed %llu", runs, base);
+    qInfo("%s: %d runs from seed %llu", what, runs, base);
 
     struct Tally
     {
-        int ports = 0, done = 0, failed = 0, interrupted = 0, notReached = 0, stopped = 0;
+        int runs = 0, done = 0, failed = 0, interrupted = 0, notReached = 0, stopped = 0;
     };
-    std::map<int, Tally> byPorts; // by the number of ports
+    std::map<int, Tally> byPorts;  // by the number of ports
+    std::map<QString, int> byKind; // ports of each kind
     QStringList failures;
     QElapsedTimer total;
     total.start();
@@ -608,16 +840,18 @@ void tst_PortsMatrix::aFaultStaysOnItsOwnPort()
         const Plan plan = draw(seed);
         QElapsedTimer clock;
         clock.start();
-        const RunOutcome outcome = run(seed, plan);
+        const RunOutcome outcome = drive(plan);
         QStringList ports;
-        for (const PortPlan &p : plan.ports)
+        for (const PortPlan &p : plan.ports) {
             ports << describe(p);
+            ++byKind[QString::fromLatin1(kindName(p.kind))];
+        }
         if (verbose || !outcome.faults.isEmpty())
             qInfo("seed %llu%s: %s: %s (%lld ms)", seed, plan.verify ? " verify" : "",
                   qPrintable(ports.join(QStringLiteral(" | "))), qPrintable(outcome.summary),
                   clock.elapsed());
         Tally &t = byPorts[int(plan.ports.size())];
-        ++t.ports;
+        ++t.runs;
         t.done += outcome.done;
         t.failed += outcome.failed;
         t.interrupted += outcome.interrupted;
@@ -629,12 +863,40 @@ void tst_PortsMatrix::aFaultStaysOnItsOwnPort()
     qInfo("%-6s %6s %8s %8s %12s %12s %14s", "ports", "runs", "done", "failed", "interrupted",
           "not reached", "ports stopped");
     for (const auto &[n, t] : byPorts)
-        qInfo("%-6d %6d %8d %8d %12d %12d %14d", n, t.ports, t.done, t.failed, t.interrupted,
+        qInfo("%-6d %6d %8d %8d %12d %12d %14d", n, t.runs, t.done, t.failed, t.interrupted,
               t.notReached, t.stopped);
+    QStringList kinds;
+    for (const auto &[kind, n] : byKind)
+        kinds << QStringLiteral("%1 %2").arg(kind).arg(n);
+    qInfo("ports by kind: %s", qPrintable(kinds.join(QStringLiteral(", "))));
     qInfo("%d runs in %.1f s", runs, total.elapsed() / 1000.0);
     for (const QString &failure : failures)
         qWarning("%s", qPrintable(failure));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0)));
+}
+
+} // namespace
+
+class tst_PortsMatrix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aFaultStaysOnItsOwnPort();
+    void aFaultStaysOnItsOwnPortThroughTheTool();
+};
+
+// The parallel batch in this process, with the intervals shortened: thousands of runs.
+void tst_PortsMatrix::aFaultStaysOnItsOwnPort()
+{
+    runMatrix("ports matrix", "TALVIMO_PORTSMATRIX_RUNS", 24, draw, runInProcess);
+}
+
+// The tool itself, with its own intervals, and only the faults it gets through quickly.
+void tst_PortsMatrix::aFaultStaysOnItsOwnPortThroughTheTool()
+{
+    runMatrix("ports matrix through the tool", "TALVIMO_PORTSMATRIX_TOOL_RUNS", 3, drawForTool,
+              runThroughTool);
 }
 
 // Thousands of runs outlast Qt Test's five minutes per test function.
