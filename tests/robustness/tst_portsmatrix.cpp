@@ -1,8 +1,10 @@
 // Batches over two to four ports at once, each port a simulated unit behind a
 // pseudo-terminal of its own with faults drawn for it from the run's one seed (some ports
-// clean), all driven by the parallel batch the tool's `batch --port A --port B ...` runs:
-// one engine, recorder and departure watch per port on the one event loop. What one port
-// suffers must stay on that port. Every run is judged on all it left behind:
+// clean). Most runs drive the parallel batch that `talvimo batch --port A --port B ...`
+// runs, in this process with the intervals shortened: one engine, recorder and departure
+// watch per port on the one event loop. A few run the tool itself, with its own intervals
+// and the faults it gets through quickly. What one port suffers must stay on that port.
+// Every run is judged on all it left behind:
 //   - every unit holds only bytes of a blank unit or of its own row's settings image, and
 //     a row done holds exactly its image: no unit gets another row's bytes;
 //   - a clean port programs every row it takes, and while one is left no row goes
@@ -14,10 +16,12 @@
 //     the unit heard a chunk; an earlier try on a port that went away never reached a unit;
 //   - every journal line is whole, and no line names a port or row the batch never used.
 //
-//   TALVIMO_PORTSMATRIX_RUNS=10000 TALVIMO_PORTSMATRIX_SEED=random
-//   build/tests/robustness/tst_portsmatrix TALVIMO_PORTSMATRIX_SEED=<seed of a failed run>
-//   TALVIMO_PORTSMATRIX_RUNS=1 ...  repeats one run TALVIMO_PORTSMATRIX_VERBOSE=1 prints every
-//   run's ports and outcome
+// clang-format off
+//   TALVIMO_PORTSMATRIX_RUNS=10000 TALVIMO_PORTSMATRIX_SEED=random build/tests/robustness/tst_portsmatrix aFaultStaysOnItsOwnPort
+//   TALVIMO_PORTSMATRIX_TOOL_RUNS=500 ... aFaultStaysOnItsOwnPortThroughTheTool
+//   TALVIMO_PORTSMATRIX_SEED=<seed of a failed run> TALVIMO_PORTSMATRIX_RUNS=1 ...   repeats one run
+//   TALVIMO_PORTSMATRIX_VERBOSE=1 prints every run's ports and outcome
+// clang-format on
 
 #include "PtyUnit.h"
 #include "TestFiles.h"
@@ -258,7 +262,6 @@ struct UnitOnPort
     int row = 0;
     QByteArray memory;
     bool chunkHeard = false; // the unit heard a write chunk
-    bool open = true;        // still on its port
 };
 
 struct RunOutcome
@@ -558,7 +561,6 @@ RunOutcome runInProcess(const Plan &plan)
         u.chunkHeard =
             std::any_of(pty.protocol().commands().begin(), pty.protocol().commands().end(),
                         [](const DeviceFrame &f) { return f.command == WriteChunk; });
-        u.open = false;
     };
     QObject::connect(&batch, &ParallelBatch::unitPolled, &batch,
                      [&](int port, int, int, const UnitIdentity &identity) {
@@ -569,7 +571,7 @@ RunOutcome runInProcess(const Plan &plan)
                          pty.protocol().setFaults(plan.ports[port].faults);
                          pty.protocol().setMemory(QByteArray(3584, char(0xFF)));
                          onPort[port] = units.size();
-                         units.append({port, identity.row, {}, false, true});
+                         units.append({port, identity.row, {}, false});
                          pty.setPowered(true);
                      });
     QObject::connect(&batch, &ParallelBatch::waitingForDeparture, &batch, [&](int port) {
@@ -720,7 +722,6 @@ RunOutcome runThroughTool(const Plan &plan)
         u.memory = unit.memory();
         u.chunkHeard = std::any_of(unit.commands().begin(), unit.commands().end(),
                                    [](const DeviceFrame &f) { return f.command == WriteChunk; });
-        u.open = false;
     };
     static const QRegularExpression polled(
         QStringLiteral("^(\\S+): Unit \\d+ of \\d+ \\(.*row (\\d+)\\): switch the unit on$"));
@@ -736,7 +737,7 @@ RunOutcome runThroughTool(const Plan &plan)
             pty.protocol().setFaults(plan.ports[port].faults);
             pty.protocol().setMemory(QByteArray(3584, char(0xFF)));
             onPort[port] = seen.units.size();
-            seen.units.append({port, m.captured(2).toInt(), {}, false, true});
+            seen.units.append({port, m.captured(2).toInt(), {}, false});
             pty.setPowered(true);
         } else if (line.mid(line.indexOf(u": ") + 2).startsWith(u"Switch the unit off")) {
             takeOff(port);
