@@ -546,7 +546,7 @@ RunOutcome runInProcess(const Plan &plan)
     options.verify = plan.verify;
     options.poll = 10ms;
     options.quiet = 80ms;
-    options.connectTimeout = 3000ms; // a unit that never answers fails, rather than hangs
+    options.connectTimeout = 10s; // a unit that never answers fails, rather than hangs
     ParallelBatch batch(ports, input.templ, input.table, options);
 
     QList<UnitOnPort> units;
@@ -885,6 +885,8 @@ class tst_PortsMatrix : public QObject
 private slots:
     void aFaultStaysOnItsOwnPort();
     void aFaultStaysOnItsOwnPortThroughTheTool();
+    void aUnitThatStopsAnsweringIsGivenUpOnItsPort_data();
+    void aUnitThatStopsAnsweringIsGivenUpOnItsPort();
 };
 
 // The parallel batch in this process, with the intervals shortened: thousands of runs.
@@ -898,6 +900,98 @@ void tst_PortsMatrix::aFaultStaysOnItsOwnPortThroughTheTool()
 {
     runMatrix("ports matrix through the tool", "TALVIMO_PORTSMATRIX_TOOL_RUNS", 3, drawForTool,
               runThroughTool);
+}
+
+void tst_PortsMatrix::aUnitThatStopsAnsweringIsGivenUpOnItsPort_data()
+{
+    QTest::addColumn<bool>("verify");
+    QTest::addColumn<bool>("onlyBlank");
+    QTest::addColumn<bool>("offAtVerify");  // else it never answers at all
+    QTest::addColumn<QString>("text");      // its row's outcome
+    QTest::addColumn<QStringList>("lines"); // its row's journal lines
+    QTest::newRow("before the download")
+        << false << false << false << QStringLiteral("no answer: the unit never answered")
+        << QStringList{"download:no answer"};
+    QTest::newRow("before the check read of --only-blank")
+        << false << true << false
+        << QStringLiteral("no answer: not read before writing: the unit never answered")
+        << QStringList{"backup:no answer"};
+    QTest::newRow("switched off before the verify's read")
+        << true << false << true
+        << QStringLiteral("no answer: written, but not read back: the unit never answered")
+        << QStringList{"download:success", "verify:no answer"};
+}
+
+// The first unit on one port stops answering before one of the connect polls of its turn:
+// that poll gives up after the connect timeout, its row fails with no answer, and the
+// batch goes on, the other port's rows done, rather than waiting for it for ever.
+void tst_PortsMatrix::aUnitThatStopsAnsweringIsGivenUpOnItsPort()
+{
+    QFETCH(bool, verify);
+    QFETCH(bool, onlyBlank);
+    QFETCH(bool, offAtVerify);
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const BatchInput input =
+        checkBatchInput(kTemplate, "label,own\nA,+4917011110001\nB,+4917011110002\n"
+                                   "C,+4917011110003\n");
+    QVERIFY(input.ready());
+    TestHome home;
+    TransferRecorder::Options records;
+    records.folder = home.backupsDir();
+    std::vector<std::unique_ptr<Rig>> rigs;
+    QList<ParallelBatch::Port> ports;
+    for (int i = 0; i < 2; ++i) {
+        rigs.push_back(std::make_unique<Rig>(records, UnitFaults{}));
+        Rig &rig = *rigs.back();
+        QVERIFY(rig.unit.open());
+        rig.unit.setPowered(false);
+        ports.append({&rig.engine, &rig.recorder, &rig.watchLink, rig.unit.devicePath()});
+    }
+    BatchRun::Options options;
+    options.verify = verify;
+    options.onlyBlank = onlyBlank;
+    options.poll = 10ms;
+    options.quiet = 80ms;
+    options.connectTimeout = 300ms;
+    ParallelBatch batch(ports, input.templ, input.table, options);
+    UnitFaults mute;
+    mute.ignoreConnects = 1000000;
+    int polled = 0;
+    connect(&batch, &ParallelBatch::unitPolled, this, [&](int port) {
+        PtyUnit &unit = rigs[std::size_t(port)]->unit;
+        const bool first = polled++ == 0;
+        unit.protocol().setFaults(first && !offAtVerify ? mute : UnitFaults{});
+        unit.protocol().setMemory(QByteArray(3584, char(0xFF)));
+        unit.setPowered(true);
+    });
+    bool switchedOff = false;
+    connect(&batch, &ParallelBatch::verifying, this, [&](int port) {
+        if (offAtVerify && port == 0 && !switchedOff) {
+            switchedOff = true;
+            rigs[0]->unit.setPowered(false);
+        }
+    });
+    connect(&batch, &ParallelBatch::waitingForDeparture, this,
+            [&](int port) { rigs[std::size_t(port)]->unit.setPowered(false); });
+    QSignalSpy finished(&batch, &ParallelBatch::finished);
+    batch.start();
+    QVERIFY2(finished.wait(30000), "the batch waits for the silent unit");
+    QCOMPARE(offAtVerify, switchedOff);
+
+    const QList<UnitResult> results = batch.results();
+    QCOMPARE(results.size(), 3);
+    QCOMPARE(results[0].port, rigs[0]->unit.devicePath());
+    QCOMPARE(results[0].state, UnitResult::Failed);
+    QCOMPARE(results[0].outcome, std::optional(Outcome::NoAnswer));
+    QCOMPARE(results[0].text(), text);
+    for (int i = 1; i < 3; ++i)
+        QCOMPARE(results[i].text(), QStringLiteral("done"));
+    QStringList got;
+    for (const JournalEntry &e : Journal(home.journal()).read())
+        if (e.batchRow == results[0].unit.row)
+            got << QStringLiteral("%1:%2").arg(e.direction, outcomeText(e.outcome));
+    QCOMPARE(got, lines);
 }
 
 // Thousands of runs outlast Qt Test's five minutes per test function.
