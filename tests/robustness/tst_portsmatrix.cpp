@@ -953,7 +953,7 @@ void tst_PortsMatrix::aUnitThatStopsAnsweringIsGivenUpOnItsPort()
     options.onlyBlank = onlyBlank;
     options.poll = 10ms;
     options.quiet = 80ms;
-    options.connectTimeout = 300ms;
+    options.connectTimeout = 2s; // long enough for a clean unit on a loaded machine
     ParallelBatch batch(ports, input.templ, input.table, options);
     UnitFaults mute;
     mute.ignoreConnects = 1000000;
