@@ -14,7 +14,9 @@
 //     for the unit that took it (and a verify line after a success, when verifying), with
 //     the checksum and backup of the row's image for a success, half-written exactly when
 //     the unit heard a chunk; an earlier try on a port that went away never reached a unit;
-//   - every journal line is whole, and no line names a port or row the batch never used.
+//   - every journal line is whole, and no line names a port or row the batch never used;
+//   - the batch ends: a unit that stops answering before a connect poll of its turn (its
+//     download's, its verify's) is given up on its port after the connect timeout.
 //
 // clang-format off
 //   TALVIMO_PORTSMATRIX_RUNS=10000 TALVIMO_PORTSMATRIX_SEED=random build/tests/robustness/tst_portsmatrix aFaultStaysOnItsOwnPort
