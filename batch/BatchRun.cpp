@@ -83,8 +83,10 @@ BatchRun::BatchRun(Engine &engine, TransferRecorder &recorder, Link &watchLink,
         startUnit();
     });
     m_connectTimeout.setSingleShot(true);
+    // Every read and write of a unit's turn begins with a connect poll of its own: the
+    // check read, the download and the verify's read each give up on a silent unit.
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] {
-        if (m_phase == Phase::Writing && m_engine.session().polling())
+        if (busy() && m_engine.session().polling())
             m_engine.giveUpConnecting();
     });
 }
@@ -203,12 +205,17 @@ void BatchRun::startUnit()
                      QStringLiteral("the row cannot be made into a profile"));
         return;
     }
-    if (m_options.connectTimeout.count() > 0)
-        m_connectTimeout.start(m_options.connectTimeout);
+    armConnectTimeout();
     if (m_phase == Phase::Reading)
         m_engine.startCheckRead(Purpose::Backup); // kept as the unit's backup, too
     else
         m_engine.session().startDownload();
+}
+
+void BatchRun::armConnectTimeout()
+{
+    if (m_options.connectTimeout.count() > 0)
+        m_connectTimeout.start(m_options.connectTimeout);
 }
 
 void BatchRun::waitForPort()
@@ -305,6 +312,7 @@ void BatchRun::readFirst(const SessionReport &report)
     QTimer::singleShot(0, this, [this] {
         if (m_interrupted)
             return unitFinished(UnitResult::Interrupted, {}, Outcome::Stopped, interruptedDetail());
+        armConnectTimeout();
         m_engine.session().startDownload();
     });
 }
@@ -329,6 +337,7 @@ void BatchRun::sessionEnded(const SessionReport &report)
                 return unitFinished(UnitResult::Interrupted, {}, Outcome::Stopped,
                                     interruptedDetail());
             emit verifying(m_results[m_index].unit);
+            armConnectTimeout();
             m_verifier.start(sent);
         });
         return;

@@ -81,10 +81,11 @@ public:
         QString port;
         bool verify = false;
         bool pause = false; // wait for proceed() between units, not for the unit to go
-        std::chrono::milliseconds connectTimeout{0}; // per unit; 0: wait for ever
-        std::chrono::milliseconds poll{200};         // of the departure watch
-        std::chrono::milliseconds quiet{1000};       // without an answer: the unit is gone
-        bool stopWithPort = false;                   // a port lost or not opening stops this run
+        // For each connect poll of a unit (its check read, download, verify); 0: for ever.
+        std::chrono::milliseconds connectTimeout{0};
+        std::chrono::milliseconds poll{200};   // of the departure watch
+        std::chrono::milliseconds quiet{1000}; // without an answer: the unit is gone
+        bool stopWithPort = false;             // a port lost or not opening stops this run
         bool onlyBlank = false; // read each unit first; write only units without a number
     };
 
@@ -160,6 +161,8 @@ private:
 
     void next();
     void startUnit();
+    // The connect poll about to begin gives up after `connectTimeout`, if one is set.
+    void armConnectTimeout();
     void waitForPort();
     void portLost();
     void sessionEnded(const SessionReport &report);
