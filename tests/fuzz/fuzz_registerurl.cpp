@@ -20,6 +20,7 @@
 #include <QUrlQuery>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 using namespace talvimo;
 
@@ -136,7 +137,13 @@ void checkText(const QString &text, bool withPassword, std::uint8_t how)
     }
     if ((how & 0x40) && !text.contains(QChar(0))) {
         // From the environment, which wins over the setting.
+#ifdef Q_OS_WIN
+        // Qt puts a variable in the ANSI code page but reads it back wide: a text beyond
+        // that code page would not come back as it went, as it does from a real environment.
+        _wputenv_s(L"TALVIMO_REGISTER_URL", reinterpret_cast<const wchar_t *>(text.utf16()));
+#else
         qputenv("TALVIMO_REGISTER_URL", text.toUtf8());
+#endif
         const TeamSetting setting = teamSetting();
         qunsetenv("TALVIMO_REGISTER_URL");
         FUZZ_CHECK(setting.source == TeamSetting::Source::Environment);
